@@ -120,11 +120,15 @@ void GearShowcase() {
                         FK::Ragdoll, FK::Bambo,   FK::Ragdoll, FK::Ragdoll};
     for (int k = 0; k < 8; ++k) {
         bool left = k < 4;
-        float x = left ? -10.5f + 2.8f * k : -4.9f + 2.8f * k;
+        float x = left ? -12.0f + 2.6f * k : 3.0f + 2.6f * (k - 4);
         Ref<CharacterController> f = Fighter(steps, kinds[k], left, x);
         steps->dress.push_back([f, k, shield = k < 7 ? shields[k] : nullptr] {
             if (!f) return;
             if (k < 7) f->Pick_Xmen(EquipmentScenes::XmenItem(k));
+            if (k == 0)
+                f->Pick_Armor(EquipmentScenes::ArmorItem(static_cast<int>(ArmorType::JetPack)));
+            if (k == 7)
+                f->Pick_Armor(EquipmentScenes::ArmorItem(static_cast<int>(ArmorType::Broom)));
             if (k == 2 || k == 5) f->Pick_Bomb(EquipmentScenes::BombItem(k == 2 ? 0 : 1));
             if (shield) (f.get()->*shield)(nullptr);
         });

@@ -23,6 +23,7 @@
 #include "game/content/FighterArt.h"
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterPainters.h"
+#include "game/content/GearArt.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
@@ -149,6 +150,18 @@ void AddClips(Animation* anim, bool boss) {
     anim->AddClip(ice);
     anim->clip = stand;
     anim->playAutomatically = false;
+}
+
+// The pictures of a piece on `holder`, stacked back to front.
+void AddPicture(GameObject* holder, const PieceLook& look, int order) {
+    for (std::size_t k = 0; k < look.layers.size(); ++k) {
+        GameObject* go = GameObject::Create("Picture");
+        go->transform()->SetParent(holder->transform(), false);
+        go->transform()->SetLocalPosition({0.0f, 0.0f, -0.001f * static_cast<float>(k + 1)});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = look.layers[k].sprite;
+        sr->sortingOrder = order;
+    }
 }
 
 const Template* Effect(const char* name) {
@@ -367,7 +380,10 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     cc->bookMagic = Child(root, "bookMagic", {1.2f, 0.0f, 0.0f}, false, layer);
     cc->swordPrisma = Child(root, "swordPrisma", {0.0f, 1.5f, 0.0f}, false, layer);
     cc->Broom = Child(root, "Broom", {0.0f, -1.5f, 0.0f}, false, layer);
-    // The broom flies its rider toward the other side once it shows (worn as armour).
+    // The jet pack shows on the back, behind everything; the broom between the far leg and the
+    // torso, so the rider sits astride it, which it flies once shown.
+    AddPicture(cc->jetPack.get(), GearArt::JetPack(), 0);
+    AddPicture(cc->Broom.get(), GearArt::Broom(), 4);
     auto* broom = cc->Broom->AddComponent<Broom>();
     broom->isLeft = left;
     broom->player = cc;

@@ -37,6 +37,7 @@ constexpr Color kHunter = Color::Hex(0x8A7F5E);
 constexpr Color kHunterLight = Color::Hex(0xB3A67C);
 constexpr Color kScreen = Color::Hex(0x8EC9EE);
 constexpr Color kOlive = Color::Hex(0x6B7A3A);
+constexpr Color kLeatherDark = Color::Hex(0x5C3A1B);
 
 // ---- shields: drawn upright (u toward the enemy, v up). The copy is made turned a quarter
 // turn clockwise on the hanging forearm, which then rises a quarter turn: the shield ends up
@@ -353,6 +354,36 @@ PieceLook GearArt::HeldPart(const std::string& field) {
         p.TrimPlate(Shape::Ellipse({2, 3.2f}, {2, 1.4f}), 0.8f);
     }
     return painted[field] = p.Finish(field, {0, 0});
+}
+
+PieceLook GearArt::JetPack() {
+    static PieceLook look = [] {
+        P p(Rect(-8, -12, 16, 26));
+        for (float x : {-5.5f, -1.0f}) {
+            p.Plate(P::Round(x, -6, 4.5f, 13, 2), kMetal, kMetalLight);
+            p.Plate(P::Poly({{x + 0.5f, -6}, {x + 4, -6}, {x + 3.2f, -8.5f}, {x + 1.3f, -8.5f}}),
+                    kMetalDark);
+            p.Fill(P::Box(x + 0.5f, 3, 3.5f, 1), kMetalDark);
+        }
+        p.Plate(P::Round(2.5f, -3, 2, 9, 0.8f), kBlack, kBlackLight);  // the strap
+        return p.Finish("jet_pack", {0, 0});
+    }();
+    return look;
+}
+
+PieceLook GearArt::Broom() {
+    // The stick runs under the rider's seat, 1.2 units below the point the broom is held at.
+    static PieceLook look = [] {
+        P p(Rect(-30, -18, 50, 12));
+        p.Plate(P::Round(-18, -12.8f, 34, 2, 1), kWood, kWoodLight);
+        Shape bristles = P::Poly({{-17, -10.5f}, {-28, -8}, {-29, -16}, {-17, -13.5f}});
+        p.Plate(bristles, Color::Hex(0xD9B86A), Color::Hex(0xE8CF8A));
+        for (float y : {-2.0f, 0.0f, 2.0f})
+            p.Line({-18, -12 + y * 0.4f}, {-27, -12 + y * 1.4f}, 0.6f, Color::Hex(0xA8843E));
+        p.Fill(P::Box(-18.5f, -14, 2, 4), kLeatherDark);
+        return p.Finish("broom", {0, 0});
+    }();
+    return look;
 }
 
 }  // namespace rf

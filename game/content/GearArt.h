@@ -28,6 +28,10 @@ class GearArt {
     static PieceLook GunPart(const std::string& field);
     // A blade part held in the hand by its field (`stab_Woon`, ..., `stab_Gloves_R`).
     static PieceLook HeldPart(const std::string& field);
+    // The fighter's own jet pack (on its back, the nozzles down) and broom (under its seat,
+    // the bristles behind), facing right; pivots at the points the fighter holds them.
+    static PieceLook JetPack();
+    static PieceLook Broom();
 };
 
 }  // namespace rf
