@@ -284,7 +284,11 @@ void CharacterController::AdvanceToEnemy() {
 }
 
 void CharacterController::StartWalk(bool left) {
-    std::erase_if(walks_, [](const std::unique_ptr<WalkRoutine>& w) { return !w->running(); });
+    // An advance replaces the walk of the one before: two at once would walk twice as fast (a
+    // restart's search line can advance right before the scheduled advance does).
+    for (const std::unique_ptr<WalkRoutine>& w : walks_)
+        w->Stop();
+    walks_.clear();
     std::unique_ptr<WalkRoutine> walk;
     if (left) {
         walk = StartWalkLeft(legWait);

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Animator.h"
 #include "game/core/DataArmor.h"
 #include "game/core/GameLayers.h"
 #include "game/fighter/CharacterController.h"
@@ -473,6 +474,9 @@ void CharacterController::Pick_Stabbing(GameObject* item) {
 
     const MeleeRow& row = kMelee[k];
     if (row.gravity >= 0) SetGravity(item, row.gravity);
+    // The scissors snap with their own animation once held.
+    if (m->itemTypeStabbing == StabbingType::Scissor)
+        if (auto* clip = item->GetComponent<Animator>()) clip->SetEnabled(true);
     if (row.armMass >= 0) {
         if (UpHandRight) UpHandRight->SetMass(row.armMass);
         if (LowerHandRight) LowerHandRight->SetMass(row.armMass);

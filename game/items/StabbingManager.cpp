@@ -49,7 +49,13 @@ void StabbingManager::OnTriggerEnter2D(Collider2D* other) {
     if (!other || !Held()) return;
     GameObject* touched = other->gameObject();
     if (!touched) return;
-    if (auto* part = touched->GetComponent<IBodyPartDamage>()) part->TakeDamage_Stab(Draw(), force);
+    if (auto* part = touched->GetComponent<IBodyPartDamage>()) {
+        part->TakeDamage_Stab(Draw(), force);
+        // The ice blade freezes the fighter it cuts.
+        if (itemTypeStabbing == StabbingType::ICE)
+            if (auto* b = touched->GetComponent<Blance>())
+                if (CharacterController* owner = b->player.get()) owner->ICE_Attack();
+    }
     if (auto* m = touched->GetComponent<IMachineDamage>()) m->TakeDamage(Draw());
     if (auto* p = touched->GetComponent<IPetDamage>()) p->TakeDamage(Draw());
     if (auto* p = touched->GetComponent<IPetPartDamage>()) p->TakeDamage(Draw());

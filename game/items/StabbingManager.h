@@ -5,8 +5,8 @@
 //
 // The blade hurts only while its object is on a held-weapon layer (a fighter gripped it): a
 // trigger contact hits whatever damageable thing it enters (the layer matrix keeps a side's
-// held weapons off its own fighters); a solid contact (the holding hand broke) hits body parts
-// of the other side only.
+// held weapons off its own fighters), and the ice blade freezes the fighter it cuts; a solid
+// contact (the holding hand broke) hits body parts of the other side only.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

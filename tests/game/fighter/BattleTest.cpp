@@ -172,6 +172,21 @@ TEST_F(Battle, AdvanceByEnemyAndWhatIsHeld) {
     EXPECT_FLOAT_EQ(X(red), rx);
 }
 
+// A second advance replaces the walk of the first: the fighter does not walk twice as fast.
+TEST_F(Battle, AnAdvanceReplacesTheWalkBeforeIt) {
+    Duel(20.0f);
+    green->HaveR = true;
+    green->AdvanceToEnemy();
+    float x = X(green);
+    Seconds(0.5f);
+    float once = X(green) - x;
+    green->AdvanceToEnemy();
+    x = X(green);
+    Seconds(0.5f);
+    EXPECT_NEAR(X(green) - x, once, 0.05f);
+    EXPECT_NEAR(once, green->speed * 0.5f, 0.05f);
+}
+
 // A fighter placed during a battle starts at once; a corpse strikes no more.
 TEST_F(Battle, PlacedDuringABattleStartsAtOnceAndTheDeadStop) {
     Duel(30.0f);

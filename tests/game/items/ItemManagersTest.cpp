@@ -87,6 +87,14 @@ TEST_F(ItemManagers, ABladeHurtsOnlyWhileHeld) {
     EXPECT_LT(head->healthy, before);
     EXPECT_GE(m->damge, 10);
     EXPECT_LT(m->damge, 20);
+    EXPECT_FALSE(red->isIce);
+    // The ice blade also freezes the fighter it cuts.
+    sword->transform()->SetPosition({30, 5, 0});
+    m->itemTypeStabbing = StabbingType::ICE;
+    Frames(3);
+    sword->transform()->SetPosition(head->transform()->position());
+    Frames(3);
+    EXPECT_TRUE(red->isIce);
 }
 
 // A shield hands its health to the fighter it first touches, once.
