@@ -40,12 +40,36 @@ struct Shape {
 const std::map<std::string, Shape>& Verbs() {
     using K = ScriptCommand::Kind;
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {K::Wait, 1}}, {"tap", {K::Tap, 2}},        {"tapworld", {K::TapWorld, 2}},
-        {"drag", {K::Drag, 5}}, {"wheel", {K::Wheel, 1}},    {"click", {K::Click, -1}},
-        {"key", {K::Key, -1}},  {"expect", {K::Expect, -1}}, {"screenshot", {K::Screenshot, -1}},
-        {"dump", {K::Dump, 0}}, {"quit", {K::Quit, 0}},
+        {"wait", {K::Wait, 1}},
+        {"tap", {K::Tap, 2}},
+        {"tapworld", {K::TapWorld, 2}},
+        {"drag", {K::Drag, 5}},
+        {"wheel", {K::Wheel, 1}},
+        {"click", {K::Click, -1}},
+        {"key", {K::Key, -1}},
+        {"expect", {K::Expect, -1}},
+        {"screenshot", {K::Screenshot, -1}},
+        {"waitfor", {K::WaitFor, -1}},
+        {"dump", {K::Dump, 0}},
+        {"quit", {K::Quit, 0}},
     };
     return verbs;
+}
+
+// The condition of an expect or waitfor line: active, inactive or text=VALUE.
+std::string ParseExpectation(const std::string& name, const std::string& what, ScriptCommand& c) {
+    c.name = name;
+    if (what == "active") {
+        c.expectation = ScriptCommand::Expectation::Active;
+    } else if (what == "inactive") {
+        c.expectation = ScriptCommand::Expectation::Inactive;
+    } else if (what.rfind("text=", 0) == 0) {
+        c.expectation = ScriptCommand::Expectation::Text;
+        c.text = what.substr(5);
+    } else {
+        return "expected active, inactive or text=... after the name, not '" + what + "'";
+    }
+    return "";
 }
 
 // Parses one line that is not blank or a comment; returns an error text, or empty.
@@ -87,21 +111,19 @@ std::string ParseLine(const std::string& line, ScriptCommand& c) {
                 return "a screenshot file name must end in .png";
             c.name = w[1];
             return "";
-        case K::Expect: {
+        case K::Expect:
             if (w.size() < 3) return "'expect' takes a name and active, inactive or text=...";
-            c.name = w[1];
+            return ParseExpectation(w[1], Trim(rest.substr(rest.find(w[1]) + w[1].size())), c);
+        case K::WaitFor: {
+            if (w.size() < 4)
+                return "'waitfor' takes a name, active, inactive or text=..., and seconds";
+            float limit;
+            if (!ParseFloat(w.back(), limit) || limit < 0)
+                return "'waitfor' ends with the seconds to wait at most, not '" + w.back() + "'";
+            c.numbers.push_back(limit);
             std::string what = Trim(rest.substr(rest.find(w[1]) + w[1].size()));
-            if (what == "active") {
-                c.expectation = ScriptCommand::Expectation::Active;
-            } else if (what == "inactive") {
-                c.expectation = ScriptCommand::Expectation::Inactive;
-            } else if (what.rfind("text=", 0) == 0) {
-                c.expectation = ScriptCommand::Expectation::Text;
-                c.text = what.substr(5);
-            } else {
-                return "expected active, inactive or text=... after the name, not '" + what + "'";
-            }
-            return "";
+            what = Trim(what.substr(0, what.size() - w.back().size()));
+            return ParseExpectation(w[1], what, c);
         }
         default:
             return "";

@@ -14,6 +14,8 @@
 //   expect NAME active         the object is shown (active in the hierarchy)
 //   expect NAME inactive       the object exists and is hidden
 //   expect NAME text=VALUE     its label (on it or below it) reads VALUE exactly
+//   waitfor NAME WHAT S        let the game run until `expect NAME WHAT` holds (WHAT is
+//                              active, inactive or text=VALUE); an error after S game seconds
 //   screenshot FILE.png        write what is on screen now
 //   dump                       print the game's state as one JSON line
 //   quit                       end the run
@@ -38,6 +40,7 @@ struct ScriptCommand {
         Wheel,
         Key,
         Expect,
+        WaitFor,
         Screenshot,
         Dump,
         Quit
@@ -46,7 +49,7 @@ struct ScriptCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;
-    std::vector<float> numbers;  // seconds, coordinates, notches
+    std::vector<float> numbers;  // seconds, coordinates, notches; the limit of a waitfor
     std::string name;            // object name or path; file of a screenshot
     Expectation expectation = Expectation::Active;
     std::string text;  // the expected label

@@ -234,6 +234,21 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
         case K::Expect:
             if (!Expect(c, why)) Fail(c, why);
             return true;
+        case K::WaitFor:
+            if (first) {
+                if (Time::timeScale <= 0.0f) {
+                    Fail(c, "cannot wait: the game clock is stopped (time scale 0)");
+                    return true;
+                }
+                until_ = Time::time + c.numbers[0];
+            }
+            if (Expect(c, why)) return true;
+            if (Time::time >= until_ - 1e-6) {
+                Fail(c, why + " after " + std::to_string(static_cast<int>(c.numbers[0])) +
+                            " s of waiting");
+                return true;
+            }
+            return false;
         case K::Screenshot:
             if (!takeScreenshot) {
                 Fail(c, "screenshots are not available in this run");

@@ -7,6 +7,7 @@
 
 #include "engine/core/StateDump.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ class ScriptPlayerTest : public UIFixture {
   protected:
     Text* label = nullptr;
     Button* locked = nullptr;
+    GameObject* popup = nullptr;
     int count = 0;
     void SetUp() override {
         UIFixture::SetUp();
@@ -34,9 +36,9 @@ class ScriptPlayerTest : public UIFixture {
         label->text = "Count: 0";
         locked = MakeButton(root, "Locked", {-300, 0}, {200, 100});
         locked->SetInteractable(false);
-        RectTransform* popup = Box(root, "Popup", {300, 300}, {300, 200});
+        popup = Box(root, "Popup", {300, 300}, {300, 200})->gameObject();
         MakeButton(popup->transform(), "Close", {}, {100, 50});
-        popup->gameObject()->SetActive(false);
+        popup->SetActive(false);
         MakeButton(root, "Under", {300, -300}, {200, 100});
         Box(root, "Cover", {300, -300}, {400, 400});
         MakeButton(root, "Close", {600, 0}, {100, 50});  // a second, shown "Close"
@@ -117,6 +119,22 @@ TEST_F(ScriptPlayerTest, ExpectationsReportWhatTheyFound) {
         EXPECT_EQ(Play(line, &error), ScriptPlayer::Status::Failed) << line;
         EXPECT_EQ(error, message);
     }
+}
+
+TEST_F(ScriptPlayerTest, WaitForRunsTheGameUntilTheExpectationHoldsOrTheLimit) {
+    // The popup opens 1.5 game seconds in.
+    GameObject* shown = popup;
+    Scheduler::Current().Schedule(label, 1.5f, [shown] { shown->SetActive(true); });
+    double before = Time::time;
+    std::string error;
+    EXPECT_EQ(Play("waitfor Popup active 5\n", &error), ScriptPlayer::Status::Done) << error;
+    EXPECT_NEAR(Time::time - before, 1.5, 0.05);
+    before = Time::time;
+    EXPECT_EQ(Play("waitfor Add text=Count: 1 2\n", &error), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(error,
+              "t.txt:1: expected 'Add' to read \"Count: 1\", but it reads \"Count: 0\" after 2 s "
+              "of waiting");
+    EXPECT_NEAR(Time::time - before, 2.0, 0.05);
 }
 
 TEST_F(ScriptPlayerTest, DragWheelAndKeyGoThroughTheInputQueue) {

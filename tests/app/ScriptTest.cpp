@@ -22,12 +22,13 @@ TEST(ScriptTest, EveryActionParsesWithItsArguments) {
                       "expect Popup inactive\n"
                       "expect Label text=Coins: 10 # not a comment\n"
                       "screenshot out/a.png\n"
+                      "waitfor Label text=Count: 3 2.5\n"
                       "dump\n"
                       "quit\n",
                       "s.txt", s, error))
         << error;
     const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 14u);
     using K = ScriptCommand::Kind;
     EXPECT_EQ(c[0].kind, K::Wait);
     EXPECT_EQ(c[0].line, 3);
@@ -40,8 +41,11 @@ TEST(ScriptTest, EveryActionParsesWithItsArguments) {
     EXPECT_EQ(c[9].expectation, ScriptCommand::Expectation::Text);
     EXPECT_EQ(c[9].text, "Coins: 10 # not a comment");
     EXPECT_EQ(c[10].name, "out/a.png");
+    EXPECT_EQ(c[11].kind, K::WaitFor);
+    EXPECT_EQ(c[11].text, "Count: 3");
+    EXPECT_EQ(c[11].numbers, (std::vector<float>{2.5f}));
     EXPECT_TRUE(s.hasScreenshots());
-    EXPECT_EQ(c[12].kind, K::Quit);
+    EXPECT_EQ(c[13].kind, K::Quit);
 }
 
 TEST(ScriptTest, BadLinesAreReportedWithFileAndLine) {
@@ -60,6 +64,12 @@ TEST(ScriptTest, BadLinesAreReportedWithFileAndLine) {
         {"expect Title", "s.txt:2: 'expect' takes a name and active, inactive or text=..."},
         {"expect Title visible",
          "s.txt:2: expected active, inactive or text=... after the name, not 'visible'"},
+        {"waitfor Title active",
+         "s.txt:2: 'waitfor' takes a name, active, inactive or text=..., and seconds"},
+        {"waitfor Title active soon",
+         "s.txt:2: 'waitfor' ends with the seconds to wait at most, not 'soon'"},
+        {"waitfor Title shown 3",
+         "s.txt:2: expected active, inactive or text=... after the name, not 'shown'"},
         {"screenshot a.jpg", "s.txt:2: a screenshot file name must end in .png"},
         {"dump now", "s.txt:2: 'dump' takes 0 numbers"},
         {"tap 1 nan", "s.txt:2: 'nan' is not a number"},

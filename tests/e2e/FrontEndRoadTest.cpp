@@ -64,6 +64,10 @@ click Btn_Battle
 expect Btn_Battle inactive
 wait 2
 screenshot {dir}/battle.png
+# The pointing hand comes with the win panel, whichever side won.
+waitfor hand active 120
+dump
+screenshot {dir}/win.png
 # Back home through the settings popup.
 click Btn_Setting
 expect panelSetting active
@@ -115,16 +119,21 @@ TEST_F(FrontEndRoadTest, BootHomeSandboxMapThreePlayPlaceBattleAndBackHome) {
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 
     auto dumps = Dumps(r.out);
-    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
     EXPECT_EQ(dumps[0].at("scene"), "home");
     EXPECT_EQ(dumps[0].at("root").at("mode"), "sandbox");
     EXPECT_EQ(dumps[0].at("stored").at("SelectedMap"), 3);
     EXPECT_EQ(dumps[1].at("scene"), "battle");
     EXPECT_EQ(dumps[1].at("stored").at("SelectedMap"), 3);
-    EXPECT_EQ(dumps[2].at("scene"), "home");
-    EXPECT_EQ(dumps[2].at("stored").at("SelectedMap"), 0);
+    EXPECT_EQ(dumps[2].at("scene"), "battle");
+    const nlohmann::json& fight = dumps[2].at("sandbox");
+    ASSERT_FALSE(fight.at("winPanel").is_null()) << dumps[2];
+    const char* loser = fight.at("winPanel") == "green" ? "right" : "left";
+    EXPECT_EQ(dumps[2].at("fighters").at(loser), 0) << dumps[2];
+    EXPECT_EQ(dumps[3].at("scene"), "home");
+    EXPECT_EQ(dumps[3].at("stored").at("SelectedMap"), 0);
 
-    for (const char* shot : {"boot.png", "home.png", "battle.png"}) {
+    for (const char* shot : {"boot.png", "home.png", "battle.png", "win.png"}) {
         auto picture = Texture2D::LoadPng(dir / shot);
         ASSERT_NE(picture, nullptr) << shot;
         EXPECT_EQ(picture->width(), 1280) << shot;
