@@ -110,7 +110,7 @@ void CharacterController::Pick_Armor(GameObject* item) {
     EndPickUp();
 }
 
-void CharacterController::EndPickUp() {
+void CharacterController::EndPickUp(const char* zeroClip) {
     GameManager* gm = GameManager::Instance;
     if (gm && gm->isBattle) {
         if (isPlayer_Left) {
@@ -119,7 +119,7 @@ void CharacterController::EndPickUp() {
             Battle_R();
         }
     } else {
-        StandAfterPickUp(false);
+        StandAfterPickUp(false, zeroClip);
     }
     WaitAll();
     OffActionSound();

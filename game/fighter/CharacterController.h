@@ -490,8 +490,9 @@ class CharacterController : public Behaviour {
     bool CastLine(float length, float rise) const;
     // The weapon taken during a battle whose grip the battle start cut short is gripped again.
     void RegripIfCut();
-    // Stand still after a pick-up outside a battle (legs reset unless mounted).
-    void StandAfterPickUp(bool resetPose);
+    // Stand still after a pick-up outside a battle (legs reset unless mounted); `zeroClip` is
+    // the clip whose speed becomes 0.
+    void StandAfterPickUp(bool resetPose, const char* zeroClip = kStandClip);
     void StartWalk(bool left);
     // Arms a search 1 s from now and its watch every 0.1 s from now.
     void Arm(void (CharacterController::*search)(), void (CharacterController::*watch)());
@@ -509,9 +510,9 @@ class CharacterController : public Behaviour {
     // Walks started by the advance, and grips in progress (kept until they end).
     std::vector<std::unique_ptr<WalkRoutine>> walks_;
     std::vector<std::unique_ptr<GripRoutine>> grips_;
-    // Ends a pick-up: the side's battle start while a battle runs, else standing still; the
-    // searches armed again and the walk sound off.
-    void EndPickUp();
+    // Ends a pick-up: the side's battle start while a battle runs, else standing still (with
+    // `zeroClip` as in StandAfterPickUp); the searches armed again and the walk sound off.
+    void EndPickUp(const char* zeroClip = kStandClip);
     // Moves the fighter to the other side (the two conversions).
     void Convert(bool toLeft);
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.

@@ -71,7 +71,8 @@ void CharacterController::Pick_Xmen(GameObject* item) {
             break;
     }
     manager->isPicked = true;
-    EndPickUp();
+    // Out of battle the standing clip plays on and the walk clip is held at 0.
+    EndPickUp(kWalkClip);
     // Set after the searches are armed: theirs return at once for the kind just taken.
     isXmen = true;
 }
@@ -90,7 +91,7 @@ void CharacterController::Pick_Bomb(GameObject* item) {
             break;
     }
     manager->isPicked = true;
-    EndPickUp();
+    EndPickUp(kWalkClip);
     isBomb = true;
 }
 

@@ -224,8 +224,8 @@ void CharacterController::Pick_Ranged(GameObject* item) {
     isWeapon = true;
 }
 
-void CharacterController::StandAfterPickUp(bool resetPose) {
-    StandStill(kStandClip);
+void CharacterController::StandAfterPickUp(bool resetPose, const char* zeroClip) {
+    StandStill(zeroClip);
     if (resetPose) {
         ResetAllBody();
     } else if (!isPetMounts) {

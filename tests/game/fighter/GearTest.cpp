@@ -2,6 +2,7 @@
 // forearm; the side's gadget on the head and the bomb on the chest at their offsets.
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animation.h"
 #include "game/core/BombType.h"
 #include "game/core/ShieldType.h"
 #include "game/core/XMenType.h"
@@ -185,6 +186,64 @@ TEST_F(Gear, GadgetsAndBombsBySideAndFacing) {
                 Destroy(second);
                 Frame();
             }
+}
+
+// Taking a gadget or a bomb out of battle stands the fighter: the standing clip plays on, the
+// walk clip is held at 0, the walk stops and the legs come straight (a rider keeps its legs);
+// every search is armed again. During a battle the fighter fights on instead.
+TEST_F(Gear, GadgetOrBombPickUpStandsOrFightsOn) {
+    using CC = CharacterController;
+    struct Case {
+        bool bomb;
+        bool battle;
+        bool mounted;
+    };
+    const Case cases[] = {{false, false, false},
+                          {true, false, false},
+                          {false, false, true},
+                          {false, true, false},
+                          {true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "bomb " << c.bomb << " battle " << c.battle << " mounted " << c.mounted);
+        CC* f = Place(FighterKind::Ragdoll, true, -3.0f);
+        CC* enemy = Place(FighterKind::Ragdoll, false, 3.0f);
+        Frame();
+        if (c.battle) {
+            gm().Btn_Battle();
+            Frame();
+        } else {
+            f->FaceCharacter(true);
+            ASSERT_TRUE(f->Move_L->running());
+        }
+        f->isPetMounts = c.mounted;
+        Part(f, BP::UpLegLeft)->targetRotation = 30.0f;
+        GameObject* item = c.bomb ? EquipmentScenes::BombItem(0) : EquipmentScenes::XmenItem(0);
+        if (c.bomb) {
+            f->Pick_Bomb(item);
+        } else {
+            f->Pick_Xmen(item);
+        }
+        EXPECT_TRUE(c.bomb ? f->isBomb : f->isXmen);
+        EXPECT_TRUE(f->IsInvoking(&CC::FindXmen));
+        EXPECT_TRUE(f->IsInvoking(&CC::CheckBomb));
+        if (c.battle) {
+            EXPECT_TRUE(f->isAttack);
+            EXPECT_TRUE(f->IsInvoking(&CC::AdvanceToEnemy));
+            EXPECT_TRUE(f->IsInvoking(&CC::FindEnemyRayCastXanh));
+        } else {
+            EXPECT_FALSE(f->Move_L->running());
+            EXPECT_FALSE(f->Move_R->running());
+            EXPECT_TRUE(f->anim->IsPlaying(CC::kStandClip));
+            EXPECT_FLOAT_EQ(f->anim->GetState(CC::kWalkClip)->speed, 0.0f);
+            EXPECT_GT(f->anim->GetState(CC::kStandClip)->speed, 0.0f);
+            EXPECT_FLOAT_EQ(Part(f, BP::UpLegLeft)->targetRotation, c.mounted ? 30.0f : 0.0f);
+        }
+        gm().isBattle = false;
+        Destroy(f->gameObject());
+        Destroy(enemy->gameObject());
+        Frame();
+    }
 }
 
 // A boss wears no gadget or bomb; the taken item goes at the end of the frame, marked.

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "game/content/PlaceholderMount.h"
+#include "game/core/ArmorType.h"
 #include "game/core/GameTags.h"
 #include "game/pets/PetManager.h"
 
@@ -299,6 +300,51 @@ TEST_F(Mount, ThePlaceholderHorseRides) {
     Destroy(rider->gameObject());
     Seconds(0.2f);
     EXPECT_FALSE(h);
+}
+
+// While mounted the per-frame step holds the legs: a broom rider by its facing, a car's rider
+// not at all, any other rider's thighs by its side.
+TEST_F(Mount, TheLegsAreHeldEachFrameWhileRiding) {
+    struct Case {
+        PetType kind;  // Dragon stands for the broom
+        bool left;
+        bool faceRight;
+        float thighL, thighR, shinL, shinR;  // NaN: left as it was
+    };
+    const float keep = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {PetType::Dragon, true, true, 70, 60, -50, -50},
+        {PetType::Dragon, false, false, -70, -60, 50, 50},
+        {PetType::Dragon, false, true, 70, 60, -50, -50},
+        {PetType::Horse, true, true, 40, 40, keep, keep},
+        {PetType::Camel, false, false, -40, -40, keep, keep},
+        {PetType::Ducati, true, true, 40, 40, keep, keep},
+        {PetType::Car, true, true, keep, keep, keep, keep},
+    };
+    float x = -24.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " left " << c.left
+                                        << " facing right " << c.faceRight);
+        CharacterController* f = Place(FighterKind::Ragdoll, c.left, x);
+        Frame();
+        if (c.kind == PetType::Dragon) {
+            f->Pick_Armor(EquipmentScenes::ArmorItem(static_cast<int>(ArmorType::Broom)));
+        } else {
+            PetManager* pet = FakeMount(c.kind, c.left, {x, 4.0f, 0.0f});
+            Frame();
+            f->Pick_PetMounst(pet->gameObject());
+        }
+        Seconds(0.2f);
+        f->isFaceR = c.faceRight;
+        const BP legs[] = {BP::UpLegLeft, BP::UpLegRight, BP::LowerLegLeft, BP::LowerLegRight};
+        for (BP p : legs)
+            Part(f, p)->targetRotation = 5.0f;
+        Frame();
+        const float want[] = {c.thighL, c.thighR, c.shinL, c.shinR};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_FLOAT_EQ(Target(f, legs[k]), std::isnan(want[k]) ? 5.0f : want[k]) << k;
+        x += 8.0f;
+    }
 }
 
 }  // namespace

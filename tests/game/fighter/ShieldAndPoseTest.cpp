@@ -141,6 +141,30 @@ TEST_F(ShieldAndPose, FaceCharacterByWhatIsWorn) {
     EXPECT_FALSE(f->Move_L->running() || f->Move_R->running());
 }
 
+// Turning around flips the whole body even under a jet pack, with the shield arm and the gun,
+// and starts no walk.
+TEST_F(ShieldAndPose, TurnAroundTakesShieldArmAndGun) {
+    CC* f = Fresh();
+    f->isJetPack = true;
+    f->isShield = true;
+    GameObject* gun = GameObject::Create("gun");
+    gun->AddComponent<RangedManager>()->itemTypeRanged = RT::Rifle;
+    f->ranged = gun;
+    ASSERT_TRUE(f->isFaceR);
+    f->TurnAround();
+    EXPECT_FALSE(f->isFaceR);
+    for (const Ref<GameObject>& part : f->body)
+        EXPECT_FLOAT_EQ(part->transform()->localScale().x, -10.0f);
+    EXPECT_FLOAT_EQ(Part(f, BP::LowerHandLeft)->targetRotation, -90.0f);
+    EXPECT_FLOAT_EQ(gun->transform()->localScale().x, -1.0f);
+    f->TurnAround();
+    EXPECT_TRUE(f->isFaceR);
+    EXPECT_FLOAT_EQ(f->body[0]->transform()->localScale().x, 10.0f);
+    EXPECT_FLOAT_EQ(Part(f, BP::LowerHandLeft)->targetRotation, 90.0f);
+    EXPECT_FLOAT_EQ(gun->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(f->Move_L->running() || f->Move_R->running());
+}
+
 // The pose reset by what the fighter holds and rides.
 TEST_F(ShieldAndPose, ResetAllBodyByWhatIsHeld) {
     struct Case {
