@@ -78,6 +78,23 @@ struct Setup {
     int tw, th;
 };
 
+// A premultiplied texel `c` tinted by the quad's tint, then laid over the pixel at `px`.
+inline void Composite(const Setup& q, std::uint32_t c, Color32* px) {
+    if (!q.plainTint) {
+        auto m = [c](int shift, std::uint32_t f) {
+            std::uint32_t v = ((c >> shift) & 0xFFu) * f + 128;
+            return ((v + (v >> 8)) >> 8) << shift;
+        };
+        c = m(0, q.tint[0]) | m(8, q.tint[1]) | m(16, q.tint[2]) | m(24, q.tint[3]);
+    }
+    const std::uint32_t alpha = c >> 24;
+    if (alpha == 255) {
+        Put(px, c);
+    } else if (alpha != 0) {
+        Put(px, Over(c, Get(px)));
+    }
+}
+
 inline bool Inside(float s, float t) {
     return s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f;
 }
@@ -175,20 +192,7 @@ void RasterizeUpright(Texture2D& target, const Setup& q, std::int32_t stepX) {
             const std::int32_t gx = ux - 32768;
             const auto wx = static_cast<std::uint32_t>((gx >> 8) & 255);
             const int xa = ClampIndex(gx >> 16, q.tw), xb = ClampIndex((gx >> 16) + 1, q.tw);
-            std::uint32_t c = Lerp(mx[xa], mx[xb], wx);
-            if (!q.plainTint) {
-                auto m = [c](int shift, std::uint32_t f) {
-                    std::uint32_t v = ((c >> shift) & 0xFFu) * f + 128;
-                    return ((v + (v >> 8)) >> 8) << shift;
-                };
-                c = m(0, q.tint[0]) | m(8, q.tint[1]) | m(16, q.tint[2]) | m(24, q.tint[3]);
-            }
-            const std::uint32_t alpha = c >> 24;
-            if (alpha == 255) {
-                Put(row + x, c);
-            } else if (alpha != 0) {
-                Put(row + x, Over(c, Get(row + x)));
-            }
+            Composite(q, Lerp(mx[xa], mx[xb], wx), row + x);
         }
     }
 }
@@ -266,19 +270,7 @@ void Rasterize(Texture2D& target, const Setup& q) {
                     c = Premultiply(
                         Get(tex + ClampIndex(uy >> 16, q.th) * q.tw + ClampIndex(ux >> 16, q.tw)));
                 }
-                if (!q.plainTint) {
-                    auto m = [c](int shift, std::uint32_t f) {
-                        std::uint32_t v = ((c >> shift) & 0xFFu) * f + 128;
-                        return ((v + (v >> 8)) >> 8) << shift;
-                    };
-                    c = m(0, q.tint[0]) | m(8, q.tint[1]) | m(16, q.tint[2]) | m(24, q.tint[3]);
-                }
-                const std::uint32_t alpha = c >> 24;
-                if (alpha == 255) {
-                    Put(row + x, c);
-                } else if (alpha != 0) {
-                    Put(row + x, Over(c, Get(row + x)));
-                }
+                Composite(q, c, row + x);
             }
         }
     }
