@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/ProgramFixture.h"
 
 namespace rf::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScreenshotRunTest : public ::testing::Test {
+class ScreenshotRunTest : public ProgramFixture {
   protected:
-    TempDir dir;
     // Runs ragfield with `args` and a data directory of its own.
     ProgramResult Ragfield(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-dir", dir / "data"});
+        args.insert(args.begin(), {"--data-dir", data()});
         return RunRagfield(args, dir);
     }
     // What the run printed, stdout and stderr.
