@@ -1,7 +1,8 @@
 // Fighters standing and balancing against bare Box2D.
 //
-// (a) The bare scene of the physics benchmark: 30 ragdolls of 12 parts and 11 hinges each,
-//     awake, on a ground box, stepped at 0.02 s by a Box2D world alone.
+// (a) The bare ragdoll scene the physics benchmark uses too (BareRagdolls.h): 30 ragdolls of
+//     12 parts and 11 hinges each, awake, on a ground box, stepped at 0.02 s by a Box2D world
+//     alone.
 // (b) 15 green against 15 red fighters of the game, placed from their templates on the field,
 //     each part balancing toward its target every frame: whole frames of 0.02 s (one fixed
 //     step each, the behaviours, the stand clips, contacts and write-back).
