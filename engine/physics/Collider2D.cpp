@@ -37,6 +37,14 @@ void Collider2D::ShapeChanged() {
     if (physics_ && effective()) physics_->ColliderChanged(this, false, true, false);
 }
 
+std::vector<Vector2> Collider2D::Offset(const std::vector<Vector2>& points) const {
+    std::vector<Vector2> out;
+    out.reserve(points.size());
+    for (Vector2 p : points)
+        out.push_back(p + offset_);
+    return out;
+}
+
 bool Collider2D::OverlapPoint(Vector2 point) const {
     if (physics_) physics_->Sync();
     for (const b2Fixture* f : fixtures_)

@@ -54,6 +54,8 @@ class Collider2D : public Component {
     Collider2D();
     // Subclasses call this when their geometry changed.
     void ShapeChanged();
+    // `points` moved by the offset.
+    std::vector<Vector2> Offset(const std::vector<Vector2>& points) const;
 
     bool enabledFlag() const override { return enabled_; }
     void OnEngineEnable() override;

@@ -10,11 +10,7 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
 }
 
 void EdgeCollider2D::BuildShapes(std::vector<Shape2D>& out) const {
-    std::vector<Vector2> pts;
-    pts.reserve(points_.size());
-    for (Vector2 p : points_)
-        pts.push_back(p + offset());
-    out.push_back(Shape2D::Chain(std::move(pts)));
+    out.push_back(Shape2D::Chain(Offset(points_)));
 }
 
 }  // namespace rf

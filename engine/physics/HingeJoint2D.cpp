@@ -5,13 +5,10 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/Box2DConvert.h"
 
 namespace rf {
 namespace {
-
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
 
 // World-sense lower and upper limits in radians for an object whose sense is `sign`.
 void WorldLimits(JointAngleLimits2D l, float sign, float& lower, float& upper) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -27,13 +28,6 @@ PhysicsWorld& Ready() {
     PhysicsWorld& w = Physics();
     w.Sync();
     return w;
-}
-
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
-Vector2 ToVector(const b2Vec2& v) {
-    return {v.x, v.y};
 }
 
 bool CountTriggers(QueryTriggers q, const PhysicsWorld& w) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace rf {
@@ -18,10 +19,6 @@ constexpr Color kKinematic{0.5f, 0.5f, 0.9f};
 constexpr Color kStatic{0.5f, 0.9f, 0.5f};
 constexpr Color kTrigger{0.95f, 0.9f, 0.3f};
 constexpr Color kJoint{0.5f, 0.8f, 0.8f};
-
-Vector2 ToVector(const b2Vec2& v) {
-    return {v.x, v.y};
-}
 
 Color BodyColor(const b2Body* b) {
     switch (b->GetType()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
@@ -26,13 +27,6 @@ constexpr float kAngularDamping = 0.05f;
 // Inertia given to a body without area, per unit of mass.
 constexpr float kInertiaWithoutShapes = 0.0833f;
 
-Vector2 ToVector(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
-
 // `angle` moved by whole turns to lie within half a turn of `near`.
 float Unwrap(float angle, float near) {
     return near + std::remainder(angle - near, kTwoPi);
@@ -40,17 +34,6 @@ float Unwrap(float angle, float near) {
 
 Affine2D BodyFrame(const b2Body* b) {
     return Affine2D::Rigid(ToVector(b->GetPosition()), b->GetAngle());
-}
-
-b2BodyType ToB2(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
 }
 
 // Wakes the bodies touching `carrier`: Box2D only updates contacts with an awake body, so a

@@ -11,11 +11,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 }
 
 void PolygonCollider2D::BuildShapes(std::vector<Shape2D>& out) const {
-    std::vector<Vector2> pts;
-    pts.reserve(points_.size());
-    for (Vector2 p : points_)
-        pts.push_back(p + offset());
-    out.push_back(Shape2D::Polygon(std::move(pts)));
+    out.push_back(Shape2D::Polygon(Offset(points_)));
 }
 
 }  // namespace rf

@@ -8,27 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace rf {
-namespace {
-
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
-
-b2BodyType ToB2(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
-}
-
-}  // namespace
 
 Rigidbody2D::Rigidbody2D() {
     ListenToTransform();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 
 namespace rf {
@@ -72,10 +73,6 @@ bool Usable(const std::vector<Vector2>& p) {
     for (std::size_t i = 0; i < p.size(); ++i)
         if (Vector2::Distance(p[i], p[(i + 1) % p.size()]) <= kMinEdge) return false;
     return SignedArea(p) > kMinEdge * kMinEdge;
-}
-
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
 }
 
 }  // namespace

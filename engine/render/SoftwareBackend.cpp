@@ -78,6 +78,23 @@ struct Setup {
     int tw, th;
 };
 
+// A premultiplied texel `c` tinted by the quad's tint, then laid over the pixel at `px`.
+inline void Composite(const Setup& q, std::uint32_t c, Color32* px) {
+    if (!q.plainTint) {
+        auto m = [c](int shift, std::uint32_t f) {
+            std::uint32_t v = ((c >> shift) & 0xFFu) * f + 128;
+            return ((v + (v >> 8)) >> 8) << shift;
+        };
+        c = m(0, q.tint[0]) | m(8, q.tint[1]) | m(16, q.tint[2]) | m(24, q.tint[3]);
+    }
+    const std::uint32_t alpha = c >> 24;
+    if (alpha == 255) {
+        Put(px, c);
+    } else if (alpha != 0) {
+        Put(px, Over(c, Get(px)));
+    }
+}
+
 inline bool Inside(float s, float t) {
     return s >= 0.0f && s < 1.0f && t >= 0.0f && t < 1.0f;
 }
@@ -111,6 +128,37 @@ inline void RowSpan(const Setup& q, float s0, float t0, int& lo, int& hi) {
         --hi;
 }
 
+// A row of the quad: (s, t) at pixel x0 and the pixels [lo, hi) it covers.
+struct Row {
+    float s0, t0;
+    int lo, hi;
+};
+
+inline Row StartRow(const Setup& q, int y) {
+    const float py = static_cast<float>(y) + 0.5f - q.p0.y;
+    const float px0 = static_cast<float>(q.x0) + 0.5f - q.p0.x;
+    Row r;
+    r.s0 = q.sdx * px0 + q.sdy * py;
+    r.t0 = q.tdx * px0 + q.tdy * py;
+    RowSpan(q, r.s0, r.t0, r.lo, r.hi);
+    return r;
+}
+
+// The texel coordinates at the row's first covered pixel, wrapped into one copy of a
+// repeating texture.
+template <bool kRepeat>
+inline Vector2 RowTexel(const Setup& q, const Row& r) {
+    const float k = static_cast<float>(r.lo - q.x0);
+    const float s = r.s0 + q.sdx * k, t = r.t0 + q.tdx * k;
+    float fx = q.uv0.x + q.fxs * s + q.fxt * t;
+    float fy = q.uv0.y + q.fys * s + q.fyt * t;
+    if constexpr (kRepeat) {
+        fx -= static_cast<float>(FastFloor(fx / static_cast<float>(q.tw)) * q.tw);
+        fy -= static_cast<float>(FastFloor(fy / static_cast<float>(q.th)) * q.th);
+    }
+    return {fx, fy};
+}
+
 // The common case of a bilinear quad whose texture rows run along the screen rows (upright
 // sprites, backgrounds, UI): the texture row pair and its weight are the same across a screen
 // row, so the two rows are blended once per texel column into `mixed`, and each pixel blends
@@ -122,23 +170,12 @@ void RasterizeUpright(Texture2D& target, const Setup& q, std::int32_t stepX) {
     const int dw = target.width();
     const std::int32_t spanX = q.tw << 16;
     for (int y = q.y0; y < q.y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - q.p0.y;
-        const float px0 = static_cast<float>(q.x0) + 0.5f - q.p0.x;
-        const float s0 = q.sdx * px0 + q.sdy * py;
-        const float t0 = q.tdx * px0 + q.tdy * py;
-        int lo, hi;
-        RowSpan(q, s0, t0, lo, hi);
-        if (lo >= hi) continue;
-        const float k = static_cast<float>(lo - q.x0);
-        const float s = s0 + q.sdx * k, t = t0 + q.tdx * k;
-        float fx = q.uv0.x + q.fxs * s + q.fxt * t;
-        float fy = q.uv0.y + q.fys * s + q.fyt * t;
-        if constexpr (kRepeat) {
-            fx -= static_cast<float>(FastFloor(fx / static_cast<float>(q.tw)) * q.tw);
-            fy -= static_cast<float>(FastFloor(fy / static_cast<float>(q.th)) * q.th);
-        }
-        auto ux = static_cast<std::int32_t>(std::lround(fx * 65536.0f));
-        const auto gy = static_cast<std::int32_t>(std::lround(fy * 65536.0f)) - 32768;
+        const Row span = StartRow(q, y);
+        if (span.lo >= span.hi) continue;
+        const int lo = span.lo, hi = span.hi;
+        const Vector2 f = RowTexel<kRepeat>(q, span);
+        auto ux = static_cast<std::int32_t>(std::lround(f.x * 65536.0f));
+        const auto gy = static_cast<std::int32_t>(std::lround(f.y * 65536.0f)) - 32768;
         const auto wy = static_cast<std::uint32_t>((gy >> 8) & 255);
         const Color32* ra = q.tpx + ClampIndex(gy >> 16, q.th) * q.tw;
         const Color32* rb = q.tpx + ClampIndex((gy >> 16) + 1, q.th) * q.tw;
@@ -175,20 +212,7 @@ void RasterizeUpright(Texture2D& target, const Setup& q, std::int32_t stepX) {
             const std::int32_t gx = ux - 32768;
             const auto wx = static_cast<std::uint32_t>((gx >> 8) & 255);
             const int xa = ClampIndex(gx >> 16, q.tw), xb = ClampIndex((gx >> 16) + 1, q.tw);
-            std::uint32_t c = Lerp(mx[xa], mx[xb], wx);
-            if (!q.plainTint) {
-                auto m = [c](int shift, std::uint32_t f) {
-                    std::uint32_t v = ((c >> shift) & 0xFFu) * f + 128;
-                    return ((v + (v >> 8)) >> 8) << shift;
-                };
-                c = m(0, q.tint[0]) | m(8, q.tint[1]) | m(16, q.tint[2]) | m(24, q.tint[3]);
-            }
-            const std::uint32_t alpha = c >> 24;
-            if (alpha == 255) {
-                Put(row + x, c);
-            } else if (alpha != 0) {
-                Put(row + x, Over(c, Get(row + x)));
-            }
+            Composite(q, Lerp(mx[xa], mx[xb], wx), row + x);
         }
     }
 }
@@ -209,29 +233,18 @@ void Rasterize(Texture2D& target, const Setup& q) {
     const std::uint32_t solid =
         q.tint[0] | (q.tint[1] << 8) | (q.tint[2] << 16) | (q.tint[3] << 24);
     for (int y = q.y0; y < q.y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - q.p0.y;
-        const float px0 = static_cast<float>(q.x0) + 0.5f - q.p0.x;
-        const float s0 = q.sdx * px0 + q.sdy * py;
-        const float t0 = q.tdx * px0 + q.tdy * py;
-        int lo, hi;
-        RowSpan(q, s0, t0, lo, hi);
-        if (lo >= hi) continue;
+        const Row span = StartRow(q, y);
+        if (span.lo >= span.hi) continue;
+        const int lo = span.lo, hi = span.hi;
         Color32* row = dst + static_cast<std::size_t>(y) * dw;
         if constexpr (!kTextured) {
             for (int x = lo; x < hi; ++x)
                 Put(row + x, (solid >> 24) == 255 ? solid : Over(solid, Get(row + x)));
             continue;
         } else {
-            const float k = static_cast<float>(lo - q.x0);
-            const float s = s0 + q.sdx * k, t = t0 + q.tdx * k;
-            float fx = q.uv0.x + q.fxs * s + q.fxt * t;
-            float fy = q.uv0.y + q.fys * s + q.fyt * t;
-            if constexpr (kRepeat) {
-                fx -= static_cast<float>(FastFloor(fx / static_cast<float>(q.tw)) * q.tw);
-                fy -= static_cast<float>(FastFloor(fy / static_cast<float>(q.th)) * q.th);
-            }
-            auto ux = static_cast<std::int32_t>(std::lround(fx * 65536.0f));
-            auto uy = static_cast<std::int32_t>(std::lround(fy * 65536.0f));
+            const Vector2 f = RowTexel<kRepeat>(q, span);
+            auto ux = static_cast<std::int32_t>(std::lround(f.x * 65536.0f));
+            auto uy = static_cast<std::int32_t>(std::lround(f.y * 65536.0f));
             for (int x = lo; x < hi; ++x, ux += stepX, uy += stepY) {
                 if constexpr (kRepeat) {
                     while (ux >= spanX)
@@ -266,19 +279,7 @@ void Rasterize(Texture2D& target, const Setup& q) {
                     c = Premultiply(
                         Get(tex + ClampIndex(uy >> 16, q.th) * q.tw + ClampIndex(ux >> 16, q.tw)));
                 }
-                if (!q.plainTint) {
-                    auto m = [c](int shift, std::uint32_t f) {
-                        std::uint32_t v = ((c >> shift) & 0xFFu) * f + 128;
-                        return ((v + (v >> 8)) >> 8) << shift;
-                    };
-                    c = m(0, q.tint[0]) | m(8, q.tint[1]) | m(16, q.tint[2]) | m(24, q.tint[3]);
-                }
-                const std::uint32_t alpha = c >> 24;
-                if (alpha == 255) {
-                    Put(row + x, c);
-                } else if (alpha != 0) {
-                    Put(row + x, Over(c, Get(row + x)));
-                }
+                Composite(q, c, row + x);
             }
         }
     }

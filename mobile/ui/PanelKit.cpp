@@ -21,6 +21,16 @@ RectTransform* Place(GameObject* go, Transform* parent, Vector2 anchor, Vector2 
     return rt;
 }
 
+Text* AddLabel(GameObject* go, const std::string& text, float fontSize, FontStyle style,
+               TextAnchor alignment) {
+    auto* label = go->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->fontStyle = style;
+    label->alignment = alignment;
+    return label;
+}
+
 }  // namespace
 
 Canvas* PanelKit::MakeCanvas(const std::string& name, int sortingOrder) {
@@ -63,12 +73,7 @@ Text* PanelKit::MakeLabel(Transform* parent, const std::string& text, float font
     GameObject* go = GameObject::Create("Label");
     go->transform()->SetParent(parent, false);
     RectTransform::Of(go)->Stretch();
-    auto* label = go->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->fontStyle = style;
-    label->alignment = alignment;
-    return label;
+    return AddLabel(go, text, fontSize, style, alignment);
 }
 
 Text* PanelKit::MakeLabel(Transform* parent, const std::string& text, float fontSize,
@@ -76,12 +81,7 @@ Text* PanelKit::MakeLabel(Transform* parent, const std::string& text, float font
                           TextAnchor alignment) {
     GameObject* go = GameObject::Create("Label");
     Place(go, parent, anchor, {0.5f, 0.5f}, position, size);
-    auto* label = go->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->fontStyle = style;
-    label->alignment = alignment;
-    return label;
+    return AddLabel(go, text, fontSize, style, alignment);
 }
 
 Button* PanelKit::MakeButton(Transform* parent, const std::string& name, const std::string& label,

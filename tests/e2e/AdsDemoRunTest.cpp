@@ -6,21 +6,16 @@
 #include <sstream>
 
 #include "engine/render/Texture2D.h"
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/ProgramFixture.h"
 
 namespace rf::test {
 namespace {
 
-class AdsDemoRunTest : public ::testing::Test {
+class AdsDemoRunTest : public ProgramFixture {
   protected:
-    TempDir dir;
     ProgramResult Play(const std::string& script, std::vector<std::string> extra = {}) {
-        TempDir::Write(dir / "script.txt", script);
-        std::vector<std::string> args = {"--headless", "--scene",  "ads-demo",        "--data-dir",
-                                         dir / "data", "--script", dir / "script.txt"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunRagfield(args, dir);
+        extra.insert(extra.begin(), {"--scene", "ads-demo"});
+        return PlayScript(script, extra);
     }
     static nlohmann::json LastDump(const std::string& out) {
         std::istringstream in(out);

@@ -3,49 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "engine/core/World.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/core/GameData.h"
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/ProgramFixture.h"
 
 namespace rf::test {
 namespace {
 
-class AppCoreRunTest : public ::testing::Test {
+class AppCoreRunTest : public ProgramFixture {
   protected:
-    TempDir dir;
-    std::string data() const { return dir / "data"; }
-    // Stores values as an earlier run of the game would have.
-    void EarlierRun(const std::function<void()>& body) {
-        std::string saved = Application::dataPath;
-        std::string error;
-        ASSERT_TRUE(Application::UseDataPath(data(), error)) << error;
-        {
-            World world;
-            body();
-        }
-        Application::dataPath = saved;
-    }
     ProgramResult Play(const std::string& script, const std::string& scene) {
-        TempDir::Write(dir / "script.txt", script);
-        std::vector<std::string> args = {"--headless", "--data-dir", data(), "--script",
-                                         dir / "script.txt"};
-        if (!scene.empty()) {
-            args.push_back("--scene");
-            args.push_back(scene);
-        }
-        return RunRagfield(args, dir);
-    }
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        if (scene.empty()) return PlayScript(script);
+        return PlayScript(script, {"--scene", scene});
     }
 };
 

@@ -4,40 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "engine/core/World.h"
-#include "engine/platform/Application.h"
 #include "game/core/GameData.h"
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/ProgramFixture.h"
 
 namespace rf::test {
 namespace {
 
-class BattleRunTest : public ::testing::Test {
+class BattleRunTest : public ProgramFixture {
   protected:
-    TempDir dir;
-    std::string data() const { return dir / "data"; }
+    // A player who has done the tutorial: placement is free.
     void SetUp() override {
-        // A player who has done the tutorial: placement is free.
-        std::string saved = Application::dataPath;
-        std::string error;
-        ASSERT_TRUE(Application::UseDataPath(data(), error)) << error;
-        {
-            World world;
-            GameData::TutorialDone(1);
-        }
-        Application::dataPath = saved;
+        EarlierRun([] { GameData::TutorialDone(1); });
     }
+    // Straight into the battle scene; runs start at the boot screen.
     ProgramResult Play(const std::string& script) {
-        TempDir::Write(dir / "script.txt", script);
-        // Straight into the battle scene; runs start at the boot screen.
-        return RunRagfield({"--headless", "--data-dir", data(), "--scene", "battle", "--script",
-                            dir / "script.txt"},
-                           dir);
+        return PlayScript(script, {"--scene", "battle"});
     }
     // `wait 1` and `dump` for `seconds` seconds.
     static std::string Watch(int seconds) {
@@ -45,13 +28,6 @@ class BattleRunTest : public ::testing::Test {
         for (int n = 0; n < seconds; ++n)
             s += "wait 1\ndump\n";
         return s;
-    }
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
-        return lines;
     }
     // The first dump with a win panel open, or null.
     static const nlohmann::json* Winner(const std::vector<nlohmann::json>& dumps) {

@@ -9,15 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/GameData.h"
-#include "support/RunProgram.h"
+#include "support/ProgramFixture.h"
 #include "support/TempDir.h"
 
 namespace rf::test {
@@ -82,40 +79,15 @@ expect select_0 active
 dump
 )";
 
-class FrontEndRoadTest : public ::testing::Test {
-  protected:
-    TempDir dir;
-    std::string data() const { return dir / "data"; }
-
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
-};
+class FrontEndRoadTest : public ProgramFixture {};
 
 TEST_F(FrontEndRoadTest, BootHomeSandboxMapThreePlayPlaceBattleAndBackHome) {
     // A player who has finished the tutorial (it would lead the first battle step by step).
-    {
-        std::string saved = Application::dataPath;
-        std::string error;
-        ASSERT_TRUE(Application::UseDataPath(data(), error)) << error;
-        {
-            World world;
-            GameData::TutorialDone(1);
-        }
-        Application::dataPath = saved;
-    }
+    EarlierRun([] { GameData::TutorialDone(1); });
     std::string script = kRoad;
     for (std::size_t at; (at = script.find("{dir}")) != std::string::npos;)
         script.replace(at, 5, dir.path());
-    TempDir::Write(dir / "road.txt", script);
-
-    ProgramResult r = RunRagfield(
-        {"--headless", "--data-dir", data(), "--size", "1280x720", "--script", dir / "road.txt"},
-        dir);
+    ProgramResult r = PlayScript(script, {"--size", "1280x720"});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 
     auto dumps = Dumps(r.out);

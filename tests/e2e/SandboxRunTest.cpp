@@ -3,46 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "engine/core/World.h"
-#include "engine/platform/Application.h"
 #include "game/core/GameData.h"
-#include "support/RunProgram.h"
-#include "support/TempDir.h"
+#include "support/ProgramFixture.h"
 
 namespace rf::test {
 namespace {
 
-class SandboxRunTest : public ::testing::Test {
+class SandboxRunTest : public ProgramFixture {
   protected:
-    TempDir dir;
-    std::string data() const { return dir / "data"; }
-    void EarlierRun(const std::function<void()>& body) {
-        std::string saved = Application::dataPath;
-        std::string error;
-        ASSERT_TRUE(Application::UseDataPath(data(), error)) << error;
-        {
-            World world;
-            body();
-        }
-        Application::dataPath = saved;
-    }
+    // Straight into the battle scene; runs start at the boot screen.
     ProgramResult Play(const std::string& script) {
-        TempDir::Write(dir / "script.txt", script);
-        // Straight into the battle scene; runs start at the boot screen.
-        return RunRagfield({"--headless", "--data-dir", data(), "--scene", "battle", "--script",
-                            dir / "script.txt"},
-                           dir);
+        return PlayScript(script, {"--scene", "battle"});
     }
+    // The sandbox part of each dump.
     static std::vector<nlohmann::json> Sandbox(const std::string& out) {
         std::vector<nlohmann::json> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line.front() == '{')
-                lines.push_back(nlohmann::json::parse(line).at("sandbox"));
+        for (const nlohmann::json& d : Dumps(out))
+            lines.push_back(d.at("sandbox"));
         return lines;
     }
 };

@@ -4,55 +4,35 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "support/ProgramFixture.h"
 
 namespace rf::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs ragfield with `args` (stdout and stderr together) and a data directory of its own.
-RunResult Ragfield(const std::string& args, const fs::path& dir) {
-    std::string cmd = std::string(RAGFIELD_BINARY) + " --data-dir '" + (dir / "data").string() +
-                      "' " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p))
-        r.output += buf;
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-class ScreenshotRunTest : public ::testing::Test {
+class ScreenshotRunTest : public ProgramFixture {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("rf_shot_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+    // Runs ragfield with `args` and a data directory of its own.
+    ProgramResult Ragfield(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", data()});
+        return RunRagfield(args, dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    // What the run printed, stdout and stderr.
+    static std::string Output(const ProgramResult& r) { return r.out + r.err; }
 };
 
 TEST_F(ScreenshotRunTest, HeadlessDemoScreenshotShowsTheScene) {
-    fs::path shot = dir / "demo.png";
-    RunResult r =
-        Ragfield("--headless --scene demo --seconds 2 --screenshot '" + shot.string() + "'", dir);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    auto png = Texture2D::LoadPng(shot.string());
+    std::string shot = dir / "demo.png";
+    ProgramResult r =
+        Ragfield({"--headless", "--scene", "demo", "--seconds", "2", "--screenshot", shot});
+    ASSERT_EQ(r.exitCode, 0) << Output(r);
+    auto png = Texture2D::LoadPng(shot);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 1280);
     EXPECT_EQ(png->height(), 720);
@@ -76,11 +56,11 @@ TEST_F(ScreenshotRunTest, HeadlessDemoScreenshotShowsTheScene) {
 }
 
 TEST_F(ScreenshotRunTest, SizeSetsTheOffscreenTarget) {
-    fs::path shot = dir / "small.png";
-    RunResult r = Ragfield(
-        "--headless --seconds 0.1 --size 320x200 --screenshot '" + shot.string() + "'", dir);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    auto png = Texture2D::LoadPng(shot.string());
+    std::string shot = dir / "small.png";
+    ProgramResult r =
+        Ragfield({"--headless", "--seconds", "0.1", "--size", "320x200", "--screenshot", shot});
+    ASSERT_EQ(r.exitCode, 0) << Output(r);
+    auto png = Texture2D::LoadPng(shot);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 320);
     EXPECT_EQ(png->height(), 200);
@@ -88,30 +68,33 @@ TEST_F(ScreenshotRunTest, SizeSetsTheOffscreenTarget) {
 
 TEST_F(ScreenshotRunTest, BadPathsAndSizesExitWithCode2AndSaySo) {
     struct Case {
-        std::string args;
+        std::string flag;
+        std::string value;
         std::string mentions;
     } cases[] = {
-        {"--headless --seconds 0.1 --screenshot /no/such/dir/x.png", "/no/such/dir"},
-        {"--headless --seconds 0.1 --screenshot '" + dir.string() + "'", dir.string()},
-        {"--headless --seconds 0.1 --screenshot picture.jpg", "--screenshot"},
-        {"--headless --seconds 0.1 --size 0x100", "--size"},
-        {"--headless --seconds 0.1 --size 640", "--size"},
-        {"--headless --seconds 0.1 --size 99999x10", "--size"},
+        {"--screenshot", "/no/such/dir/x.png", "/no/such/dir"},
+        {"--screenshot", dir.path(), dir.path()},
+        {"--screenshot", "picture.jpg", "--screenshot"},
+        {"--size", "0x100", "--size"},
+        {"--size", "640", "--size"},
+        {"--size", "99999x10", "--size"},
     };
     for (const Case& c : cases) {
-        RunResult r = Ragfield(c.args, dir);
-        EXPECT_EQ(r.exitCode, 2) << c.args << ": " << r.output;
-        EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << ": " << r.output;
+        ProgramResult r = Ragfield({"--headless", "--seconds", "0.1", c.flag, c.value});
+        std::string out = Output(r);
+        EXPECT_EQ(r.exitCode, 2) << c.flag << " " << c.value << ": " << out;
+        EXPECT_NE(out.find(c.mentions), std::string::npos)
+            << c.flag << " " << c.value << ": " << out;
     }
     // A folder that exists but cannot be written: the run ends, then the write fails loudly.
     fs::path locked = dir / "locked";
     fs::create_directories(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(locked.c_str(), W_OK) != 0) {  // root writes anywhere: nothing to check then
-        RunResult r = Ragfield(
-            "--headless --seconds 0.1 --screenshot '" + (locked / "x.png").string() + "'", dir);
-        EXPECT_EQ(r.exitCode, 2) << r.output;
-        EXPECT_NE(r.output.find("x.png"), std::string::npos) << r.output;
+        ProgramResult r = Ragfield(
+            {"--headless", "--seconds", "0.1", "--screenshot", (locked / "x.png").string()});
+        EXPECT_EQ(r.exitCode, 2) << Output(r);
+        EXPECT_NE(Output(r).find("x.png"), std::string::npos) << Output(r);
     }
     fs::permissions(locked, fs::perms::owner_all);
 }

@@ -5,22 +5,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "support/RunProgram.h"
+#include "support/ProgramFixture.h"
 #include "support/TempDir.h"
 
 namespace rf::test {
 namespace {
 
-class ScriptRunTest : public ::testing::Test {
+class ScriptRunTest : public ProgramFixture {
   protected:
-    TempDir dir;
     ProgramResult Play(const std::string& script, std::vector<std::string> extra = {}) {
-        TempDir::Write(dir / "script.txt", script);
-        std::vector<std::string> args = {"--headless",      "--scene",    "menu",
-                                         "--data-dir",      dir / "data", "--script",
-                                         dir / "script.txt"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return RunRagfield(args, dir);
+        extra.insert(extra.begin(), {"--scene", "menu"});
+        return PlayScript(script, extra);
     }
     static std::vector<nlohmann::json> JsonLines(const std::string& out) {
         std::vector<nlohmann::json> lines;

@@ -12,9 +12,11 @@
 
 namespace rf::test {
 
-// Returns the child's exit status (0 when the body returned), or -1 when it did not exit.
+// Returns the child's exit status (0 when the body returned), or -1 when there was no child or
+// it did not exit.
 inline int RunInChildAndCut(const std::function<void()>& body) {
     pid_t pid = ::fork();
+    if (pid < 0) return -1;
     if (pid == 0) {
         auto* world = new World();  // never destroyed: the run is cut off
         (void)world;
@@ -22,7 +24,7 @@ inline int RunInChildAndCut(const std::function<void()>& body) {
         ::_exit(0);
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    if (::waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

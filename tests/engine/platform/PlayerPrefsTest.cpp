@@ -1,7 +1,6 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace rf::test {
@@ -38,20 +38,6 @@ class PlayerPrefsTest : public ::testing::Test {
         World world;
         body();
     }
-    // Runs `body` in a child process and returns its exit status (the child never returns).
-    static int RunInChild(const std::function<void()>& body) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            {
-                World world;
-                body();
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
 };
 
 struct Pair {
@@ -72,7 +58,7 @@ const std::vector<Pair> kAwkward = {
 };
 
 TEST_F(PlayerPrefsTest, ValuesWrittenAndSavedInOneProcessReadBackInAnother) {
-    int status = RunInChild([] {
+    int status = RunInChildAndCut([] {
         for (const Pair& p : kAwkward)
             PlayerPrefs::SetString(p.key, p.value);
         PlayerPrefs::SetInt("int max", 2147483647);
@@ -130,7 +116,7 @@ TEST_F(PlayerPrefsTest, SaveCutOffBeforeTheRenameLeavesTheOldFileWhole) {
     const std::string before = TempDir::Read(prefsFile());
 
     // The process dies between writing the new file and putting it in place.
-    int status = RunInChild([] {
+    int status = RunInChildAndCut([] {
         PlayerPrefs::SetInt("coins", 999);
         PlayerPrefs::SetString("name", "new");
         PlayerPrefs::beforeReplaceForTest = [] { ::_exit(7); };
