@@ -111,14 +111,7 @@ void CharacterController::init() {
     Move_L = StartWalkLeft(legWait);
     Move_R = StartWalkRight(legWait);
 
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    }
+    if (InBattle()) BattleOwnSide();
 
     if (isBoss_Gun) {
         float s = isFaceR ? 1.0f : -1.0f;

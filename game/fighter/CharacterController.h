@@ -248,6 +248,10 @@ class CharacterController : public Behaviour {
     // battle behaviour.
     void Battle_L();
     void Battle_R();
+    // The battle start of the fighter's own side.
+    void BattleOwnSide();
+    // Whether the game runs a battle.
+    static bool InBattle();
     // The advance 0.1 s from now.
     void ScheduleAdvance();
     // Faces the nearest enemy (HaveL / HaveR); nothing when there is none.
@@ -509,9 +513,12 @@ class CharacterController : public Behaviour {
     // Walks started by the advance, and grips in progress (kept until they end).
     std::vector<std::unique_ptr<WalkRoutine>> walks_;
     std::vector<std::unique_ptr<GripRoutine>> grips_;
-    // Ends a pick-up: the side's battle start while a battle runs, else standing still; the
-    // searches armed again and the walk sound off.
-    void EndPickUp();
+    // Ends a pick-up: the side's battle start while a battle runs, else standing still (the whole
+    // body reset with `resetPose`); the searches armed again and the walk sound off.
+    void EndPickUp(bool resetPose = false);
+    // Sets the walk clip's speed by the body kind: android, bamboo, then ragdoll, bone or boss;
+    // a fighter of none keeps its speed.
+    void SetWalkClipSpeed(float android, float bambo, float ragdoll);
     // Moves the fighter to the other side (the two conversions).
     void Convert(bool toLeft);
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.

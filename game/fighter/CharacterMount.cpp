@@ -311,11 +311,7 @@ void CharacterController::OutThu() {
         limitX2 -= kReachX2;
         mountReach_ = false;
     }
-    if (isPlayer_Left) {
-        Battle_L();
-    } else {
-        Battle_R();
-    }
+    BattleOwnSide();
 }
 
 }  // namespace rf

@@ -198,29 +198,9 @@ void CharacterController::Pick_Ranged(GameObject* item) {
     if (row.extra == RangedExtra::Pistol)
         for (int n = 0; n < kPistolRefits; ++n)
             ResetFace_Weapon();
-    if (row.clip.set) {
-        if (isAndroid) {
-            speedAnim = row.clip.android;
-        } else if (isBambo) {
-            speedAnim = row.clip.bambo;
-        } else if (isRagdoll || isBone || isBoss) {
-            speedAnim = row.clip.ragdoll;
-        }
-    }
+    if (row.clip.set) SetWalkClipSpeed(row.clip.android, row.clip.bambo, row.clip.ragdoll);
     m->isPicked = true;
-
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    } else {
-        StandAfterPickUp(false);
-    }
-    WaitAll();
-    OffActionSound();
+    EndPickUp();
     isWeapon = true;
 }
 
@@ -508,29 +488,9 @@ void CharacterController::Pick_Stabbing(GameObject* item) {
             Stab_Gloves(item);
             break;
     }
-    if (row.clip.set) {
-        if (isAndroid) {
-            speedAnim = row.clip.android;
-        } else if (isBambo) {
-            speedAnim = row.clip.bambo;
-        } else if (isRagdoll || isBone || isBoss) {
-            speedAnim = row.clip.ragdoll;
-        }
-    }
+    if (row.clip.set) SetWalkClipSpeed(row.clip.android, row.clip.bambo, row.clip.ragdoll);
     m->isPicked = true;
-
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    } else {
-        StandAfterPickUp(true);
-    }
-    WaitAll();
-    OffActionSound();
+    EndPickUp(true);
     isWeapon = true;
 }
 
