@@ -188,6 +188,9 @@ class CharacterController : public Behaviour {
     void OffActionSound();
     // Restores the body masses of the kind and locks the limbs the ridden mount needs.
     void ResetVatLy();
+    // Gives the head, the arms and the upper torso the masses of the kind, tested ragdoll or
+    // bone (or boss, with `bossToo`), bamboo, android; a fighter of none keeps its masses.
+    void ResetUpperMasses(bool bossToo);
     // A new, not started walk routine of `period` seconds.
     std::unique_ptr<WalkLeftRoutine> StartWalkLeft(float period);
     std::unique_ptr<WalkRightRoutine> StartWalkRight(float period);
@@ -301,6 +304,9 @@ class CharacterController : public Behaviour {
     void WaitShiled_R();
     // The fourteen timers in set-up order (what every pick-up ends with).
     void WaitAll();
+    // Rewinds the clips to standing with the walk clip stopped, arms the timers again and
+    // starts new walk routines.
+    void StandAndWalkAgain();
     // The searches: list the side's items of the kind, choose the nearest within the choice
     // radius (from LowerLegRight) and walk to it when it is within the walk radius.
     void FindWeapon();
@@ -339,6 +345,8 @@ class CharacterController : public Behaviour {
     // A copy of `t` on a hand: child of `parent` keeping its world pose, on the held-weapon
     // layer.
     void Spawn_Stabb(const Template* t, Vector3 position, GameObject* parent, Vector3 euler);
+    // A copy under each forearm, the right one first.
+    void SpawnHandCopies(const Template* right, const Template* left);
     // Hand copies in place of the picked blade (which stays hidden as `stabbing`).
     void Stab_Blade(GameObject* item);
     void Stab_War(GameObject* item);

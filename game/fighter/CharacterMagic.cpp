@@ -154,15 +154,7 @@ void CharacterController::Convert(bool toLeft) {
         }
     }
     isBattle = true;
-    if (Animation* a = anim.get()) {
-        a->Rewind();
-        if (a->HasClip(kStandClip)) a->Play(kStandClip);
-        if (a->HasClip(kWalkClip)) a->GetState(kWalkClip)->speed = 0.0f;
-    }
-    WaitAll();
-    // The new walk routines replace the old ones, which stop as they go.
-    Move_L = StartWalkLeft(legWait);
-    Move_R = StartWalkRight(legWait);
+    StandAndWalkAgain();
     GameManager* gm = GameManager::Instance;
     if (gm && gm->isBattle) {
         if (toLeft) {

@@ -320,40 +320,34 @@ Vector3 CopyTurn(bool faceRight) {
 
 }  // namespace
 
+void CharacterController::SpawnHandCopies(const Template* right, const Template* left) {
+    if (LowerHandRight)
+        Spawn_Stabb(right, Below(LowerHandRight, kCopyOffset), LowerHandRight->gameObject(),
+                    CopyTurn(isFaceR));
+    if (LowerHandLeft)
+        Spawn_Stabb(left, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
+                    CopyTurn(isFaceR));
+}
+
 void CharacterController::Stab_Blade(GameObject* item) {
     if (item) item->SetActive(false);
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
-    if (LowerHandRight)
-        Spawn_Stabb(a.stab_blade_R, Below(LowerHandRight, kCopyOffset),
-                    LowerHandRight->gameObject(), CopyTurn(isFaceR));
-    if (LowerHandLeft)
-        Spawn_Stabb(a.stab_blade_L, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
-                    CopyTurn(isFaceR));
+    SpawnHandCopies(a.stab_blade_R, a.stab_blade_L);
 }
 
 void CharacterController::Stab_War(GameObject* item) {
     if (item) item->SetActive(false);
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
-    if (LowerHandRight)
-        Spawn_Stabb(a.stab_WarAxe, Below(LowerHandRight, kCopyOffset), LowerHandRight->gameObject(),
-                    CopyTurn(isFaceR));
-    if (LowerHandLeft)
-        Spawn_Stabb(a.stab_WarAxe, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
-                    CopyTurn(isFaceR));
+    SpawnHandCopies(a.stab_WarAxe, a.stab_WarAxe);
 }
 
 void CharacterController::Stab_Wood(GameObject* item) {
     if (item) item->SetActive(false);
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
-    if (LowerHandRight)
-        Spawn_Stabb(a.stab_Woon, Below(LowerHandRight, kCopyOffset), LowerHandRight->gameObject(),
-                    CopyTurn(isFaceR));
-    if (LowerHandLeft)
-        Spawn_Stabb(a.stab_Woon, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
-                    CopyTurn(isFaceR));
+    SpawnHandCopies(a.stab_Woon, a.stab_Woon);
 }
 
 void CharacterController::Stab_Ruyi(GameObject* item) {
