@@ -1,13 +1,12 @@
 #include "game/ui/DataText.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/core/DataAssets.h"
 
 namespace rf {
 namespace {
@@ -25,15 +24,10 @@ DataText& DataText::Current() {
 }
 
 bool DataText::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Error(path, "(file)", "cannot be read");
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    std::string source;
+    if (!DataAssets::ReadFile(path, source)) return false;
     TextManager fresh;
-    if (!Parse(path, buffer.str(), fresh)) return false;
+    if (!Parse(path, source, fresh)) return false;
     text = std::move(fresh);
     loaded_ = true;
     return true;
