@@ -73,7 +73,7 @@ void CharacterController::init() {
     if (isPlayer_Left && gc) gc->numCharacter += 1;
     counted_ = isPlayer_Left;
 
-    SetWalkClipSpeed(0.34f, 0.38f, 0.35f);
+    ResetWalkClipSpeed();
 
     isHit = false;
     if (UpLegRight) upLegMass_ = UpLegRight->mass();
@@ -187,6 +187,10 @@ void CharacterController::HitSoundOn() {
 
 void CharacterController::WaitHit() {
     isHit = false;
+}
+
+void CharacterController::ResetWalkClipSpeed() {
+    SetWalkClipSpeed(0.34f, 0.38f, 0.35f);
 }
 
 void CharacterController::StandAndWalkAgain() {

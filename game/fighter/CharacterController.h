@@ -43,6 +43,7 @@
 
 namespace rf {
 
+struct Armor;
 class Animation;
 class BookMagic;
 class DataArmor;
@@ -360,6 +361,10 @@ class CharacterController : public Behaviour {
     void Rang_M1991(GameObject* item);
     void Rang_M249(GameObject* item);
     void Spawn_DoubleGun(const Template* t, Vector3 position, GameObject* hand);
+    // The pair of guns in place of the picked one (hidden under the fighter): the reach of a
+    // pair, and the copies named by `leftHand` and `rightHand` in the forearms.
+    void HoldGunPair(GameObject* item, const Template* Armor::*leftHand,
+                     const Template* Armor::*rightHand);
 
     // ---- pick-ups by a body part's touch ----
     void Pick_Ranged(GameObject* item);
@@ -527,6 +532,8 @@ class CharacterController : public Behaviour {
     // Sets the walk clip's speed by the body kind: android, bamboo, then ragdoll, bone or boss;
     // a fighter of none keeps its speed.
     void SetWalkClipSpeed(float android, float bambo, float ragdoll);
+    // The walk clip's speed a fighter of its kind starts with.
+    void ResetWalkClipSpeed();
     // Moves the fighter to the other side (the two conversions).
     void Convert(bool toLeft);
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.

@@ -117,13 +117,7 @@ void CharacterController::Convert(bool toLeft) {
     Unregister();
 
     // 4. Set-up again for the new side.
-    if (isAndroid) {
-        speedAnim = 0.34f;
-    } else if (isBambo) {
-        speedAnim = 0.38f;
-    } else if (isRagdoll || isBone || isBoss) {
-        speedAnim = 0.35f;
-    }
+    ResetWalkClipSpeed();
     isHit = false;
     for (const Ref<GameObject>& part : body)
         if (part)

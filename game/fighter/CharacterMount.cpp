@@ -263,13 +263,7 @@ void CharacterController::Back_Horse_Red() {
 
 void CharacterController::OutThu() {
     isPetMounts = false;
-    if (isAndroid) {
-        speedAnim = 0.34f;
-    } else if (isBambo) {
-        speedAnim = 0.38f;
-    } else if (isRagdoll || isBone || isBoss) {
-        speedAnim = 0.35f;
-    }
+    ResetWalkClipSpeed();
     for (Rigidbody2D* p : {Body1.get(), Body2.get()}) {
         SetKinematic(p, false);
         SetConstraints(p, None);

@@ -391,7 +391,8 @@ void CharacterController::Rang_BookMagic(GameObject* item) {
     isRanger = true;
 }
 
-void CharacterController::Rang_M1991(GameObject* item) {
+void CharacterController::HoldGunPair(GameObject* item, const Template* Armor::*leftHand,
+                                      const Template* Armor::*rightHand) {
     if (item) {
         item->SetActive(false);
         item->transform()->SetParent(transform(), true);
@@ -401,28 +402,21 @@ void CharacterController::Rang_M1991(GameObject* item) {
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
     if (LowerHandLeft)
-        Spawn_DoubleGun(isPlayer_Left ? a.m1911_R : a.m1911_R1,
-                        LowerHandLeft->transform()->position(), LowerHandLeft->gameObject());
+        Spawn_DoubleGun(a.*leftHand, LowerHandLeft->transform()->position(),
+                        LowerHandLeft->gameObject());
     if (LowerHandRight)
-        Spawn_DoubleGun(isPlayer_Left ? a.m1911_L : a.m1911_R2,
-                        LowerHandRight->transform()->position(), LowerHandRight->gameObject());
+        Spawn_DoubleGun(a.*rightHand, LowerHandRight->transform()->position(),
+                        LowerHandRight->gameObject());
+}
+
+void CharacterController::Rang_M1991(GameObject* item) {
+    HoldGunPair(item, isPlayer_Left ? &Armor::m1911_R : &Armor::m1911_R1,
+                isPlayer_Left ? &Armor::m1911_L : &Armor::m1911_R2);
 }
 
 void CharacterController::Rang_M249(GameObject* item) {
-    if (item) {
-        item->SetActive(false);
-        item->transform()->SetParent(transform(), true);
-    }
-    limitX2 = kPairReach;
-    isDouble = true;
-    if (!dataArmor) return;
-    const Armor& a = dataArmor->data;
-    if (LowerHandLeft)
-        Spawn_DoubleGun(isPlayer_Left ? a.m249_L1 : a.m249_R1,
-                        LowerHandLeft->transform()->position(), LowerHandLeft->gameObject());
-    if (LowerHandRight)
-        Spawn_DoubleGun(isPlayer_Left ? a.m249_L2 : a.m249_R2,
-                        LowerHandRight->transform()->position(), LowerHandRight->gameObject());
+    HoldGunPair(item, isPlayer_Left ? &Armor::m249_L1 : &Armor::m249_R1,
+                isPlayer_Left ? &Armor::m249_L2 : &Armor::m249_R2);
 }
 
 void CharacterController::Spawn_DoubleGun(const Template* t, Vector3 position, GameObject* hand) {
