@@ -220,8 +220,7 @@ void BuildPreview() {
 }  // namespace
 
 int ArenaSetup::CurrentArenaIndex() {
-    if (RootManager::Instance && RootManager::Instance->isCampaigns)
-        return MapLayouts::ForLevel(GameData::CurrentLevel());
+    if (RootManager::Campaign()) return MapLayouts::ForLevel(GameData::CurrentLevel());
     return GameData::SelectedMap();
 }
 

@@ -27,7 +27,7 @@ BGManager::Outcome BGManager::Choose(bool campaign, int index) {
 }
 
 void BGManager::Start() {
-    const bool campaign = RootManager::Instance && RootManager::Instance->isCampaigns;
+    const bool campaign = RootManager::Campaign();
     const int index = campaign ? GameData::CurrentLevel() : GameData::SelectedMap();
     switch (Choose(campaign, index)) {
         case Outcome::Looping:

@@ -16,7 +16,7 @@ const Template* SpawnManager::MapTemplate(const Maps& maps, int index) {
 }
 
 void SpawnManager::SpawnCurrentArena() {
-    if (RootManager::Instance && RootManager::Instance->isCampaigns) {
+    if (RootManager::Campaign()) {
         SpawnEntities(GameData::CurrentLevel());
         return;
     }

@@ -39,45 +39,55 @@ FighterKindSpec Base(FighterKind kind, const char* stem, BodyFamily family) {
     return s;
 }
 
-FighterKindSpec Ragdoll() {
-    FighterKindSpec s = Base(FighterKind::Ragdoll, "Ragdoll", BodyFamily::Ragdoll);
-    s.isRagdoll = true;
-    s.layout = FighterLayout::Ragdoll();
+// What sets the four plain kinds apart. Health and mass are per part as PerPart takes them.
+struct PlainKind {
+    FighterKind kind;
+    const char* stem;
+    BodyFamily family;
+    bool FighterKindSpec::*flag;
+    FighterLayout (*layout)();
+    std::array<float, 8> health;
+    std::array<float, 8> mass;
+    float jumpForce;
+};
+
+// clang-format off
+constexpr PlainKind kPlainKinds[] = {
     // First wound limits 260, 988, 1235, 865, 309, 247, 371, 185.
-    s.health = PerPart(300, 1100, 1400, 1000, 350, 280, 420, 210);
-    s.mass = PerPart(4, 10, 15, 10, 3, 2, 8, 6);
-    return s;
-}
-
-FighterKindSpec Android() {
-    FighterKindSpec s = Base(FighterKind::Android, "Android", BodyFamily::Android);
-    s.isAndroid = true;
-    s.layout = FighterLayout::Android();
+    {FighterKind::Ragdoll, "Ragdoll", BodyFamily::Ragdoll, &FighterKindSpec::isRagdoll,
+     &FighterLayout::Ragdoll, {300, 1100, 1400, 1000, 350, 280, 420, 210},
+     {4, 10, 15, 10, 3, 2, 8, 6}, 400.0f},
     // First wound limits 650, 2600, 3250, 2275, 813, 650, 1300, 975.
-    s.health = PerPart(750, 3000, 3700, 2600, 930, 750, 1500, 1100);
-    s.mass = PerPart(14, 35, 52, 35, 17, 14, 40, 30);
-    s.jumpForce = 1200.0f;
-    return s;
-}
-
-FighterKindSpec Bambo() {
-    FighterKindSpec s = Base(FighterKind::Bambo, "Bambo", BodyFamily::Bambo);
-    s.isBambo = true;
-    s.layout = FighterLayout::Bambo();
+    {FighterKind::Android, "Android", BodyFamily::Android, &FighterKindSpec::isAndroid,
+     &FighterLayout::Android, {750, 3000, 3700, 2600, 930, 750, 1500, 1100},
+     {14, 35, 52, 35, 17, 14, 40, 30}, 1200.0f},
     // First wound limits 390, 1235, 1482, 988, 309, 247, 618, 556.
-    s.health = PerPart(450, 1400, 1700, 1130, 350, 280, 700, 630);
-    s.mass = PerPart(2, 6, 7, 6, 3, 2, 8, 6);
+    {FighterKind::Bambo, "Bambo", BodyFamily::Bambo, &FighterKindSpec::isBambo,
+     &FighterLayout::Bambo, {450, 1400, 1700, 1130, 350, 280, 700, 630},
+     {2, 6, 7, 6, 3, 2, 8, 6}, 400.0f},
+    // Break and death limits 130, 394, 518, 333, 155, 124, 186, 93: twice each to start with.
+    {FighterKind::Bone, "Bone", BodyFamily::Bone, &FighterKindSpec::isBone,
+     &FighterLayout::Ragdoll, {260, 790, 1040, 670, 310, 250, 370, 190},
+     {4, 10, 15, 10, 3, 2, 8, 6}, 400.0f},
+};
+// clang-format on
+
+std::array<float, 12> PerPart(const std::array<float, 8>& v) {
+    return PerPart(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+FighterKindSpec Plain(const PlainKind& row) {
+    FighterKindSpec s = Base(row.kind, row.stem, row.family);
+    s.*row.flag = true;
+    s.layout = row.layout();
+    s.health = PerPart(row.health);
+    s.mass = PerPart(row.mass);
+    s.jumpForce = row.jumpForce;
     return s;
 }
 
-FighterKindSpec Bone() {
-    FighterKindSpec s = Base(FighterKind::Bone, "Bone", BodyFamily::Bone);
-    s.isBone = true;
-    s.layout = FighterLayout::Ragdoll();
-    // Break and death limits 130, 394, 518, 333, 155, 124, 186, 93: twice each to start with.
-    s.health = PerPart(260, 790, 1040, 670, 310, 250, 370, 190);
-    s.mass = PerPart(4, 10, 15, 10, 3, 2, 8, 6);
-    return s;
+FighterKindSpec Ragdoll() {
+    return Plain(kPlainKinds[0]);
 }
 
 // The big kinds: ragdoll bodies drawn 1.4 times larger, heavier and three times as tough,
@@ -104,10 +114,10 @@ float FighterKindSpec::HealthSum() const {
 
 const FighterKindSpec& FighterKinds::Get(FighterKind kind) {
     static const std::array<FighterKindSpec, kFighterKindCount> specs = {
-        Ragdoll(),
-        Android(),
-        Bambo(),
-        Bone(),
+        Plain(kPlainKinds[0]),
+        Plain(kPlainKinds[1]),
+        Plain(kPlainKinds[2]),
+        Plain(kPlainKinds[3]),
         Big(FighterKind::Titan, "Titan", false),
         Big(FighterKind::ChainSaw, "ChainSaw", false),
         Big(FighterKind::Mutan, "Mutan", true),

@@ -56,39 +56,41 @@ enum Order : int {
     kLowerHandFront = 12,
 };
 
+// Where a joint sits: its height on the part and on the part's parent.
+struct Joint {
+    float own, onParent;
+};
+
 // The same two-armed, two-legged assembly for every kind, from the rectangles and joint heights.
 struct Rects {
     Rect head, body1, body2, body3, upHand, lowHand, upLeg, lowLeg, foot;
-    float neck, neckOnBody1;      // head joint, on the head and on Body1
-    float waist, waistOnBody1;    // Body2 joint
-    float pelvis, pelvisOnBody2;  // Body3 joint
-    float shoulder, shoulderOnBody1;
-    float elbow, elbowOnUpHand;
-    float hip, hipOnBody3;
-    float knee, kneeOnUpLeg;
+    // Joint heights: on the part itself and on its parent (the neck: on the head and on Body1;
+    // the waist joins Body2, the pelvis Body3).
+    Joint neck, waist, pelvis, shoulder, elbow, hip, knee;
+    Vector2 headPivot;  // the point the head's picture turns about
 };
 
-FighterLayout Assemble(const Rects& r, Vector2 headPivot) {
+FighterLayout Assemble(const Rects& r) {
     FighterLayout l;
-    l[BP::Head] = Part(r.head, BP::Body1, r.neck, r.neckOnBody1, -kNeck, kNeck, true, kHead);
-    l[BP::Head].pivot = headPivot;
+    l[BP::Head] = Part(r.head, BP::Body1, r.neck.own, r.neck.onParent, -kNeck, kNeck, true, kHead);
+    l[BP::Head].pivot = r.headPivot;
     l[BP::Body1] = Root(r.body1, kBody1);
     l[BP::Body2] =
-        Part(r.body2, BP::Body1, r.waist, r.waistOnBody1, -kWaist, kWaist, false, kBody2);
+        Part(r.body2, BP::Body1, r.waist.own, r.waist.onParent, -kWaist, kWaist, false, kBody2);
     l[BP::Body3] =
-        Part(r.body3, BP::Body2, r.pelvis, r.pelvisOnBody2, -kPelvis, kPelvis, false, kBody3);
+        Part(r.body3, BP::Body2, r.pelvis.own, r.pelvis.onParent, -kPelvis, kPelvis, false, kBody3);
     for (bool left : {true, false}) {
         BP up = left ? BP::UpHandLeft : BP::UpHandRight;
         BP low = left ? BP::LowerHandLeft : BP::LowerHandRight;
         BP thigh = left ? BP::UpLegLeft : BP::UpLegRight;
         BP shin = left ? BP::LowerLegLeft : BP::LowerLegRight;
-        l[up] = Part(r.upHand, BP::Body1, r.shoulder, r.shoulderOnBody1, kShoulderLo, kShoulderHi,
-                     false, left ? kUpHandBack : kUpHandFront);
-        l[low] = Part(r.lowHand, up, r.elbow, r.elbowOnUpHand, kElbowLo, kElbowHi, true,
+        l[up] = Part(r.upHand, BP::Body1, r.shoulder.own, r.shoulder.onParent, kShoulderLo,
+                     kShoulderHi, false, left ? kUpHandBack : kUpHandFront);
+        l[low] = Part(r.lowHand, up, r.elbow.own, r.elbow.onParent, kElbowLo, kElbowHi, true,
                       left ? kLowerHandBack : kLowerHandFront);
-        l[thigh] = Part(r.upLeg, BP::Body3, r.hip, r.hipOnBody3, kHipLo, kHipHi, false,
+        l[thigh] = Part(r.upLeg, BP::Body3, r.hip.own, r.hip.onParent, kHipLo, kHipHi, false,
                         left ? kUpLegBack : kUpLegFront);
-        l[shin] = Part(r.lowLeg, thigh, r.knee, r.kneeOnUpLeg, kKneeLo, kKneeHi, true,
+        l[shin] = Part(r.lowLeg, thigh, r.knee.own, r.knee.onParent, kKneeLo, kKneeHi, true,
                        left ? kLowerLegBack : kLowerLegFront);
     }
     l.footRect = r.foot;
@@ -97,71 +99,45 @@ FighterLayout Assemble(const Rects& r, Vector2 headPivot) {
     return l;
 }
 
+// The kinds' rows: head, torso from the top, upper and lower arm, upper and lower leg, foot;
+// then the joints (own height, height on the parent) from the neck down; then the head's pivot.
+// clang-format off
+constexpr Rects kRagdoll{
+    {0, 40, 16, 17}, {1, 28, 12, 12}, {1, 15, 12, 12}, {1, 0, 12, 14},
+    {19, 23, 6, 16}, {19, 5, 6, 18}, {31, 26, 6, 19}, {31, 5, 6, 20}, {31, 0, 10, 5},
+    {41.0f, 38.5f}, {25.5f, 29.0f}, {12.5f, 16.0f}, {37.0f, 37.0f},
+    {21.0f, 24.5f}, {41.0f, 5.0f}, {22.0f, 28.5f},
+    {0.5f, 0.5f}};
+
+// The android head's pivot, the point its picture turns about.
+constexpr Rects kAndroid{
+    {3, 40, 16, 17}, {5, 28, 12, 12}, {5, 15, 12, 12}, {5, 0, 12, 14},
+    {23, 21, 6, 18}, {23, 5, 6, 16}, {35, 26, 6, 19}, {35, 5, 6, 20}, {35, 0, 15, 5},
+    {41.0f, 38.5f}, {25.5f, 29.0f}, {12.5f, 16.0f}, {37.5f, 37.0f},
+    {19.5f, 22.5f}, {41.0f, 5.0f}, {22.0f, 28.5f},
+    {0.6002179f, 0.3885452f}};
+
+// The bamboo head's pivot: the shoot's stem, with its leaves reaching back.
+constexpr Rects kBambo{
+    {17, 40, 15, 18}, {22, 28, 8, 12}, {22, 15, 8, 12}, {22, 0, 8, 10},
+    {37, 22, 4, 17}, {37, 5, 4, 16}, {52, 26, 4, 18}, {52, 5, 4, 20}, {48, 0, 13, 4},
+    {41.5f, 38.5f}, {25.5f, 29.0f}, {8.5f, 16.0f}, {37.0f, 37.0f},
+    {19.5f, 23.5f}, {40.0f, 4.0f}, {22.0f, 28.5f},
+    {0.7488154f, 0.3152731f}};
+// clang-format on
+
 }  // namespace
 
 FighterLayout FighterLayout::Ragdoll() {
-    Rects r;
-    r.head = {0, 40, 16, 17};
-    r.body1 = {1, 28, 12, 12};
-    r.body2 = {1, 15, 12, 12};
-    r.body3 = {1, 0, 12, 14};
-    r.upHand = {19, 23, 6, 16};
-    r.lowHand = {19, 5, 6, 18};
-    r.upLeg = {31, 26, 6, 19};
-    r.lowLeg = {31, 5, 6, 20};
-    r.foot = {31, 0, 10, 5};
-    r.neck = 41.0f, r.neckOnBody1 = 38.5f;
-    r.waist = 25.5f, r.waistOnBody1 = 29.0f;
-    r.pelvis = 12.5f, r.pelvisOnBody2 = 16.0f;
-    r.shoulder = 37.0f, r.shoulderOnBody1 = 37.0f;
-    r.elbow = 21.0f, r.elbowOnUpHand = 24.5f;
-    r.hip = 41.0f, r.hipOnBody3 = 5.0f;
-    r.knee = 22.0f, r.kneeOnUpLeg = 28.5f;
-    return Assemble(r, {0.5f, 0.5f});
+    return Assemble(kRagdoll);
 }
 
 FighterLayout FighterLayout::Android() {
-    Rects r;
-    r.head = {3, 40, 16, 17};
-    r.body1 = {5, 28, 12, 12};
-    r.body2 = {5, 15, 12, 12};
-    r.body3 = {5, 0, 12, 14};
-    r.upHand = {23, 21, 6, 18};
-    r.lowHand = {23, 5, 6, 16};
-    r.upLeg = {35, 26, 6, 19};
-    r.lowLeg = {35, 5, 6, 20};
-    r.foot = {35, 0, 15, 5};
-    r.neck = 41.0f, r.neckOnBody1 = 38.5f;
-    r.waist = 25.5f, r.waistOnBody1 = 29.0f;
-    r.pelvis = 12.5f, r.pelvisOnBody2 = 16.0f;
-    r.shoulder = 37.5f, r.shoulderOnBody1 = 37.0f;
-    r.elbow = 19.5f, r.elbowOnUpHand = 22.5f;
-    r.hip = 41.0f, r.hipOnBody3 = 5.0f;
-    r.knee = 22.0f, r.kneeOnUpLeg = 28.5f;
-    // The android head's pivot, the point its picture turns about.
-    return Assemble(r, {0.6002179f, 0.3885452f});
+    return Assemble(kAndroid);
 }
 
 FighterLayout FighterLayout::Bambo() {
-    Rects r;
-    r.head = {17, 40, 15, 18};
-    r.body1 = {22, 28, 8, 12};
-    r.body2 = {22, 15, 8, 12};
-    r.body3 = {22, 0, 8, 10};
-    r.upHand = {37, 22, 4, 17};
-    r.lowHand = {37, 5, 4, 16};
-    r.upLeg = {52, 26, 4, 18};
-    r.lowLeg = {52, 5, 4, 20};
-    r.foot = {48, 0, 13, 4};
-    r.neck = 41.5f, r.neckOnBody1 = 38.5f;
-    r.waist = 25.5f, r.waistOnBody1 = 29.0f;
-    r.pelvis = 8.5f, r.pelvisOnBody2 = 16.0f;
-    r.shoulder = 37.0f, r.shoulderOnBody1 = 37.0f;
-    r.elbow = 19.5f, r.elbowOnUpHand = 23.5f;
-    r.hip = 40.0f, r.hipOnBody3 = 4.0f;
-    r.knee = 22.0f, r.kneeOnUpLeg = 28.5f;
-    // The bamboo head's pivot: the shoot's stem, with its leaves reaching back.
-    return Assemble(r, {0.7488154f, 0.3152731f});
+    return Assemble(kBambo);
 }
 
 Vector2 FighterLayout::JointOffset(BodyPart p) const {

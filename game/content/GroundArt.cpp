@@ -33,102 +33,47 @@ struct Look {
     Color toppingColor;
 };
 
+// By GroundStyle, in its order: top, bottom, crust depth, crust, rim, pattern with its dark and
+// light marks, topping and its colour.
+constexpr Look kLooks[] = {
+    // Meadow
+    {Color::Hex(0x8B5E34), Color::Hex(0x4E3119), 22.0f, Color::Hex(0x4F9A34), Color::Hex(0x8ED16A),
+     Pattern::Stones, Color::Hex(0x6B4424), Color::Hex(0xA77B4F), Topping::Grass,
+     Color::Hex(0x5DAA3C)},
+    // Sand
+    {Color::Hex(0xE0AE66), Color::Hex(0x9C6532), 12.0f, Color::Hex(0xF0CE8A), Color::Hex(0xFBE6B4),
+     Pattern::Strata, Color::Hex(0xC08848), Color::Hex(0xEDC27E), Topping::None, Color()},
+    // Canyon
+    {Color::Hex(0xB9684A), Color::Hex(0x5E2A22), 10.0f, Color::Hex(0xCF946A), Color::Hex(0xE8B88A),
+     Pattern::Strata, Color::Hex(0x8E4634), Color::Hex(0xC97E5C), Topping::None, Color()},
+    // Wood
+    {Color::Hex(0xA0703C), Color::Hex(0x7E5530), 0.0f, Color(), Color(), Pattern::Planks,
+     Color::Hex(0x6E4A25), Color::Hex(0xB98550), Topping::None, Color()},
+    // Rope
+    {Color::Hex(0xB89060), Color::Hex(0x8A6A3A), 0.0f, Color(), Color(), Pattern::None, Color(),
+     Color(), Topping::None, Color()},
+    // SnowStone
+    {Color::Hex(0x8C96A3), Color::Hex(0x4A515D), 16.0f, Color::Hex(0xE6EEF6), Color::Hex(0xFFFFFF),
+     Pattern::Blocks, Color::Hex(0x5F6775), Color::Hex(0xA3ACB8), Topping::Snow,
+     Color::Hex(0xF4F8FC)},
+    // SkyIsle
+    {Color::Hex(0x9A8A76), Color::Hex(0x4F4338), 20.0f, Color::Hex(0x4FA13A), Color::Hex(0x95D873),
+     Pattern::Stones, Color::Hex(0x6E6052), Color::Hex(0xB7A690), Topping::Grass,
+     Color::Hex(0x62B546)},
+    // Basalt
+    {Color::Hex(0x54464B), Color::Hex(0x231C1F), 8.0f, Color::Hex(0x6E5C60), Color::Hex(0x8A7679),
+     Pattern::Cracks, Color::Hex(0x3A2F33), Color::Hex(0xFF8A1F), Topping::None, Color()},
+    // Concrete
+    {Color::Hex(0x7C828E), Color::Hex(0x474B54), 9.0f, Color::Hex(0xA6ADB8), Color::Hex(0xC9CED6),
+     Pattern::Panels, Color::Hex(0x5C616B), Color::Hex(0x8E949F), Topping::None, Color()},
+    // Metal
+    {Color::Hex(0x557494), Color::Hex(0x34495F), 5.0f, Color::Hex(0x7E9AB6), Color::Hex(0x9EB6CC),
+     Pattern::Ridges, Color::Hex(0x2C3D50), Color::Hex(0x6C8BAA), Topping::None, Color()},
+};
+
 Look LookOf(GroundStyle style) {
-    switch (style) {
-        case GroundStyle::Meadow:
-            return {Color::Hex(0x8B5E34), Color::Hex(0x4E3119), 22.0f,
-                    Color::Hex(0x4F9A34), Color::Hex(0x8ED16A), Pattern::Stones,
-                    Color::Hex(0x6B4424), Color::Hex(0xA77B4F), Topping::Grass,
-                    Color::Hex(0x5DAA3C)};
-        case GroundStyle::Sand:
-            return {Color::Hex(0xE0AE66),
-                    Color::Hex(0x9C6532),
-                    12.0f,
-                    Color::Hex(0xF0CE8A),
-                    Color::Hex(0xFBE6B4),
-                    Pattern::Strata,
-                    Color::Hex(0xC08848),
-                    Color::Hex(0xEDC27E),
-                    Topping::None,
-                    Color()};
-        case GroundStyle::Canyon:
-            return {Color::Hex(0xB9684A),
-                    Color::Hex(0x5E2A22),
-                    10.0f,
-                    Color::Hex(0xCF946A),
-                    Color::Hex(0xE8B88A),
-                    Pattern::Strata,
-                    Color::Hex(0x8E4634),
-                    Color::Hex(0xC97E5C),
-                    Topping::None,
-                    Color()};
-        case GroundStyle::Wood:
-            return {Color::Hex(0xA0703C),
-                    Color::Hex(0x7E5530),
-                    0.0f,
-                    Color(),
-                    Color(),
-                    Pattern::Planks,
-                    Color::Hex(0x6E4A25),
-                    Color::Hex(0xB98550),
-                    Topping::None,
-                    Color()};
-        case GroundStyle::Rope:
-            return {Color::Hex(0xB89060),
-                    Color::Hex(0x8A6A3A),
-                    0.0f,
-                    Color(),
-                    Color(),
-                    Pattern::None,
-                    Color(),
-                    Color(),
-                    Topping::None,
-                    Color()};
-        case GroundStyle::SnowStone:
-            return {Color::Hex(0x8C96A3), Color::Hex(0x4A515D), 16.0f,
-                    Color::Hex(0xE6EEF6), Color::Hex(0xFFFFFF), Pattern::Blocks,
-                    Color::Hex(0x5F6775), Color::Hex(0xA3ACB8), Topping::Snow,
-                    Color::Hex(0xF4F8FC)};
-        case GroundStyle::SkyIsle:
-            return {Color::Hex(0x9A8A76), Color::Hex(0x4F4338), 20.0f,
-                    Color::Hex(0x4FA13A), Color::Hex(0x95D873), Pattern::Stones,
-                    Color::Hex(0x6E6052), Color::Hex(0xB7A690), Topping::Grass,
-                    Color::Hex(0x62B546)};
-        case GroundStyle::Basalt:
-            return {Color::Hex(0x54464B),
-                    Color::Hex(0x231C1F),
-                    8.0f,
-                    Color::Hex(0x6E5C60),
-                    Color::Hex(0x8A7679),
-                    Pattern::Cracks,
-                    Color::Hex(0x3A2F33),
-                    Color::Hex(0xFF8A1F),
-                    Topping::None,
-                    Color()};
-        case GroundStyle::Concrete:
-            return {Color::Hex(0x7C828E),
-                    Color::Hex(0x474B54),
-                    9.0f,
-                    Color::Hex(0xA6ADB8),
-                    Color::Hex(0xC9CED6),
-                    Pattern::Panels,
-                    Color::Hex(0x5C616B),
-                    Color::Hex(0x8E949F),
-                    Topping::None,
-                    Color()};
-        case GroundStyle::Metal:
-            return {Color::Hex(0x557494),
-                    Color::Hex(0x34495F),
-                    5.0f,
-                    Color::Hex(0x7E9AB6),
-                    Color::Hex(0x9EB6CC),
-                    Pattern::Ridges,
-                    Color::Hex(0x2C3D50),
-                    Color::Hex(0x6C8BAA),
-                    Topping::None,
-                    Color()};
-    }
-    return LookOf(GroundStyle::Meadow);
+    const auto i = static_cast<std::size_t>(style);
+    return i < std::size(kLooks) ? kLooks[i] : kLooks[0];
 }
 
 // A small repeatable hash for placing marks: the same piece always looks the same.
@@ -375,17 +320,34 @@ void PaintTopping(TilePainter& tp, const PixelPiece& pp, const Look& look) {
     }
 }
 
-PixelPiece ToPixels(const MapPiece& piece, Vector2& originWorld) {
+// Where a piece's picture lies: the bounds of its outline in world units, the picture's lower
+// left corner (margin included) and its size in whole pixels.
+struct PieceFrame {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    Vector2 origin;
+    Vector2 size;
+};
+
+PieceFrame FrameOf(const MapPiece& piece) {
+    PieceFrame f;
     for (Vector2 p : piece.outline) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
+        f.x0 = std::min(f.x0, p.x);
+        f.y0 = std::min(f.y0, p.y);
+        f.x1 = std::max(f.x1, p.x);
+        f.y1 = std::max(f.y1, p.y);
     }
     const float ppu = GroundArt::kPixelsPerUnit;
     const float margin = kMarginPx / ppu;
-    originWorld = {x0 - margin, y0 - margin};
+    f.origin = {f.x0 - margin, f.y0 - margin};
+    f.size = {std::ceil((f.x1 - f.origin.x) * ppu + kMarginPx),
+              std::ceil((f.y1 - f.origin.y) * ppu + kMarginPx)};
+    return f;
+}
+
+PixelPiece ToPixels(const MapPiece& piece, Vector2& originWorld) {
+    const PieceFrame frame = FrameOf(piece);
+    const float ppu = GroundArt::kPixelsPerUnit;
+    originWorld = frame.origin;
     PixelPiece pp;
     float area2 = 0.0f;
     for (std::size_t i = 0; i < piece.outline.size(); ++i) {
@@ -396,10 +358,9 @@ PixelPiece ToPixels(const MapPiece& piece, Vector2& originWorld) {
     }
     pp.counterClockwise = area2 > 0.0f;
     pp.field = std::make_shared<PolygonField>(pp.pts, 48.0f);
-    pp.top = (y1 - originWorld.y) * ppu;
-    pp.bottom = (y0 - originWorld.y) * ppu;
-    pp.size = {std::ceil((x1 - originWorld.x) * ppu + kMarginPx),
-               std::ceil((y1 - originWorld.y) * ppu + kMarginPx)};
+    pp.top = (frame.y1 - originWorld.y) * ppu;
+    pp.bottom = (frame.y0 - originWorld.y) * ppu;
+    pp.size = frame.size;
     return pp;
 }
 
@@ -416,17 +377,10 @@ struct GroundArt::Painter {
 std::vector<GroundArt::Tile> GroundArt::Slots(const MapPiece& piece) {
     std::vector<Tile> tiles;
     if (piece.outline.size() < 3) return tiles;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vector2 p : piece.outline) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    const float margin = kMarginPx / kPixelsPerUnit;
-    const Vector2 origin{x0 - margin, y0 - margin};
-    const int width = static_cast<int>(std::ceil((x1 - origin.x) * kPixelsPerUnit + kMarginPx));
-    const int height = static_cast<int>(std::ceil((y1 - origin.y) * kPixelsPerUnit + kMarginPx));
+    const PieceFrame frame = FrameOf(piece);
+    const Vector2 origin = frame.origin;
+    const int width = static_cast<int>(frame.size.x);
+    const int height = static_cast<int>(frame.size.y);
     for (int ty = 0; ty < height; ty += kTileSize) {
         for (int tx = 0; tx < width; tx += kTileSize) {
             Tile t;

@@ -10,6 +10,25 @@
 #include "mobile/core/MobilePackages.h"
 
 namespace rf {
+namespace {
+
+// Stops `voice` and plays `clip` on it from the start, or leaves it muted when `play` is false.
+void Restart(AudioSource* voice, const std::shared_ptr<AudioClip>& clip, bool play, bool loop,
+             float volume) {
+    if (!voice) return;
+    voice->Stop();
+    if (play) {
+        voice->clip = clip;
+        voice->loop = loop;
+        voice->mute = false;
+        voice->volume = volume;
+        voice->Play();
+    } else {
+        voice->mute = true;
+    }
+}
+
+}  // namespace
 
 void AudioManager::PlaySoundFX(const std::shared_ptr<AudioClip>& clip) {
     if (!GameData::SoundOn() || !clip) return;
@@ -24,32 +43,11 @@ void AudioManager::PlaySoundFX(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void AudioManager::PlaySound_Drop(AudioSource* voice, const std::shared_ptr<AudioClip>& clip) {
-    const bool soundOn = GameData::SoundOn();
-    if (!voice) return;
-    voice->Stop();
-    if (soundOn) {
-        voice->clip = clip;
-        voice->loop = false;
-        voice->mute = false;
-        voice->volume = kDropVolume;
-        voice->Play();
-    } else {
-        voice->mute = true;
-    }
+    Restart(voice, clip, GameData::SoundOn(), false, kDropVolume);
 }
 
 void AudioManager::PlayWalk(AudioSource* voice, const std::shared_ptr<AudioClip>& clip, bool on) {
-    if (!voice) return;
-    voice->Stop();
-    if (GameData::SoundOn() && on) {
-        voice->clip = clip;
-        voice->loop = true;
-        voice->mute = false;
-        voice->volume = kWalkVolume;
-        voice->Play();
-    } else {
-        voice->mute = true;
-    }
+    Restart(voice, clip, voice && GameData::SoundOn() && on, true, kWalkVolume);
 }
 
 void AudioManager::Vib() {

@@ -102,7 +102,9 @@ auto TemplateResolver(const TemplateRegistry& templates) {
     };
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
+}  // namespace
+
+bool DataAssets::ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Error(path, "(file)", "cannot be read");
@@ -113,8 +115,6 @@ bool ReadFile(const std::string& path, std::string& text) {
     text = s.str();
     return true;
 }
-
-}  // namespace
 
 DataAssets& DataAssets::Current() {
     return World::Current().System<DataAssets>();

@@ -74,6 +74,10 @@ class DataAssets : public EngineSystem {
     static bool Parse(const std::string& file, const std::string& text, const SpriteLookup& sprites,
                       Data_Magic& out, int& unresolved);
 
+    // The whole of the file at `path` into `text`; false, with a message naming the file, when
+    // it cannot be read. What every data file of the game is read through.
+    static bool ReadFile(const std::string& path, std::string& text);
+
   private:
     bool loaded_ = false;
 };

@@ -29,6 +29,9 @@ class RootManager : public Singleton<RootManager> {
     // Play mode flags.
     bool isCampaigns = false;
     bool isEndless = false;
+    // The play mode of the instance; false while there is none.
+    static bool Campaign() { return Instance && Instance->isCampaigns; }
+    static bool Endless() { return Instance && Instance->isEndless; }
 
     // The category under which SetData stores.
     static constexpr const char* kSetDataCategory = "RootManager";

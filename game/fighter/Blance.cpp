@@ -178,70 +178,21 @@ void Blance::TakeDamage_Shield(int amount) {
 }
 
 void Blance::RunWoundStage(int damage) {
-    using BP = BodyPart;
-    using Stage = void (Blance::*)(int);
-    using LimbStage = void (Blance::*)(int, bool);
-    struct Kind {
-        Stage head, body1, body2, body3;
-        LimbStage upHand, lowHand, upLeg, lowLeg;
-    };
-    static const Kind android{&Blance::Head_Anroid,    &Blance::Body1_Anroid,
-                              &Blance::Body2_Anroid,   &Blance::Body3_Anroid,
-                              &Blance::UpHand_Android, &Blance::LowHand_Androi,
-                              &Blance::UpLeg_Android,  &Blance::LowLeg_Android};
-    static const Kind bambo{&Blance::Head_BamBo,  &Blance::Body1_Bambo,  &Blance::Body2_Bambo,
-                            &Blance::Body3_Bambo, &Blance::UpHand_Bambo, &Blance::LowHand_Bambo,
-                            &Blance::UpLeg_Bambo, &Blance::LowLeg_Bambo};
-    static const Kind ragdoll{&Blance::Head_Ragdoll,   &Blance::Body1_Ragdoll,
-                              &Blance::Body2_Ragdoll,  &Blance::Body3_Ragdoll,
-                              &Blance::UpHand_Ragdoll, &Blance::LowerHand_Ragdoll,
-                              &Blance::UpLeg_Ragdoll,  &Blance::LowLeg_Ragdoll};
-    static const Kind bone{&Blance::Head_Bone,  &Blance::Body1_Bone,  &Blance::Body2_Bone,
-                           &Blance::Body3_Bone, &Blance::UpHand_Bone, &Blance::LowerHand_Bone,
-                           &Blance::UpLeg_Bone, &Blance::LowLeg_Bone};
-    const Kind* k = isHead_Android   ? &android
-                    : isHead_BamBo   ? &bambo
-                    : isHead_Ragdoll ? &ragdoll
-                    : isHead_Bone    ? &bone
-                                     : nullptr;
-    if (!k) return;
-    switch (body) {
-        case BP::Head:
-            (this->*k->head)(damage);
-            break;
-        case BP::Body1:
-            (this->*k->body1)(damage);
-            break;
-        case BP::Body2:
-            (this->*k->body2)(damage);
-            break;
-        case BP::Body3:
-            (this->*k->body3)(damage);
-            break;
-        case BP::UpHandLeft:
-            (this->*k->upHand)(damage, true);
-            break;
-        case BP::UpHandRight:
-            (this->*k->upHand)(damage, false);
-            break;
-        case BP::LowerHandLeft:
-            (this->*k->lowHand)(damage, true);
-            break;
-        case BP::LowerHandRight:
-            (this->*k->lowHand)(damage, false);
-            break;
-        case BP::UpLegLeft:
-            (this->*k->upLeg)(damage, true);
-            break;
-        case BP::UpLegRight:
-            (this->*k->upLeg)(damage, false);
-            break;
-        case BP::LowerLegLeft:
-            (this->*k->lowLeg)(damage, true);
-            break;
-        case BP::LowerLegRight:
-            (this->*k->lowLeg)(damage, false);
-            break;
+    if (!isHead_Android && !isHead_BamBo && !isHead_Ragdoll && !isHead_Bone) return;
+    const WoundKind kind = isHead_Android   ? WoundKind::Android
+                           : isHead_BamBo   ? WoundKind::Bamboo
+                           : isHead_Ragdoll ? WoundKind::Ragdoll
+                                            : WoundKind::Bone;
+    // Head and torso parts have a row each; the limbs come in pairs, left first.
+    const int b = static_cast<int>(body);
+    if (b < static_cast<int>(BodyPart::Head) || b > static_cast<int>(BodyPart::LowerLegRight))
+        return;
+    constexpr int kLimbs = static_cast<int>(BodyPart::UpHandLeft);
+    if (b < kLimbs) {
+        WoundStage(kind, static_cast<WoundPart>(b), damage, false);
+    } else {
+        WoundStage(kind, static_cast<WoundPart>(kLimbs + (b - kLimbs) / 2), damage,
+                   (b - kLimbs) % 2 == 0);
     }
 }
 

@@ -132,7 +132,7 @@ class Blance : public Behaviour, public IBodyPartDamage {
     // What one bleed-out step takes off by the kind flags.
     float BleedRate() const;
 
-    // ---- wound stages: one routine per part and body kind, chosen by RunWoundStage ----
+    // ---- wound stages: a named routine per part and body kind, chosen by RunWoundStage ----
     //
     // Each lowers `healthy` by the damage, then compares the new health with the routine's
     // limits (assets/painting/wounds.json). Ragdoll and android: above the upper limit nothing
@@ -210,6 +210,13 @@ class Blance : public Behaviour, public IBodyPartDamage {
                       float scale, float lifetime);
     // Lowers the health by a hit; what a wound stage always does first.
     void LowerHealth(int damage);
+
+    // The body kinds with wound stages, and the part rows of each kind in the order of the
+    // wound tables.
+    enum class WoundKind { Ragdoll, Android, Bamboo, Bone };
+    enum class WoundPart { Head, Body1, Body2, Body3, UpHand, LowHand, UpLeg, LowLeg };
+    // The wound stage of one part row of one kind; `left` names the side of a limb.
+    void WoundStage(WoundKind kind, WoundPart part, int damage, bool left);
 
     enum class WoundStep { None, First, Second };
     // Lowers the health and paints the stage it reaches (ragdoll and android, bamboo).

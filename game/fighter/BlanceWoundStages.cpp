@@ -1,6 +1,6 @@
-// The wound stages of Blance, one routine per body part and body kind, and the writable copy of
-// the part's texture that they paint into. The limits and bands come from the painting tables;
-// what each stage calls (bleeding, death, breaking, stumps, effects) is written out here.
+// The wound stages of Blance: one routine that runs a stage for any body kind from a row per
+// kind, the named routine of every part and kind, and the writable copy of the part's texture
+// that they paint into. The limits and bands come from the painting tables.
 
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -75,403 +75,209 @@ PixelColor* Blance::StumpPainter(bool left) const {
     return (left ? pixel_L : pixel_R).get();
 }
 
-// ---- ragdoll ----
+// ---- one routine for every kind ----
 
-void Blance::Head_Ragdoll(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Head_Ragdoll, damage)) {
-        case WoundStep::First:
+namespace {
+
+// What a first stage shows besides the paint.
+enum class FirstShow { Nothing, Bleed, Chips };
+
+// How one painted kind runs its stages. A head or torso part starts the bleed-out in the first
+// stage and dies in the second; a limb breaks off in the second. A lower leg has its foot's
+// stump painted first in both stages.
+struct PaintedKind {
+    FirstShow show;
+    bool healBeforeShow;    // head and torso: the bleed-out starts before the show
+    bool stumpOnSharedArt;  // the stump is asked even when the part keeps its shared art
+    void (PixelColor::*stump)(bool broken);
+};
+
+// Rows by WoundKind; bone paints nothing and has no row.
+constexpr PaintedKind kPaintedKinds[] = {
+    {FirstShow::Bleed, true, true, &PixelColor::LowLeg_Ragdoll},  // ragdoll
+    {FirstShow::Nothing, true, false, &PixelColor::Leg_Android},  // android
+    {FirstShow::Chips, false, false, &PixelColor::Leg_Bambo},     // bamboo
+};
+
+// The android rows follow the ragdoll rows in the flesh table.
+constexpr int kFleshRowsPerKind = 8;
+
+}  // namespace
+
+void Blance::WoundStage(WoundKind kind, WoundPart part, int damage, bool left) {
+    const int row = static_cast<int>(part);
+    const bool torso = part <= WoundPart::Body3;
+    if (kind == WoundKind::Bone) {
+        if (!BoneStage(static_cast<BoneWoundId>(row), damage)) return;
+        if (torso) {
+            Dead();
+        } else {
             TakeHeal();
-            Spawn_Effect(Effect_Bleed, transform());
+            Break_Body(left);
+        }
+        return;
+    }
+    const PaintedKind& k = kPaintedKinds[static_cast<int>(kind)];
+    const WoundStep step =
+        kind == WoundKind::Bamboo
+            ? PaintBlockStage(static_cast<BlockWoundId>(row), damage)
+            : PaintFleshStage(static_cast<FleshWoundId>(
+                                  kind == WoundKind::Android ? row + kFleshRowsPerKind : row),
+                              damage);
+    PixelColor* stump = part == WoundPart::LowLeg && (k.stumpOnSharedArt || !isBoss_Texture)
+                            ? StumpPainter(left)
+                            : nullptr;
+    switch (step) {
+        case WoundStep::First:
+            if (stump) (stump->*k.stump)(false);
+            if (torso && k.healBeforeShow) TakeHeal();
+            if (k.show == FirstShow::Bleed) Spawn_Effect(Effect_Bleed, transform());
+            if (k.show == FirstShow::Chips) BambooSideEffect();
+            if (torso && !k.healBeforeShow) TakeHeal();
             break;
         case WoundStep::Second:
-            Dead();
+            if (stump) (stump->*k.stump)(true);
+            if (torso) {
+                Dead();
+            } else {
+                TakeHeal();
+                Break_Body(left);
+            }
             break;
         case WoundStep::None:
             break;
     }
     ApplyWounds();
+}
+
+// ---- the named routines of each kind ----
+
+void Blance::Head_Ragdoll(int damage) {
+    WoundStage(WoundKind::Ragdoll, WoundPart::Head, damage, false);
 }
 
 void Blance::Body1_Ragdoll(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Body1_Ragdoll, damage)) {
-        case WoundStep::First:
-            TakeHeal();
-            Spawn_Effect(Effect_Bleed, transform());
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Ragdoll, WoundPart::Body1, damage, false);
 }
 
 void Blance::Body2_Ragdoll(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Body2_Ragdoll, damage)) {
-        case WoundStep::First:
-            TakeHeal();
-            Spawn_Effect(Effect_Bleed, transform());
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Ragdoll, WoundPart::Body2, damage, false);
 }
 
 void Blance::Body3_Ragdoll(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Body3_Ragdoll, damage)) {
-        case WoundStep::First:
-            TakeHeal();
-            Spawn_Effect(Effect_Bleed, transform());
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Ragdoll, WoundPart::Body3, damage, false);
 }
 
 void Blance::UpHand_Ragdoll(int damage, bool left) {
-    switch (PaintFleshStage(FleshWoundId::UpHand_Ragdoll, damage)) {
-        case WoundStep::First:
-            Spawn_Effect(Effect_Bleed, transform());
-            break;
-        case WoundStep::Second:
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Ragdoll, WoundPart::UpHand, damage, left);
 }
 
 void Blance::LowerHand_Ragdoll(int damage, bool left) {
-    switch (PaintFleshStage(FleshWoundId::LowerHand_Ragdoll, damage)) {
-        case WoundStep::First:
-            Spawn_Effect(Effect_Bleed, transform());
-            break;
-        case WoundStep::Second:
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Ragdoll, WoundPart::LowHand, damage, left);
 }
 
 void Blance::UpLeg_Ragdoll(int damage, bool left) {
-    switch (PaintFleshStage(FleshWoundId::UpLeg_Ragdoll, damage)) {
-        case WoundStep::First:
-            Spawn_Effect(Effect_Bleed, transform());
-            break;
-        case WoundStep::Second:
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Ragdoll, WoundPart::UpLeg, damage, left);
 }
 
 void Blance::LowLeg_Ragdoll(int damage, bool left) {
-    // The ragdoll leg asks its painter whatever its own flag; the painter's flag decides.
-    switch (PaintFleshStage(FleshWoundId::LowLeg_Ragdoll, damage)) {
-        case WoundStep::First:
-            if (PixelColor* stump = StumpPainter(left)) stump->LowLeg_Ragdoll(false);
-            Spawn_Effect(Effect_Bleed, transform());
-            break;
-        case WoundStep::Second:
-            if (PixelColor* stump = StumpPainter(left)) stump->LowLeg_Ragdoll(true);
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Ragdoll, WoundPart::LowLeg, damage, left);
 }
 
-// ---- android ----
-
 void Blance::Head_Anroid(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Head_Anroid, damage)) {
-        case WoundStep::First:
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::Head, damage, false);
 }
 
 void Blance::Body1_Anroid(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Body1_Anroid, damage)) {
-        case WoundStep::First:
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::Body1, damage, false);
 }
 
 void Blance::Body2_Anroid(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Body2_Anroid, damage)) {
-        case WoundStep::First:
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::Body2, damage, false);
 }
 
 void Blance::Body3_Anroid(int damage) {
-    switch (PaintFleshStage(FleshWoundId::Body3_Anroid, damage)) {
-        case WoundStep::First:
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::Body3, damage, false);
 }
 
-// The android limbs only show their wound in the first stage.
-
 void Blance::UpHand_Android(int damage, bool left) {
-    if (PaintFleshStage(FleshWoundId::UpHand_Android, damage) == WoundStep::Second) {
-        TakeHeal();
-        Break_Body(left);
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::UpHand, damage, left);
 }
 
 void Blance::LowHand_Androi(int damage, bool left) {
-    if (PaintFleshStage(FleshWoundId::LowHand_Androi, damage) == WoundStep::Second) {
-        TakeHeal();
-        Break_Body(left);
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::LowHand, damage, left);
 }
 
 void Blance::UpLeg_Android(int damage, bool left) {
-    if (PaintFleshStage(FleshWoundId::UpLeg_Android, damage) == WoundStep::Second) {
-        TakeHeal();
-        Break_Body(left);
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::UpLeg, damage, left);
 }
 
 void Blance::LowLeg_Android(int damage, bool left) {
-    switch (PaintFleshStage(FleshWoundId::LowLeg_Android, damage)) {
-        case WoundStep::First:
-            if (!isBoss_Texture)
-                if (PixelColor* stump = StumpPainter(left)) stump->Leg_Android(false);
-            break;
-        case WoundStep::Second:
-            if (!isBoss_Texture)
-                if (PixelColor* stump = StumpPainter(left)) stump->Leg_Android(true);
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Android, WoundPart::LowLeg, damage, left);
 }
 
-// ---- bamboo ----
-
 void Blance::Head_BamBo(int damage) {
-    switch (PaintBlockStage(BlockWoundId::Head_BamBo, damage)) {
-        case WoundStep::First:
-            BambooSideEffect();
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::Head, damage, false);
 }
 
 void Blance::Body1_Bambo(int damage) {
-    switch (PaintBlockStage(BlockWoundId::Body1_Bambo, damage)) {
-        case WoundStep::First:
-            BambooSideEffect();
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::Body1, damage, false);
 }
 
 void Blance::Body2_Bambo(int damage) {
-    switch (PaintBlockStage(BlockWoundId::Body2_Bambo, damage)) {
-        case WoundStep::First:
-            BambooSideEffect();
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::Body2, damage, false);
 }
 
 void Blance::Body3_Bambo(int damage) {
-    switch (PaintBlockStage(BlockWoundId::Body3_Bambo, damage)) {
-        case WoundStep::First:
-            BambooSideEffect();
-            TakeHeal();
-            break;
-        case WoundStep::Second:
-            Dead();
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::Body3, damage, false);
 }
 
 void Blance::UpHand_Bambo(int damage, bool left) {
-    switch (PaintBlockStage(BlockWoundId::UpHand_Bambo, damage)) {
-        case WoundStep::First:
-            BambooSideEffect();
-            break;
-        case WoundStep::Second:
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::UpHand, damage, left);
 }
 
 void Blance::LowHand_Bambo(int damage, bool left) {
-    switch (PaintBlockStage(BlockWoundId::LowHand_Bambo, damage)) {
-        case WoundStep::First:
-            BambooSideEffect();
-            break;
-        case WoundStep::Second:
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::LowHand, damage, left);
 }
 
 void Blance::UpLeg_Bambo(int damage, bool left) {
-    switch (PaintBlockStage(BlockWoundId::UpLeg_Bambo, damage)) {
-        case WoundStep::First:
-            BambooSideEffect();
-            break;
-        case WoundStep::Second:
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::UpLeg, damage, left);
 }
 
 void Blance::LowLeg_Bambo(int damage, bool left) {
-    switch (PaintBlockStage(BlockWoundId::LowLeg_Bambo, damage)) {
-        case WoundStep::First:
-            if (!isBoss_Texture)
-                if (PixelColor* stump = StumpPainter(left)) stump->Leg_Bambo(false);
-            BambooSideEffect();
-            break;
-        case WoundStep::Second:
-            if (!isBoss_Texture)
-                if (PixelColor* stump = StumpPainter(left)) stump->Leg_Bambo(true);
-            TakeHeal();
-            Break_Body(left);
-            break;
-        case WoundStep::None:
-            break;
-    }
-    ApplyWounds();
+    WoundStage(WoundKind::Bamboo, WoundPart::LowLeg, damage, left);
 }
 
-// ---- bone: no painting, one limit ----
-
 void Blance::Head_Bone(int damage) {
-    if (BoneStage(BoneWoundId::Head_Bone, damage)) Dead();
+    WoundStage(WoundKind::Bone, WoundPart::Head, damage, false);
 }
 
 void Blance::Body1_Bone(int damage) {
-    if (BoneStage(BoneWoundId::Body1_Bone, damage)) Dead();
+    WoundStage(WoundKind::Bone, WoundPart::Body1, damage, false);
 }
 
 void Blance::Body2_Bone(int damage) {
-    if (BoneStage(BoneWoundId::Body2_Bone, damage)) Dead();
+    WoundStage(WoundKind::Bone, WoundPart::Body2, damage, false);
 }
 
 void Blance::Body3_Bone(int damage) {
-    if (BoneStage(BoneWoundId::Body3_Bone, damage)) Dead();
+    WoundStage(WoundKind::Bone, WoundPart::Body3, damage, false);
 }
 
 void Blance::UpHand_Bone(int damage, bool left) {
-    if (BoneStage(BoneWoundId::UpHand_Bone, damage)) {
-        TakeHeal();
-        Break_Body(left);
-    }
+    WoundStage(WoundKind::Bone, WoundPart::UpHand, damage, left);
 }
 
 void Blance::LowerHand_Bone(int damage, bool left) {
-    if (BoneStage(BoneWoundId::LowerHand_Bone, damage)) {
-        TakeHeal();
-        Break_Body(left);
-    }
+    WoundStage(WoundKind::Bone, WoundPart::LowHand, damage, left);
 }
 
 void Blance::UpLeg_Bone(int damage, bool left) {
-    if (BoneStage(BoneWoundId::UpLeg_Bone, damage)) {
-        TakeHeal();
-        Break_Body(left);
-    }
+    WoundStage(WoundKind::Bone, WoundPart::UpLeg, damage, left);
 }
 
 void Blance::LowLeg_Bone(int damage, bool left) {
-    if (BoneStage(BoneWoundId::LowLeg_Bone, damage)) {
-        TakeHeal();
-        Break_Body(left);
-    }
+    WoundStage(WoundKind::Bone, WoundPart::LowLeg, damage, left);
 }
 
 // ---- the writable copy ----

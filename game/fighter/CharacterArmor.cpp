@@ -110,19 +110,24 @@ void CharacterController::Pick_Armor(GameObject* item) {
     EndPickUp();
 }
 
-void CharacterController::EndPickUp(const char* zeroClip) {
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
+void CharacterController::EndPickUp(bool resetPose, const char* zeroClip) {
+    if (InBattle()) {
+        BattleOwnSide();
     } else {
-        StandAfterPickUp(false, zeroClip);
+        StandAfterPickUp(resetPose, zeroClip);
     }
     WaitAll();
     OffActionSound();
+}
+
+void CharacterController::SetWalkClipSpeed(float android, float bambo, float ragdoll) {
+    if (isAndroid) {
+        speedAnim = android;
+    } else if (isBambo) {
+        speedAnim = bambo;
+    } else if (isRagdoll || isBone || isBoss) {
+        speedAnim = ragdoll;
+    }
 }
 
 // ---- pieces and sets ----

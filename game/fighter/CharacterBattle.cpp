@@ -103,6 +103,19 @@ void CharacterController::Battle_R() {
     RestartBattle();
 }
 
+void CharacterController::BattleOwnSide() {
+    if (isPlayer_Left) {
+        Battle_L();
+    } else {
+        Battle_R();
+    }
+}
+
+bool CharacterController::InBattle() {
+    GameManager* gm = GameManager::Instance;
+    return gm && gm->isBattle;
+}
+
 void CharacterController::RestartBattle() {
     const bool green = isPlayer_Left;
     ResetAllBody();

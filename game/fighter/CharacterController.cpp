@@ -73,13 +73,7 @@ void CharacterController::init() {
     if (isPlayer_Left && gc) gc->numCharacter += 1;
     counted_ = isPlayer_Left;
 
-    if (isAndroid) {
-        speedAnim = 0.34f;
-    } else if (isBambo) {
-        speedAnim = 0.38f;
-    } else if (isRagdoll || isBone || isBoss) {
-        speedAnim = 0.35f;
-    }
+    ResetWalkClipSpeed();
 
     isHit = false;
     if (UpLegRight) upLegMass_ = UpLegRight->mass();
@@ -100,25 +94,9 @@ void CharacterController::init() {
         isFaceR = true;
     }
 
-    if (Animation* a = anim.get()) {
-        a->Rewind();
-        if (a->HasClip(kStandClip)) a->Play(kStandClip);
-        if (a->HasClip(kWalkClip)) a->GetState(kWalkClip)->speed = 0.0f;
-    }
+    StandAndWalkAgain();
 
-    WaitAll();
-
-    Move_L = StartWalkLeft(legWait);
-    Move_R = StartWalkRight(legWait);
-
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    }
+    if (InBattle()) BattleOwnSide();
 
     if (isBoss_Gun) {
         float s = isFaceR ? 1.0f : -1.0f;
@@ -211,13 +189,29 @@ void CharacterController::WaitHit() {
     isHit = false;
 }
 
+void CharacterController::ResetWalkClipSpeed() {
+    SetWalkClipSpeed(0.34f, 0.38f, 0.35f);
+}
+
+void CharacterController::StandAndWalkAgain() {
+    if (Animation* a = anim.get()) {
+        a->Rewind();
+        if (a->HasClip(kStandClip)) a->Play(kStandClip);
+        if (a->HasClip(kWalkClip)) a->GetState(kWalkClip)->speed = 0.0f;
+    }
+    WaitAll();
+    // The new walk routines replace the old ones, which stop as they go.
+    Move_L = StartWalkLeft(legWait);
+    Move_R = StartWalkRight(legWait);
+}
+
 // ---- masses, walk, strikes ----
 
-void CharacterController::ResetVatLy() {
-    const Masses* m = (isRagdoll || isBone || isBoss) ? &kRagdollMasses
-                      : isBambo                       ? &kBamboMasses
-                      : isAndroid                     ? &kAndroidMasses
-                                                      : nullptr;
+void CharacterController::ResetUpperMasses(bool bossToo) {
+    const Masses* m = (isRagdoll || isBone || (bossToo && isBoss)) ? &kRagdollMasses
+                      : isBambo                                    ? &kBamboMasses
+                      : isAndroid                                  ? &kAndroidMasses
+                                                                   : nullptr;
     if (m) {
         SetMass(Head, m->head);
         SetMass(UpHandLeft, m->upHand);
@@ -227,6 +221,10 @@ void CharacterController::ResetVatLy() {
         SetMass(Body1, m->body1);
         SetMass(Body2, m->body2);
     }
+}
+
+void CharacterController::ResetVatLy() {
+    ResetUpperMasses(true);
     if (!petMounts) return;
     if (isDucati) {
         for (Rigidbody2D* p :

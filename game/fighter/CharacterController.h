@@ -43,6 +43,7 @@
 
 namespace rf {
 
+struct Armor;
 class Animation;
 class BookMagic;
 class DataArmor;
@@ -188,6 +189,9 @@ class CharacterController : public Behaviour {
     void OffActionSound();
     // Restores the body masses of the kind and locks the limbs the ridden mount needs.
     void ResetVatLy();
+    // Gives the head, the arms and the upper torso the masses of the kind, tested ragdoll or
+    // bone (or boss, with `bossToo`), bamboo, android; a fighter of none keeps its masses.
+    void ResetUpperMasses(bool bossToo);
     // A new, not started walk routine of `period` seconds.
     std::unique_ptr<WalkLeftRoutine> StartWalkLeft(float period);
     std::unique_ptr<WalkRightRoutine> StartWalkRight(float period);
@@ -248,6 +252,10 @@ class CharacterController : public Behaviour {
     // battle behaviour.
     void Battle_L();
     void Battle_R();
+    // The battle start of the fighter's own side.
+    void BattleOwnSide();
+    // Whether the game runs a battle.
+    static bool InBattle();
     // The advance 0.1 s from now.
     void ScheduleAdvance();
     // Faces the nearest enemy (HaveL / HaveR); nothing when there is none.
@@ -297,6 +305,9 @@ class CharacterController : public Behaviour {
     void WaitShiled_R();
     // The fourteen timers in set-up order (what every pick-up ends with).
     void WaitAll();
+    // Rewinds the clips to standing with the walk clip stopped, arms the timers again and
+    // starts new walk routines.
+    void StandAndWalkAgain();
     // The searches: list the side's items of the kind, choose the nearest within the choice
     // radius (from LowerLegRight) and walk to it when it is within the walk radius.
     void FindWeapon();
@@ -335,6 +346,8 @@ class CharacterController : public Behaviour {
     // A copy of `t` on a hand: child of `parent` keeping its world pose, on the held-weapon
     // layer.
     void Spawn_Stabb(const Template* t, Vector3 position, GameObject* parent, Vector3 euler);
+    // A copy under each forearm, the right one first.
+    void SpawnHandCopies(const Template* right, const Template* left);
     // Hand copies in place of the picked blade (which stays hidden as `stabbing`).
     void Stab_Blade(GameObject* item);
     void Stab_War(GameObject* item);
@@ -348,6 +361,10 @@ class CharacterController : public Behaviour {
     void Rang_M1991(GameObject* item);
     void Rang_M249(GameObject* item);
     void Spawn_DoubleGun(const Template* t, Vector3 position, GameObject* hand);
+    // The pair of guns in place of the picked one (hidden under the fighter): the reach of a
+    // pair, and the copies named by `leftHand` and `rightHand` in the forearms.
+    void HoldGunPair(GameObject* item, const Template* Armor::*leftHand,
+                     const Template* Armor::*rightHand);
 
     // ---- pick-ups by a body part's touch ----
     void Pick_Ranged(GameObject* item);
@@ -510,9 +527,15 @@ class CharacterController : public Behaviour {
     // Walks started by the advance, and grips in progress (kept until they end).
     std::vector<std::unique_ptr<WalkRoutine>> walks_;
     std::vector<std::unique_ptr<GripRoutine>> grips_;
-    // Ends a pick-up: the side's battle start while a battle runs, else standing still (with
-    // `zeroClip` as in StandAfterPickUp); the searches armed again and the walk sound off.
-    void EndPickUp(const char* zeroClip = kStandClip);
+    // Ends a pick-up: the side's battle start while a battle runs, else standing still (the whole
+    // body reset with `resetPose`, `zeroClip` as in StandAfterPickUp); the searches armed again and
+    // the walk sound off.
+    void EndPickUp(bool resetPose = false, const char* zeroClip = kStandClip);
+    // Sets the walk clip's speed by the body kind: android, bamboo, then ragdoll, bone or boss;
+    // a fighter of none keeps its speed.
+    void SetWalkClipSpeed(float android, float bambo, float ragdoll);
+    // The walk clip's speed a fighter of its kind starts with.
+    void ResetWalkClipSpeed();
     // Moves the fighter to the other side (the two conversions).
     void Convert(bool toLeft);
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.

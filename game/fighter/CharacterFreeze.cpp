@@ -38,11 +38,7 @@ void CharacterController::ICE_Attack() {
 }
 
 void CharacterController::ThawIce() {
-    if (isPlayer_Left) {
-        Battle_L();
-    } else {
-        Battle_R();
-    }
+    BattleOwnSide();
     Invoke(&CharacterController::ClearIce, kImmune);
 }
 

@@ -72,7 +72,7 @@ void CharacterController::Pick_Xmen(GameObject* item) {
     }
     manager->isPicked = true;
     // Out of battle the standing clip plays on and the walk clip is held at 0.
-    EndPickUp(kWalkClip);
+    EndPickUp(false, kWalkClip);
     // Set after the searches are armed: theirs return at once for the kind just taken.
     isXmen = true;
 }
@@ -91,7 +91,7 @@ void CharacterController::Pick_Bomb(GameObject* item) {
             break;
     }
     manager->isPicked = true;
-    EndPickUp(kWalkClip);
+    EndPickUp(false, kWalkClip);
     isBomb = true;
 }
 

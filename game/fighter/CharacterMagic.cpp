@@ -117,13 +117,7 @@ void CharacterController::Convert(bool toLeft) {
     Unregister();
 
     // 4. Set-up again for the new side.
-    if (isAndroid) {
-        speedAnim = 0.34f;
-    } else if (isBambo) {
-        speedAnim = 0.38f;
-    } else if (isRagdoll || isBone || isBoss) {
-        speedAnim = 0.35f;
-    }
+    ResetWalkClipSpeed();
     isHit = false;
     for (const Ref<GameObject>& part : body)
         if (part)
@@ -154,15 +148,7 @@ void CharacterController::Convert(bool toLeft) {
         }
     }
     isBattle = true;
-    if (Animation* a = anim.get()) {
-        a->Rewind();
-        if (a->HasClip(kStandClip)) a->Play(kStandClip);
-        if (a->HasClip(kWalkClip)) a->GetState(kWalkClip)->speed = 0.0f;
-    }
-    WaitAll();
-    // The new walk routines replace the old ones, which stop as they go.
-    Move_L = StartWalkLeft(legWait);
-    Move_R = StartWalkRight(legWait);
+    StandAndWalkAgain();
     GameManager* gm = GameManager::Instance;
     if (gm && gm->isBattle) {
         if (toLeft) {

@@ -26,13 +26,6 @@ constexpr float kSeatEnd = 80.0f;
 constexpr float kSeatStep = 0.05f;
 constexpr float kSettle = 1.2f;  // seating to the mass reset
 
-struct Masses {
-    float head, upHand, lowHand, body1, body2;
-};
-constexpr Masses kRagdollMasses{4, 3, 2, 10, 15};
-constexpr Masses kBamboMasses{2, 3, 2, 6, 7};
-constexpr Masses kAndroidMasses{14, 17, 14, 35, 52};
-
 void SetMass(Rigidbody2D* part, float mass) {
     if (part) part->SetMass(mass);
 }
@@ -270,13 +263,7 @@ void CharacterController::Back_Horse_Red() {
 
 void CharacterController::OutThu() {
     isPetMounts = false;
-    if (isAndroid) {
-        speedAnim = 0.34f;
-    } else if (isBambo) {
-        speedAnim = 0.38f;
-    } else if (isRagdoll || isBone || isBoss) {
-        speedAnim = 0.35f;
-    }
+    ResetWalkClipSpeed();
     for (Rigidbody2D* p : {Body1.get(), Body2.get()}) {
         SetKinematic(p, false);
         SetConstraints(p, None);
@@ -290,19 +277,7 @@ void CharacterController::OutThu() {
                            UpHandRight.get(), LowerHandLeft.get(), LowerHandRight.get()})
         SetConstraints(p, None);
     transform()->SetParent(nullptr, true);
-    const Masses* m = (isRagdoll || isBone) ? &kRagdollMasses
-                      : isBambo             ? &kBamboMasses
-                      : isAndroid           ? &kAndroidMasses
-                                            : nullptr;
-    if (m) {
-        SetMass(Head, m->head);
-        SetMass(UpHandLeft, m->upHand);
-        SetMass(UpHandRight, m->upHand);
-        SetMass(LowerHandLeft, m->lowHand);
-        SetMass(LowerHandRight, m->lowHand);
-        SetMass(Body1, m->body1);
-        SetMass(Body2, m->body2);
-    }
+    ResetUpperMasses(false);
     // On foot again: the walk speed and the reach of before the mount, so a fighter neither
     // stands still with its walk clip playing nor gains reach with every mount it rides.
     if (mountReach_) {
@@ -311,11 +286,7 @@ void CharacterController::OutThu() {
         limitX2 -= kReachX2;
         mountReach_ = false;
     }
-    if (isPlayer_Left) {
-        Battle_L();
-    } else {
-        Battle_R();
-    }
+    BattleOwnSide();
 }
 
 }  // namespace rf

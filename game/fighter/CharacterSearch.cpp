@@ -354,14 +354,7 @@ void CharacterController::Watch(const EquipmentKind& k) {
     if (Move_R) Move_R->Stop();
     CancelInvoke();
     // In a battle the fighter fights on: cancelling every timed call also ended its battle.
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    }
+    if (InBattle()) BattleOwnSide();
     if (Op arm = isPlayer_Left ? k.armLeft : k.armRight) (this->*arm)();
 }
 

@@ -59,29 +59,9 @@ void CharacterController::Pick_Shield(GameObject* item) {
     FighterSounds::ItemUser();
     const ShieldRow& row = kShields[k];
     (this->*row.routine)(item);
-    if (row.setClip) {
-        if (isAndroid) {
-            speedAnim = row.android;
-        } else if (isBambo) {
-            speedAnim = row.bambo;
-        } else if (isRagdoll || isBone || isBoss) {
-            speedAnim = row.ragdoll;
-        }
-    }
+    if (row.setClip) SetWalkClipSpeed(row.android, row.bambo, row.ragdoll);
     m->isPicked = true;
-
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    } else {
-        StandAfterPickUp(false);
-    }
-    WaitAll();
-    OffActionSound();
+    EndPickUp();
     isShield = true;
 }
 

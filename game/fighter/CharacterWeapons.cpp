@@ -198,29 +198,9 @@ void CharacterController::Pick_Ranged(GameObject* item) {
     if (row.extra == RangedExtra::Pistol)
         for (int n = 0; n < kPistolRefits; ++n)
             ResetFace_Weapon();
-    if (row.clip.set) {
-        if (isAndroid) {
-            speedAnim = row.clip.android;
-        } else if (isBambo) {
-            speedAnim = row.clip.bambo;
-        } else if (isRagdoll || isBone || isBoss) {
-            speedAnim = row.clip.ragdoll;
-        }
-    }
+    if (row.clip.set) SetWalkClipSpeed(row.clip.android, row.clip.bambo, row.clip.ragdoll);
     m->isPicked = true;
-
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    } else {
-        StandAfterPickUp(false);
-    }
-    WaitAll();
-    OffActionSound();
+    EndPickUp();
     isWeapon = true;
 }
 
@@ -340,40 +320,34 @@ Vector3 CopyTurn(bool faceRight) {
 
 }  // namespace
 
+void CharacterController::SpawnHandCopies(const Template* right, const Template* left) {
+    if (LowerHandRight)
+        Spawn_Stabb(right, Below(LowerHandRight, kCopyOffset), LowerHandRight->gameObject(),
+                    CopyTurn(isFaceR));
+    if (LowerHandLeft)
+        Spawn_Stabb(left, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
+                    CopyTurn(isFaceR));
+}
+
 void CharacterController::Stab_Blade(GameObject* item) {
     if (item) item->SetActive(false);
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
-    if (LowerHandRight)
-        Spawn_Stabb(a.stab_blade_R, Below(LowerHandRight, kCopyOffset),
-                    LowerHandRight->gameObject(), CopyTurn(isFaceR));
-    if (LowerHandLeft)
-        Spawn_Stabb(a.stab_blade_L, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
-                    CopyTurn(isFaceR));
+    SpawnHandCopies(a.stab_blade_R, a.stab_blade_L);
 }
 
 void CharacterController::Stab_War(GameObject* item) {
     if (item) item->SetActive(false);
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
-    if (LowerHandRight)
-        Spawn_Stabb(a.stab_WarAxe, Below(LowerHandRight, kCopyOffset), LowerHandRight->gameObject(),
-                    CopyTurn(isFaceR));
-    if (LowerHandLeft)
-        Spawn_Stabb(a.stab_WarAxe, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
-                    CopyTurn(isFaceR));
+    SpawnHandCopies(a.stab_WarAxe, a.stab_WarAxe);
 }
 
 void CharacterController::Stab_Wood(GameObject* item) {
     if (item) item->SetActive(false);
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
-    if (LowerHandRight)
-        Spawn_Stabb(a.stab_Woon, Below(LowerHandRight, kCopyOffset), LowerHandRight->gameObject(),
-                    CopyTurn(isFaceR));
-    if (LowerHandLeft)
-        Spawn_Stabb(a.stab_Woon, Below(LowerHandLeft, kCopyOffset), LowerHandLeft->gameObject(),
-                    CopyTurn(isFaceR));
+    SpawnHandCopies(a.stab_Woon, a.stab_Woon);
 }
 
 void CharacterController::Stab_Ruyi(GameObject* item) {
@@ -417,7 +391,8 @@ void CharacterController::Rang_BookMagic(GameObject* item) {
     isRanger = true;
 }
 
-void CharacterController::Rang_M1991(GameObject* item) {
+void CharacterController::HoldGunPair(GameObject* item, const Template* Armor::*leftHand,
+                                      const Template* Armor::*rightHand) {
     if (item) {
         item->SetActive(false);
         item->transform()->SetParent(transform(), true);
@@ -427,28 +402,21 @@ void CharacterController::Rang_M1991(GameObject* item) {
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
     if (LowerHandLeft)
-        Spawn_DoubleGun(isPlayer_Left ? a.m1911_R : a.m1911_R1,
-                        LowerHandLeft->transform()->position(), LowerHandLeft->gameObject());
+        Spawn_DoubleGun(a.*leftHand, LowerHandLeft->transform()->position(),
+                        LowerHandLeft->gameObject());
     if (LowerHandRight)
-        Spawn_DoubleGun(isPlayer_Left ? a.m1911_L : a.m1911_R2,
-                        LowerHandRight->transform()->position(), LowerHandRight->gameObject());
+        Spawn_DoubleGun(a.*rightHand, LowerHandRight->transform()->position(),
+                        LowerHandRight->gameObject());
+}
+
+void CharacterController::Rang_M1991(GameObject* item) {
+    HoldGunPair(item, isPlayer_Left ? &Armor::m1911_R : &Armor::m1911_R1,
+                isPlayer_Left ? &Armor::m1911_L : &Armor::m1911_R2);
 }
 
 void CharacterController::Rang_M249(GameObject* item) {
-    if (item) {
-        item->SetActive(false);
-        item->transform()->SetParent(transform(), true);
-    }
-    limitX2 = kPairReach;
-    isDouble = true;
-    if (!dataArmor) return;
-    const Armor& a = dataArmor->data;
-    if (LowerHandLeft)
-        Spawn_DoubleGun(isPlayer_Left ? a.m249_L1 : a.m249_R1,
-                        LowerHandLeft->transform()->position(), LowerHandLeft->gameObject());
-    if (LowerHandRight)
-        Spawn_DoubleGun(isPlayer_Left ? a.m249_L2 : a.m249_R2,
-                        LowerHandRight->transform()->position(), LowerHandRight->gameObject());
+    HoldGunPair(item, isPlayer_Left ? &Armor::m249_L1 : &Armor::m249_R1,
+                isPlayer_Left ? &Armor::m249_L2 : &Armor::m249_R2);
 }
 
 void CharacterController::Spawn_DoubleGun(const Template* t, Vector3 position, GameObject* hand) {
@@ -508,29 +476,9 @@ void CharacterController::Pick_Stabbing(GameObject* item) {
             Stab_Gloves(item);
             break;
     }
-    if (row.clip.set) {
-        if (isAndroid) {
-            speedAnim = row.clip.android;
-        } else if (isBambo) {
-            speedAnim = row.clip.bambo;
-        } else if (isRagdoll || isBone || isBoss) {
-            speedAnim = row.clip.ragdoll;
-        }
-    }
+    if (row.clip.set) SetWalkClipSpeed(row.clip.android, row.clip.bambo, row.clip.ragdoll);
     m->isPicked = true;
-
-    GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    } else {
-        StandAfterPickUp(true);
-    }
-    WaitAll();
-    OffActionSound();
+    EndPickUp(true);
     isWeapon = true;
 }
 

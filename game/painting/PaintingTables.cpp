@@ -1,13 +1,12 @@
 #include "game/painting/PaintingTables.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/GameSetup.h"
+#include "game/core/DataAssets.h"
 
 namespace rf {
 namespace {
@@ -154,18 +153,6 @@ std::vector<std::string> Names(const char* const* names, std::size_t n) {
     return {names, names + n};
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        RF_LOG_ERROR(path << ": (file): cannot be read");
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
 }  // namespace
 
 const PaintingTables& PaintingTables::Current() {
@@ -182,7 +169,8 @@ bool PaintingTables::Load(const std::string& dir) {
     tried_ = true;
     std::string wounds, marksText;
     const std::string woundsFile = dir + "/wounds.json", marksFile = dir + "/marks.json";
-    if (!ReadFile(woundsFile, wounds) || !ReadFile(marksFile, marksText)) return false;
+    if (!DataAssets::ReadFile(woundsFile, wounds) || !DataAssets::ReadFile(marksFile, marksText))
+        return false;
     // Both files parse into a scratch copy first, so a failure leaves this one as it was.
     PaintingTables fresh;
     if (!fresh.ParseWounds(woundsFile, wounds) || !fresh.ParseMarks(marksFile, marksText))

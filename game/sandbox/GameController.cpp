@@ -18,13 +18,6 @@
 namespace rf {
 namespace {
 
-bool Campaign() {
-    return RootManager::Instance && RootManager::Instance->isCampaigns;
-}
-bool Endless() {
-    return RootManager::Instance && RootManager::Instance->isEndless;
-}
-
 void SetCapInter(bool allowed) {
     if (RootManager::Instance) RootManager::Instance->isCapInter = allowed;
 }
@@ -95,8 +88,8 @@ void GameController::minus_Right(GameObject* /*removed*/, int count) {
 
 void GameController::NotifiReset() {
     if (!GameManager::Instance || !GameManager::Instance->isBattle) return;
-    if ((value_Left == 0 || value_Right == 0) && !Campaign()) Show(hand, true);
-    if (Endless()) return;
+    if ((value_Left == 0 || value_Right == 0) && !RootManager::Campaign()) Show(hand, true);
+    if (RootManager::Endless()) return;
     if (value_Left == 0) {
         if (value_Right >= 1) Show(panelRedWin, true);
     } else if (value_Left >= 1 && value_Right == 0) {
@@ -194,7 +187,7 @@ void GameController::Start() {
 // ---- tutorial ----
 
 bool GameController::Sandbox() {
-    return !Campaign() && !Endless();
+    return !RootManager::Campaign() && !RootManager::Endless();
 }
 
 bool GameController::TutorialRunning() {

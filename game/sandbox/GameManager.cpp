@@ -20,13 +20,6 @@
 namespace rf {
 namespace {
 
-bool Campaign() {
-    return RootManager::Instance && RootManager::Instance->isCampaigns;
-}
-bool Endless() {
-    return RootManager::Instance && RootManager::Instance->isEndless;
-}
-
 void ClickSound() {
     AudioManager::Instance->PlaySoundFX(AudioManager::Instance->keyButton);
 }
@@ -93,13 +86,13 @@ void GameManager::PressItem(const ItemRow& row, GameObject* button) {
     if (controller) {
         switch (row.tutorial) {
             case ItemTutorial::Hint1:
-                if (!Campaign() && !Endless()) controller->Ac_Hint1();
+                if (!RootManager::Campaign() && !RootManager::Endless()) controller->Ac_Hint1();
                 break;
             case ItemTutorial::Hint4b:
-                if (!Campaign()) controller->Ac_Hint4b();
+                if (!RootManager::Campaign()) controller->Ac_Hint4b();
                 break;
             case ItemTutorial::Hint5b:
-                if (!Campaign()) controller->Ac_Hint5b();
+                if (!RootManager::Campaign()) controller->Ac_Hint5b();
                 break;
             case ItemTutorial::None:
                 break;
@@ -194,7 +187,8 @@ std::string GameManager::EventName(const ItemRow& row) const {
 void GameManager::Start() {
     Time::timeScale = 1.0f;
     if (AdsManager::Instance) AdsManager::Instance->showBanner();
-    if (!Campaign() && !Endless() && GameData::TutorialDone() == 1) Ragdoll_Xam(posRagdoll);
+    if (!RootManager::Campaign() && !RootManager::Endless() && GameData::TutorialDone() == 1)
+        Ragdoll_Xam(posRagdoll);
 }
 
 }  // namespace rf

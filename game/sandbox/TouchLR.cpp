@@ -19,10 +19,6 @@
 namespace rf {
 namespace {
 
-bool Campaign() {
-    return RootManager::Instance && RootManager::Instance->isCampaigns;
-}
-
 void Show(const Ref<GameObject>& object) {
     if (object) object->SetActive(true);
 }
@@ -149,7 +145,7 @@ void TouchLR::SpawnEquids() {
     if (!selected) return;
     const ItemRow& row = *selected;
     const bool tutorial = GameData::TutorialDone() == 0;
-    const bool campaign = Campaign();
+    const bool campaign = RootManager::Campaign();
 
     if (row.kind == ItemKind::Fighter) {
         if (tutorial && row.tutorial == ItemTutorial::Hint1) {
@@ -210,7 +206,7 @@ void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
                            << row->method << " places nothing");
         return;
     }
-    if (Campaign()) {
+    if (RootManager::Campaign()) {
         if (GameData::Coins() < manager->coinCurrent) {
             Show(controller->panelLimitCoin);
             return;

@@ -1,13 +1,12 @@
 #include "game/ui/DataText.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/core/DataAssets.h"
 
 namespace rf {
 namespace {
@@ -25,15 +24,10 @@ DataText& DataText::Current() {
 }
 
 bool DataText::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Error(path, "(file)", "cannot be read");
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    std::string source;
+    if (!DataAssets::ReadFile(path, source)) return false;
     TextManager fresh;
-    if (!Parse(path, buffer.str(), fresh)) return false;
+    if (!Parse(path, source, fresh)) return false;
     text = std::move(fresh);
     loaded_ = true;
     return true;
@@ -60,35 +54,30 @@ bool DataText::Parse(const std::string& file, const std::string& source, TextMan
     TextManager fresh;
     bool ok = true;
     std::set<std::string> known;
-    for (const auto& field : TextManager::TextFields()) {
-        known.insert(field.name);
-        const std::string key = std::string("text.") + field.name;
-        auto it = data.find(field.name);
-        if (it == data.end()) {
-            Error(file, key, "missing");
-            ok = false;
-        } else if (!it->is_string()) {
-            Error(file, key, "expected a text");
-            ok = false;
-        } else {
-            fresh.*field.member = it->get<std::string>();
+    // Every field of `fields` must be present and pass `fits`; `expected` says what fits.
+    auto readAll = [&](const auto& fields, const char* expected, auto fits) {
+        for (const auto& field : fields) {
+            known.insert(field.name);
+            const std::string key = std::string("text.") + field.name;
+            auto it = data.find(field.name);
+            if (it == data.end()) {
+                Error(file, key, "missing");
+                ok = false;
+            } else if (!fits(*it)) {
+                Error(file, key, expected);
+                ok = false;
+            } else {
+                it->get_to(fresh.*field.member);
+            }
         }
-    }
-    for (const auto& field : TextManager::PriceFields()) {
-        known.insert(field.name);
-        const std::string key = std::string("text.") + field.name;
-        auto it = data.find(field.name);
-        if (it == data.end()) {
-            Error(file, key, "missing");
-            ok = false;
-        } else if (!it->is_number_integer() || it->get<long long>() < 0 ||
-                   it->get<long long>() > std::numeric_limits<int>::max()) {
-            Error(file, key, "expected a whole number of coins, 0 or more");
-            ok = false;
-        } else {
-            fresh.*field.member = it->get<int>();
-        }
-    }
+    };
+    readAll(TextManager::TextFields(), "expected a text",
+            [](const json& v) { return v.is_string(); });
+    readAll(TextManager::PriceFields(), "expected a whole number of coins, 0 or more",
+            [](const json& v) {
+                return v.is_number_integer() && v.get<long long>() >= 0 &&
+                       v.get<long long>() <= std::numeric_limits<int>::max();
+            });
     for (const auto& item : data.items()) {
         if (!known.count(item.key())) {
             Error(file, "text." + item.key(), "unknown field");

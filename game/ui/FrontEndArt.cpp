@@ -27,12 +27,6 @@ const Color kMetal = Color::Hex(0x9EA7B3);
 const Color kMetalDark = Color::Hex(0x5D6570);
 const Color kWood = Color::Hex(0x6E4A25);
 
-Color Lighter(Color c, float t) {
-    return Color::Lerp(c, Color::white(), t);
-}
-Color Darker(Color c, float t) {
-    return Color::Lerp(c, Color::black(), t);
-}
 Color WithAlpha(Color c, float a) {
     return Color(c.r, c.g, c.b, a);
 }
@@ -134,7 +128,7 @@ void PaintFighter(Texture2D& t, bool green, bool right) {
     auto P = [&](float x, float y) { return Vector2{(right ? x : 100.0f - x) * u, y * u}; };
     const Color cloth = green ? UiArt::kGreen : UiArt::kRed;
     const Color clothLight = green ? UiArt::kGreenLight : UiArt::kRedLight;
-    const Color pants = Darker(cloth, 0.35f);
+    const Color pants = UiArt::Darker(cloth, 0.35f);
     const float limb = 9.0f * u;
 
     // Back leg and arm first, then the body, front limbs, head and sword.
@@ -142,7 +136,7 @@ void PaintFighter(Texture2D& t, bool green, bool right) {
     OutlinedLine(t, P(36, 32), P(26, 9), limb, pants, o);
     Raster::FillOutlined(t, Shape::Ellipse(P(23, 7), {7 * u, 4 * u}), UiArt::kOutline,
                          UiArt::kOutline, o);
-    OutlinedLine(t, P(44, 86), P(33, 73), limb * 0.85f, Darker(cloth, 0.15f), o);
+    OutlinedLine(t, P(44, 86), P(33, 73), limb * 0.85f, UiArt::Darker(cloth, 0.15f), o);
     OutlinedLine(t, P(33, 73), P(30, 60), limb * 0.85f, kSkin, o);
 
     Shape torso = Shape::RoundedRectangle(Rect(38 * u, 52 * u, 26 * u, 40 * u), 9 * u)
@@ -151,7 +145,7 @@ void PaintFighter(Texture2D& t, bool green, bool right) {
     Raster::Fill(t, torso.Grow(-o).Intersect(Shape::Rectangle(Rect(0, 80 * u, 100 * u, 20 * u))),
                  clothLight);
     Raster::Fill(t, torso.Grow(-o).Intersect(Shape::Rectangle(Rect(0, 52 * u, 100 * u, 6 * u))),
-                 Darker(cloth, 0.4f));
+                 UiArt::Darker(cloth, 0.4f));
 
     OutlinedLine(t, P(56, 56), P(66, 33), limb, pants, o);
     OutlinedLine(t, P(66, 33), P(74, 9), limb, pants, o);
@@ -161,13 +155,13 @@ void PaintFighter(Texture2D& t, bool green, bool right) {
     // The sword, raised forward: blade, cross guard, grip.
     const Vector2 hand = P(76, 98);
     const Vector2 tip = P(97, 136);
-    OutlinedLine(t, hand, tip, 5.5f * u, Lighter(kMetal, 0.2f), o);
+    OutlinedLine(t, hand, tip, 5.5f * u, UiArt::Lighter(kMetal, 0.2f), o);
     Raster::DrawLine(t, Vector2::Lerp(hand, tip, 0.15f), Vector2::Lerp(hand, tip, 0.9f), 1.6f * u,
                      Color::white());
     OutlinedLine(t, P(68, 103), P(84, 93), 4.0f * u, Color::Hex(0xF2C14E), o);
     OutlinedLine(t, hand, P(72, 91), 4.0f * u, kWood, o);
 
-    OutlinedLine(t, P(57, 86), P(67, 92), limb * 0.85f, Darker(cloth, 0.05f), o);
+    OutlinedLine(t, P(57, 86), P(67, 92), limb * 0.85f, UiArt::Darker(cloth, 0.05f), o);
     OutlinedLine(t, P(67, 92), P(75, 98), limb * 0.85f, kSkin, o);
     Raster::FillOutlined(t, Shape::Circle(hand, 5.0f * u), kSkin, UiArt::kOutline, o);
 
@@ -632,8 +626,8 @@ std::shared_ptr<Sprite> FrontEndArt::MapMark(Vector2 size) {
         Shape frame = Shape::RoundedRectangle(all, 24.0f * S);
         Raster::Stroke(*tex, frame, 11.0f * S, UiArt::kOutline);
         Raster::Stroke(*tex, frame.Grow(-2.0f * S), 7.0f * S,
-                       Paint::Linear({0, all.height}, Lighter(UiArt::kGold, 0.35f), {0, 0},
-                                     Darker(UiArt::kGold, 0.15f)));
+                       Paint::Linear({0, all.height}, UiArt::Lighter(UiArt::kGold, 0.35f), {0, 0},
+                                     UiArt::Darker(UiArt::kGold, 0.15f)));
         return Finished(tex);
     });
 }

@@ -27,13 +27,6 @@ constexpr Color kFireLight = Color::Hex(0xFFD04A);
 constexpr Color kBlack = Color::Hex(0x2B2B33);
 constexpr Color kWhite = Color::Hex(0xF5F5F5);
 
-Color Lighter(Color c, float t) {
-    return Color::Lerp(c, Color::white(), t);
-}
-Color Darker(Color c, float t) {
-    return Color::Lerp(c, Color::black(), t);
-}
-
 // Drawing on a 100 x 100 grid, origin lower left, scaled to the texture.
 class Pen {
   public:
@@ -111,7 +104,7 @@ void Fighter(Pen& p, const FighterLook& f) {
             break;
         case 3:
             for (float y : {42.0f, 52.0f})
-                p.Flat(p.Line(X(36), Y(y), X(64), Y(y), 2.4f * s), Darker(f.body, 0.35f));
+                p.Flat(p.Line(X(36), Y(y), X(64), Y(y), 2.4f * s), UiArt::Darker(f.body, 0.35f));
             p.Flat(p.Disc(X(45), Y(78), 2.5f * s), kBlack);
             p.Flat(p.Disc(X(55), Y(78), 2.5f * s), kBlack);
             break;
@@ -154,7 +147,7 @@ void Blade(Pen& p, const BladeLook& b) {
                 const float w = b.width * 0.5f;
                 if (b.glow)
                     parts.push_back({p.Box(50 - w - 3, grip1 + 2, 2 * w + 6, b.length, w + 3),
-                                     Lighter(b.blade, 0.5f)});
+                                     UiArt::Lighter(b.blade, 0.5f)});
                 parts.push_back({b.curved ? p.Poly({{50 - w, grip1 + 3},
                                                     {50 + w, grip1 + 3},
                                                     {50 + w + 6, top - 12},
@@ -202,7 +195,7 @@ void Blade(Pen& p, const BladeLook& b) {
             case Head::Pan:
                 parts.push_back({p.Box(47, grip1, 6, 22, 3), b.grip});
                 parts.push_back({p.Disc(50, top - 20, 22), b.blade});
-                parts.push_back({p.Disc(50, top - 20, 15), Darker(b.blade, 0.3f)});
+                parts.push_back({p.Disc(50, top - 20, 15), UiArt::Darker(b.blade, 0.3f)});
                 break;
             case Head::Scissor:
                 parts.push_back(
@@ -312,7 +305,7 @@ void Firearm(Pen& p, const GunLook& g, float dy = 0) {
             p.Fill(p.Box(x0, y - 6, g.length, 16, 4), g.body);
             for (float x = x0 + 12; x < x1 - 4; x += 9)
                 p.Fill(p.Box(x, y - 10, 5, 24, 2), g.accent);
-            p.Fill(p.Disc(x1, y + 2, 7), Lighter(g.accent, 0.4f));
+            p.Fill(p.Disc(x1, y + 2, 7), UiArt::Lighter(g.accent, 0.4f));
             break;
         case Gun::Dish:
             p.Fill(p.Box(x0, y - 6, g.length - 10, 14, 4), g.body);
@@ -358,7 +351,7 @@ void Armour(Pen& p, const ArmorLook& a) {
     p.Fill(torso, a.main);
     switch (a.style) {
         case 0:
-            p.Flat(p.Line(50, 20, 50, 76, 3), Darker(a.main, 0.3f));
+            p.Flat(p.Line(50, 20, 50, 76, 3), UiArt::Darker(a.main, 0.3f));
             p.Fill(p.Box(32, 40, 36, 8, 2), a.trim);
             break;
         case 1:
@@ -378,7 +371,7 @@ void Armour(Pen& p, const ArmorLook& a) {
                 p.Fill(p.Box(30, y, 40, 9, 2), a.trim);
             break;
         case 6:
-            p.Flat(p.Line(50, 16, 50, 80, 3), Darker(a.main, 0.2f));
+            p.Flat(p.Line(50, 16, 50, 80, 3), UiArt::Darker(a.main, 0.2f));
             p.Fill(p.Box(56, 54, 12, 12, 2), kWhite);
             p.Flat(p.Box(60, 55, 4, 10), a.trim);
             p.Flat(p.Box(57, 58, 10, 4), a.trim);
@@ -406,7 +399,7 @@ void Shield(Pen& p, ShieldShape shape, Color main, Color trim) {
             break;
         case ShieldShape::Riot:
             p.Fill(p.Box(24, 8, 52, 84, 6), main);
-            p.Flat(p.Box(32, 62, 36, 16, 3), Lighter(main, 0.4f));
+            p.Flat(p.Box(32, 62, 36, 16, 3), UiArt::Lighter(main, 0.4f));
             p.Fill(p.Box(30, 40, 40, 10, 2), trim);
             break;
     }

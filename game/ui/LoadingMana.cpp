@@ -9,7 +9,7 @@ namespace rf {
 
 void LoadingMana::LoadScene() {
     World& world = World::Current();
-    const bool endless = RootManager::Instance && RootManager::Instance->isEndless;
+    const bool endless = RootManager::Endless();
     if (!endless) {
         world.LoadScene(SceneNames::kBattle);
         return;

@@ -21,13 +21,6 @@
 namespace rf {
 namespace {
 
-bool Campaign() {
-    return RootManager::Instance && RootManager::Instance->isCampaigns;
-}
-bool Endless() {
-    return RootManager::Instance && RootManager::Instance->isEndless;
-}
-
 void ClickSound() {
     AudioManager::Instance->PlaySoundFX(AudioManager::Instance->keyButton);
 }
@@ -98,7 +91,7 @@ void PanelGameplay::ShowTab(int index) {
 void PanelGameplay::SelectTab(int index, const std::string& label, bool tutorialStep) {
     ClickSound();
     if (GameManager::Instance) GameManager::Instance->ResetData();
-    if (tutorialStep && !Campaign() && GameController::Instance) {
+    if (tutorialStep && !RootManager::Campaign() && GameController::Instance) {
         if (index == 1) GameController::Instance->Ac_Hint4a();
         if (index == 2) GameController::Instance->Ac_Hint5a();
     }
@@ -256,7 +249,7 @@ void PanelGameplay::Btn_Reset() {
     Show(panelGreen, false);
     Show(panelRed, false);
     ClearField();
-    if (Campaign() && SpawnManager::Instance) SpawnManager::Instance->ResetLevel();
+    if (RootManager::Campaign() && SpawnManager::Instance) SpawnManager::Instance->ResetLevel();
     // The endless progress is reset here once that mode exists.
 }
 
@@ -277,7 +270,7 @@ void PanelGameplay::NextLevel() {
 }
 
 void PanelGameplay::InitCampaign() {
-    if (Campaign()) {
+    if (RootManager::Campaign()) {
         const int unlocked = GameData::UnlockedLevel();
         // The highest level reached opens the categories in this order.
         const bool open[7] = {
@@ -323,7 +316,7 @@ void PanelGameplay::OnEnable() {
     ShowTab(0);
     Show(btnOffItem, false);
     Show(btnOnItem, true);
-    if (Campaign()) {
+    if (RootManager::Campaign()) {
         Show(btnXoaR, false);
         Show(objCoin, true);
         Show(handCoin, true);
@@ -332,7 +325,7 @@ void PanelGameplay::OnEnable() {
         Show(objCoin, false);
         ShowAll(textCoin, false);
     }
-    if (Endless()) ShowAll(textCoin, true);
+    if (RootManager::Endless()) ShowAll(textCoin, true);
     InitCampaign();
 }
 

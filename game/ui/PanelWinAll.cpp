@@ -10,10 +10,6 @@
 namespace rf {
 namespace {
 
-bool Campaign() {
-    return RootManager::Instance && RootManager::Instance->isCampaigns;
-}
-
 void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -21,7 +17,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void PanelWinAll::OnEnable() {
-    const bool campaign = Campaign();
+    const bool campaign = RootManager::Campaign();
     if (!campaign) Invoke(&PanelWinAll::OffGameObject, static_cast<float>(Time));
     if (isGreen) {
         Show(txtSan, !campaign);

@@ -7,7 +7,7 @@ namespace rf {
 
 void TextNameObj::Content(const std::string& itemName, int price) {
     if (!txtName) return;
-    const bool campaign = RootManager::Instance && RootManager::Instance->isCampaigns;
+    const bool campaign = RootManager::Campaign();
     txtName->text =
         campaign ? itemName + kPriceBefore + std::to_string(price) + kPriceAfter : itemName;
 }

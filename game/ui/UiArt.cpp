@@ -19,13 +19,6 @@ namespace {
 
 constexpr float S = UiArt::kScale;
 
-Color Lighter(Color c, float t) {
-    return Color::Lerp(c, Color::white(), t);
-}
-Color Darker(Color c, float t) {
-    return Color::Lerp(c, Color::black(), t);
-}
-
 void Outlined(Texture2D& tex, const Shape& shape, Color fill, float width = 2.0f * S) {
     Raster::FillOutlined(tex, shape, fill, UiArt::kOutline, width);
 }
@@ -86,9 +79,9 @@ void DrawSymbol(Texture2D& t, UiArt::Symbol symbol, float n) {
             break;
         case UiArt::Symbol::Coin:
             Outlined(t, Shape::Circle(P(50, 50), 42 * u), UiArt::kGold, 5 * u);
-            Raster::StrokeCircle(t, P(50, 50), 28 * u, 5 * u, Darker(UiArt::kGold, 0.25f));
+            Raster::StrokeCircle(t, P(50, 50), 28 * u, 5 * u, UiArt::Darker(UiArt::kGold, 0.25f));
             Raster::Fill(t, Shape::RoundedRectangle(Rect(44 * u, 32 * u, 12 * u, 36 * u), 5 * u),
-                         Darker(UiArt::kGold, 0.25f));
+                         UiArt::Darker(UiArt::kGold, 0.25f));
             break;
         case UiArt::Symbol::Hand: {
             const Color skin = Color::Hex(0xF2C6A0);
@@ -96,7 +89,7 @@ void DrawSymbol(Texture2D& t, UiArt::Symbol symbol, float n) {
             Shape palm = Shape::RoundedRectangle(Rect(28 * u, 6 * u, 48 * u, 48 * u), 14 * u);
             Outlined(t, finger.Union(palm), skin, 4 * u);
             for (float x : {58.0f, 68.0f})
-                Raster::DrawLine(t, P(x, 22), P(x, 44), 3 * u, Darker(skin, 0.3f));
+                Raster::DrawLine(t, P(x, 22), P(x, 44), 3 * u, UiArt::Darker(skin, 0.3f));
             break;
         }
         case UiArt::Symbol::Person:
@@ -152,13 +145,13 @@ std::shared_ptr<Sprite> UiArt::PaintButtonFace(Vector2 size, Color color, float 
     const float w = tex->width(), h = tex->height(), r = radius * S, edge = 7.0f * S;
     // The darker bottom edge, then the face above it, then the light band.
     Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(0, 0, w, h - edge * 0.3f), r),
-                         Darker(color, 0.35f), kOutline, 2.5f * S);
+                         UiArt::Darker(color, 0.35f), kOutline, 2.5f * S);
     Shape face =
         Shape::RoundedRectangle(Rect(2.5f * S, edge, w - 5 * S, h - edge - 2.5f * S), r - 2 * S);
     Raster::Fill(*tex, face, color);
     Raster::Fill(*tex,
                  face.Intersect(Shape::Rectangle(Rect(0, h - (h - edge) / 3.0f - 2 * S, w, h))),
-                 Lighter(color, 0.25f));
+                 UiArt::Lighter(color, 0.25f));
     Raster::Stroke(*tex, Shape::RoundedRectangle(Rect(0, 0, w, h), r), 2.5f * S, kOutline);
     return Finish(tex);
 }
@@ -200,7 +193,7 @@ std::shared_ptr<Sprite> UiArt::PaintDisc(float diameter, Color color) {
     Raster::Fill(
         *tex,
         Shape::Circle({r, r}, r - 3 * S).Intersect(Shape::Rectangle(Rect(0, r * 1.3f, r * 2, r))),
-        Lighter(color, 0.2f));
+        UiArt::Lighter(color, 0.2f));
     return Finish(tex);
 }
 

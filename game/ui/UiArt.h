@@ -32,6 +32,10 @@ class UiArt {
     // Pixels painted per canvas unit.
     static constexpr float kScale = 1.5f;
 
+    // `c` moved toward white, or black, by `t` (0 to 1).
+    static Color Lighter(Color c, float t) { return Color::Lerp(c, Color::white(), t); }
+    static Color Darker(Color c, float t) { return Color::Lerp(c, Color::black(), t); }
+
     // A button face: rounded, outlined, a lighter upper band and a darker bottom edge.
     static std::shared_ptr<Sprite> ButtonFace(Vector2 size, Color color, float radius = 22.0f);
     // A flat rounded panel, optionally outlined.
