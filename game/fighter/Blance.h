@@ -183,7 +183,7 @@ class Blance : public Behaviour, public IBodyPartDamage {
     void UpLeg_Bone(int damage, bool left);
     void LowLeg_Bone(int damage, bool left);
 
-    // ---- the writable texture copy (made at set-up) ----
+    // ---- the writable texture copy (made at set-up, again when the fighter changes side) ----
 
     // Copies `region` of `source` (the rectangle of the sheet the part shows), stores the copy
     // in `texture` and returns it; with no source nothing changes and `texture` is returned.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tags.h"
@@ -16,6 +17,7 @@
 #include "game/core/GameTags.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/CharacterController.h"
+#include "game/painting/PixelColor.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 
@@ -27,9 +29,24 @@ constexpr float kBurstLifetime = 1.0f;
 constexpr float kGravityScale = 6.0f;
 constexpr float kShieldArm = 90.0f;
 
+// Shows `sprite` on `r`. An object that shows a painted copy of its picture gets a copy of the
+// new one, made as at set-up, so it shows the new side's colours and takes its wounds from now
+// on (the wounds of the old picture go with it); painters there that paint the part's copy
+// (the torso marks) move to the new one. Objects that show shared art only change sprite.
 void SetSprite(SpriteRenderer* r, const std::shared_ptr<Sprite>& sprite) {
     // An empty entry of the asset keeps the part's picture rather than blank it.
-    if (r && sprite) r->sprite = sprite;
+    if (!r || !sprite) return;
+    r->sprite = sprite;
+    GameObject* go = r->gameObject();
+    std::vector<PixelColor*> painters = go->GetComponents<PixelColor>();
+    if (Blance* part = go->GetComponent<Blance>(); part && part->characterTexture2D) {
+        std::shared_ptr<WritableTexture> old = part->texture;
+        part->UpdateCharacterTexture();
+        for (PixelColor* p : painters)
+            if (old && p->texture == old) p->texture = part->texture;
+    }
+    for (PixelColor* p : painters)
+        if (p->characterTexture2D) p->UpdateCharacterTexture();
 }
 
 void SetPartSprite(Rigidbody2D* part, const std::shared_ptr<Sprite>& sprite) {

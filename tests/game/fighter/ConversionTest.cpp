@@ -5,7 +5,12 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/FighterArt.h"
+#include "game/content/FighterKinds.h"
 #include "game/core/GameTags.h"
+#include "game/painting/DeadBodyMarks.h"
+#include "game/painting/PixelColor.h"
+#include "game/painting/WritableTexture.h"
 #include "game/pets/PetManager.h"
 #include "game/weapons/BookMagic.h"
 #include "tests/game/fighter/EquipmentWorld.h"
@@ -117,6 +122,100 @@ TEST_F(Conversion, ThereAndBackAgain) {
     EXPECT_EQ(gc().value_Left, 1);
     EXPECT_EQ(gc().value_Right, 1);
     EXPECT_TRUE(f->gameObject()->CompareTag(GameTags::Team_L));
+}
+
+// After the re-skin every painted part and foot shows a fresh copy of its rectangle of the new
+// side's sheet (wounds of the old picture are dropped), and wounds painted afterwards land on
+// the copy that is drawn; the torso's mark painters paint the new copy. Bone parts have no copy
+// and show the new sheet itself.
+TEST_F(Conversion, PaintedPartsShowACopyOfTheNewPicture) {
+    for (FighterKind kind :
+         {FighterKind::Ragdoll, FighterKind::Android, FighterKind::Bambo, FighterKind::Bone}) {
+        SCOPED_TRACE(FighterKinds::TemplateName(kind, false));
+        const FighterKindSpec& spec = FighterKinds::Get(kind);
+        bool painted = spec.family != BodyFamily::Bone;
+        CharacterController* f = Place(kind, false, 0.0f);
+        Frames(2);
+        if (painted) {  // a wound on the red picture, which goes with it
+            Part(f, BP::Head)->healthy = 100;
+            Part(f, BP::Head)->RunWoundStage(50);
+        }
+        f->Magic_Right();
+        Seconds(3.1f);
+        ASSERT_TRUE(f->isPlayer_Left);
+        auto sheet = FighterArt::Sheet(kind, true);
+        ASSERT_NE(sheet->GetPixels32(), FighterArt::Sheet(kind, false)->GetPixels32());
+
+        // What the renderer draws: the copy, through the copy's own rectangle, holding the
+        // green sheet's pixels.
+        auto showsCopyOf = [&](SpriteRenderer* sr, const std::shared_ptr<WritableTexture>& copy,
+                               Rect rect) {
+            ASSERT_TRUE(copy);
+            EXPECT_EQ(copy->region(), rect);
+            EXPECT_EQ(sr->sprite->texture(), copy->texture());
+            EXPECT_EQ(sr->material().mainTexture, copy->texture());
+            EXPECT_EQ(sr->sprite->rect(), copy->ToTexture(rect));
+            for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.yMax()); ++y)
+                for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.xMax()); ++x)
+                    ASSERT_EQ(copy->GetPixel(x, y).To32(), sheet->GetPixel32(x, y))
+                        << x << ", " << y;
+        };
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k);
+            BP p = static_cast<BP>(k);
+            Blance* b = Part(f, p);
+            auto* sr = b->GetComponent<SpriteRenderer>();
+            if (!painted) {
+                EXPECT_FALSE(b->texture);
+                EXPECT_EQ(sr->sprite->texture(), sheet);
+                continue;
+            }
+            const PartLayout& layout = spec.layout[p];
+            EXPECT_EQ(b->characterTexture2D, b->texture);
+            showsCopyOf(sr, b->texture, layout.rect);
+            EXPECT_NEAR(sr->sprite->pivot().x, layout.pivot.x, 1e-6f);
+            EXPECT_NEAR(sr->sprite->pivot().y, layout.pivot.y, 1e-6f);
+        }
+        if (!painted) {
+            Destroy(f->gameObject());
+            Frame();
+            continue;
+        }
+        for (SpriteRenderer* foot : {f->LegLeft.get(), f->LegRight.get()}) {
+            auto* painter = foot->GetComponent<PixelColor>();
+            ASSERT_TRUE(painter);
+            EXPECT_EQ(painter->characterTexture2D, painter->texture);
+            showsCopyOf(foot, painter->texture, FighterArt::FindSprite(foot->sprite->name)->rect());
+        }
+        auto* marks = f->GetComponent<DeadBodyMarks>();
+        ASSERT_TRUE(marks);
+        EXPECT_EQ(marks->marks1->texture, Part(f, BP::Body1)->texture);
+        EXPECT_EQ(marks->marks2->texture, Part(f, BP::Body2)->texture);
+        EXPECT_EQ(marks->marks3->texture, Part(f, BP::Body3)->texture);
+
+        // A wound after the conversion changes the drawn pixels of the part, and a lower leg's
+        // those of its foot.
+        auto drawn = [](SpriteRenderer* sr) { return sr->material().mainTexture->GetPixels32(); };
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k);
+            BP p = static_cast<BP>(k);
+            Blance* b = Part(f, p);
+            auto* sr = b->GetComponent<SpriteRenderer>();
+            SpriteRenderer* foot = p == BP::LowerLegLeft    ? f->LegLeft.get()
+                                   : p == BP::LowerLegRight ? f->LegRight.get()
+                                                            : nullptr;
+            auto before = drawn(sr);
+            auto footBefore = foot ? drawn(foot) : before;
+            b->healthy = 100;
+            b->RunWoundStage(50);
+            EXPECT_NE(drawn(sr), before);
+            if (foot) {
+                EXPECT_NE(drawn(foot), footBefore);
+            }
+        }
+        Destroy(f->gameObject());
+        Frame();
+    }
 }
 
 // The conversion tests its rules when it runs: a boss, a rider, a fighter already on that
