@@ -14,6 +14,17 @@ std::shared_ptr<Material> Material::Copy(const Material& other) {
     return std::make_shared<Material>(other);
 }
 
+const Texture2D* Material::DrawnTexture(const Material* material, const Texture2D* own) {
+    return material && material->mainTexture ? material->mainTexture.get() : own;
+}
+
+void Material::Apply(const Material* material, DrawQuad& quad) {
+    if (!material) return;
+    for (Vector2& v : quad.uv)
+        v = material->TransformUv(v);
+    quad.color = quad.color * material->color;
+}
+
 void Material::SetTextureOffset(const std::string& property, Vector2 offset) {
     if (property != kMainTex) {
         Log::Once(LogLevel::Error, "material property:" + property,

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 
 namespace rf {
@@ -39,6 +40,13 @@ class Material {
         return {uv.x * mainTextureScale.x + mainTextureOffset.x,
                 uv.y * mainTextureScale.y + mainTextureOffset.y};
     }
+
+    // What a renderer with `material` (may be null) draws in place of its own texture `own`:
+    // the material's main texture when it has one, else `own`.
+    static const Texture2D* DrawnTexture(const Material* material, const Texture2D* own);
+    // Applies `material` (may be null) to a quad built for the drawn texture: its texture
+    // coordinates go through the offset and scale, its colour is multiplied by the material's.
+    static void Apply(const Material* material, DrawQuad& quad);
 };
 
 }  // namespace rf

@@ -49,8 +49,7 @@ void SpriteRenderer::Collect(const Camera& camera, DrawList& out) {
     if (!sprite || !sprite->texture()) return;
     DrawQuad q;
     const Material* mat = sharedMaterial.get();
-    const Texture2D* tex = sprite->texture().get();
-    if (mat && mat->mainTexture) tex = mat->mainTexture.get();
+    const Texture2D* tex = Material::DrawnTexture(mat, sprite->texture().get());
     q.texture = tex;
 
     Vector2 local[4];
@@ -68,11 +67,7 @@ void SpriteRenderer::Collect(const Camera& camera, DrawList& out) {
     q.uv[2] = {uv.xMax(), uv.yMax()};
     q.uv[3] = {uv.xMin(), uv.yMax()};
     q.color = color;
-    if (mat) {
-        for (Vector2& v : q.uv)
-            v = mat->TransformUv(v);
-        q.color = q.color * mat->color;
-    }
+    Material::Apply(mat, q);
     out.Add(q);
 }
 

@@ -20,6 +20,7 @@
 #include "game/content/FighterBuilder.h"
 #include "game/content/MapLayouts.h"
 #include "game/content/PaintOnShow.h"
+#include "game/content/Palette.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameData.h"
 #include "game/core/RootManager.h"
@@ -72,7 +73,7 @@ std::shared_ptr<Sprite> Thumbnail(const std::shared_ptr<Sprite>& source) {
     }
     // A dark frame round the picture.
     Raster::StrokeRect(*tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), 3.0f,
-                       UiArt::kOutline);
+                       Palette::kOutline);
     return UiArt::Finish(tex);
 }
 
@@ -120,7 +121,7 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
     // The list button, under the in-game panel's exit button.
     RectTransform* listRt =
         B::Element(canvas, "Btn_ListBackground", kTopLeft, kTopLeft, {40, -284}, {104, 104});
-    Button* list = B::MakeButton(listRt, UiArt::kSlate);
+    Button* list = B::MakeButton(listRt, Palette::kSlate);
     B::Symbol(listRt->transform(), LandscapeIcon(72), 72, {0, 3});
     auto* feature = listRt->gameObject()->AddComponent<FeatureManager>();
     list->onClick.AddListener(feature, &FeatureManager::Btn_ListBackground);
@@ -135,12 +136,12 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
 
     RectTransform* box =
         B::Element(panelRt->transform(), "Box", kCentre, kCentre, {0, 0}, kPanelSize);
-    B::Picture(box, UiArt::Panel(kPanelSize, UiArt::kPanel, 36));
+    B::Picture(box, UiArt::Panel(kPanelSize, Palette::kPanel, 36));
     B::Label(B::Element(box->transform(), "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -30}, {900, 90}),
              "Backgrounds", 64.0f);
     RectTransform* close =
         B::Element(box->transform(), "BtnExit", {1, 1}, {0.5f, 0.5f}, {-24, -24}, {86, 86});
-    B::MakeButton(close, UiArt::kRed)->onClick.AddListener(chooser, &ChoseBackground::BtnExit);
+    B::MakeButton(close, Palette::kRed)->onClick.AddListener(chooser, &ChoseBackground::BtnExit);
     B::Symbol(close->transform(), UiArt::Icon(UiArt::Symbol::Close, 56), 56, {0, 3});
 
     const TileSpec tiles[] = {
@@ -160,7 +161,7 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
             -rowWidth * 0.5f + kTileSize.x * 0.5f + static_cast<float>(i) * (kTileSize.x + gap);
         RectTransform* tile =
             B::Element(box->transform(), t.name, kCentre, kCentre, {x, -45}, kTileSize);
-        Button* button = B::MakeButton(tile, UiArt::kTile, 20.0f);
+        Button* button = B::MakeButton(tile, Palette::kTile, 20.0f);
         button->onClick.AddListener(chooser, t.handler);
         RectTransform* thumb = B::Element(tile->transform(), "Picture", {0.5f, 1.0f}, {0.5f, 1.0f},
                                           {0, -14}, kThumbSize);
@@ -176,12 +177,12 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
         if (t.video) {
             RectTransform* badge =
                 B::Element(tile->transform(), "Video", {1, 1}, kCentre, {-14, -14}, {60, 60});
-            B::Picture(badge, UiArt::Disc(60, UiArt::kGreen), false);
+            B::Picture(badge, UiArt::Disc(60, Palette::kGreen), false);
             B::Symbol(badge->transform(), UiArt::Icon(UiArt::Symbol::Video, 40), 40);
         }
         RectTransform* mark = B::Element(tile->transform(), "Select", kCentre, kCentre, {0, 0},
                                          kTileSize + Vector2(16, 16));
-        B::Picture(mark, UiArt::Frame(kTileSize + Vector2(16, 16), UiArt::kGold, 8.0f, 26.0f),
+        B::Picture(mark, UiArt::Frame(kTileSize + Vector2(16, 16), Palette::kGold, 8.0f, 26.0f),
                    false);
         *marks[i] = mark->gameObject();
     }

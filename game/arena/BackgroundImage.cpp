@@ -14,8 +14,7 @@ void BackgroundImage::Collect(const Camera& camera, DrawList& out) {
     if (sw <= 0.0f || sh <= 0.0f || r.empty()) return;
 
     const Material* mat = sharedMaterial.get();
-    const Texture2D* tex = sprite->texture().get();
-    if (mat && mat->mainTexture) tex = mat->mainTexture.get();
+    const Texture2D* tex = Material::DrawnTexture(mat, sprite->texture().get());
 
     // The part of the sprite's rectangle that covers the screen at the picture's proportions:
     // centred across, anchored at the bottom (the ground line of a backdrop stays in view).
@@ -42,11 +41,7 @@ void BackgroundImage::Collect(const Camera& camera, DrawList& out) {
     q.uv[2] = {part.xMax() / tw, part.yMax() / th};
     q.uv[3] = {part.xMin() / tw, part.yMax() / th};
     q.color = color;
-    if (mat) {
-        for (Vector2& v : q.uv)
-            v = mat->TransformUv(v);
-        q.color = q.color * mat->color;
-    }
+    Material::Apply(mat, q);
     out.Add(q);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Shape.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "game/content/Palette.h"
 
 namespace rf {
 namespace {
@@ -19,16 +20,7 @@ namespace {
 using BP = BodyPart;
 
 // The palette of the art notes.
-constexpr Color kOutline = Color::Hex(0x1E1E24);
-constexpr Color kSkin = Color::Hex(0xF2C6A0);
 constexpr Color kSkinShade = Color::Hex(0xD9A47E);
-constexpr Color kMetal = Color::Hex(0x9EA7B3);
-constexpr Color kMetalDark = Color::Hex(0x5D6570);
-constexpr Color kMetalLight = Color::Hex(0xC9D0D8);
-constexpr Color kGold = Color::Hex(0xF2C14E);
-constexpr Color kBone = Color::Hex(0xE9E2CF);
-constexpr Color kBoneShade = Color::Hex(0xBFB69C);
-constexpr Color kBamboo = Color::Hex(0x9CC14E);
 constexpr Color kBambooNode = Color::Hex(0x5F7F27);
 constexpr Color kBambooLight = Color::Hex(0xC8E07E);
 constexpr Color kShoe = Color::Hex(0x2E2B30);
@@ -42,8 +34,8 @@ struct SideColours {
     Color main, light, dark;
 };
 SideColours Side(bool left) {
-    if (left) return {Color::Hex(0x43A047), Color::Hex(0x7CCB6A), Color::Hex(0x2A6B2D)};
-    return {Color::Hex(0xE53935), Color::Hex(0xF07A6B), Color::Hex(0x9A2220)};
+    if (left) return {Palette::kGreen, Palette::kGreenLight, Color::Hex(0x2A6B2D)};
+    return {Palette::kRed, Palette::kRedLight, Color::Hex(0x9A2220)};
 }
 
 Color Darker(Color c, float k) {
@@ -64,7 +56,7 @@ class Pen {
         Raster::Fill(tex_, s, fill);
         Rect band(r.x, r.y + r.height * 2.0f / 3.0f, r.width, r.height / 3.0f);
         Raster::Fill(tex_, s.Grow(-outline_).Intersect(Shape::Rectangle(band)), light);
-        Raster::Stroke(tex_, s, outline_, kOutline);
+        Raster::Stroke(tex_, s, outline_, Palette::kOutline);
     }
     // Fills `shape` inside the part rectangle `clip`.
     void Fill(Rect clip, const Shape& shape, Color c) {
@@ -101,7 +93,7 @@ void Shoe(Pen& pen, Rect r, Color fill) {
     Raster::Fill(pen.tex(), toe, fill);
     pen.Fill(r, Shape::Rectangle(Rect(r.x, r.y, r.width, std::max(1.0f, r.height * 0.25f))),
              kShoeSole);
-    Raster::Stroke(pen.tex(), toe, pen.outline(), kOutline);
+    Raster::Stroke(pen.tex(), toe, pen.outline(), Palette::kOutline);
 }
 
 void Face(Pen& pen, Rect r, Color eye) {
@@ -110,7 +102,7 @@ void Face(Pen& pen, Rect r, Color eye) {
     pen.Fill(r, Shape::Rectangle(Rect(e1.x, e1.y, px, px * 1.5f)), eye);
     pen.Fill(r, Shape::Rectangle(Rect(e2.x, e2.y, px, px * 1.5f)), eye);
     Vector2 m = At(r, 0.58f, 0.28f);
-    pen.Fill(r, Shape::Rectangle(Rect(m.x, m.y, r.width * 0.28f, px)), kOutline);
+    pen.Fill(r, Shape::Rectangle(Rect(m.x, m.y, r.width * 0.28f, px)), Palette::kOutline);
 }
 
 // ---- ragdoll and the big ragdoll kinds ----
@@ -120,7 +112,7 @@ struct RagdollLook {
     Color cap;  // the cap on the head (a = 0 for none)
     bool bareChest = false;
     Color sash{0, 0, 0, 0};  // a band across the chest (a = 0 for none)
-    Color eye = kOutline;
+    Color eye = Palette::kOutline;
     bool bigEye = false;
     bool helmet = false;
 };
@@ -137,21 +129,21 @@ void PaintRagdoll(Pen& pen, const FighterLayout& l, const RagdollLook& k) {
         pen.Fill(h, Shape::Rectangle(Rect(h.x + h.width * 0.55f, capY - 1, h.width * 0.45f, 1.5f)),
                  Darker(k.cap, 0.7f));
         Raster::Stroke(pen.tex(), Shape::RoundedRectangle(h, h.width * 0.36f), pen.outline(),
-                       kOutline);
+                       Palette::kOutline);
     }
     if (k.helmet) {
         float y0 = h.y + h.height * 0.62f;
-        pen.Band(h, h.width * 0.36f, y0, h.y + h.height, kMetal);
+        pen.Band(h, h.width * 0.36f, y0, h.y + h.height, Palette::kMetal);
         pen.Band(h, h.width * 0.36f, y0, y0 + 1.5f, k.cap);
         Raster::Stroke(pen.tex(), Shape::RoundedRectangle(h, h.width * 0.36f), pen.outline(),
-                       kOutline);
+                       Palette::kOutline);
     }
     if (k.bigEye) {
         Vector2 e = At(h, 0.72f, 0.55f);
         Raster::FillCircle(pen.tex(), e, h.width * 0.13f, k.eye);
-        Raster::FillCircle(pen.tex(), e + Vector2(0.3f, 0), h.width * 0.05f, kOutline);
+        Raster::FillCircle(pen.tex(), e + Vector2(0.3f, 0), h.width * 0.05f, Palette::kOutline);
         Vector2 m = At(h, 0.55f, 0.25f);
-        pen.Fill(h, Shape::Rectangle(Rect(m.x, m.y, h.width * 0.35f, 1.5f)), kOutline);
+        pen.Fill(h, Shape::Rectangle(Rect(m.x, m.y, h.width * 0.35f, 1.5f)), Palette::kOutline);
     } else {
         Face(pen, h, k.eye);
     }
@@ -170,13 +162,14 @@ void PaintRagdoll(Pen& pen, const FighterLayout& l, const RagdollLook& k) {
     if (k.sash.a > 0) {
         pen.Fill(b1, Shape::Segment(At(b1, 0.1f, 0.9f), At(b1, 0.9f, 0.1f), b1.width * 0.25f),
                  k.sash);
-        Raster::Stroke(pen.tex(), Shape::RoundedRectangle(b1, rad), pen.outline(), kOutline);
+        Raster::Stroke(pen.tex(), Shape::RoundedRectangle(b1, rad), pen.outline(),
+                       Palette::kOutline);
     }
     pen.Body(b3, rad, k.trousers, k.trousersLight);
-    pen.Band(b3, rad, b3.y + b3.height * 0.72f, b3.y + b3.height * 0.88f, kOutline);
+    pen.Band(b3, rad, b3.y + b3.height * 0.72f, b3.y + b3.height * 0.88f, Palette::kOutline);
     Vector2 buckle = At(b3, 0.7f, 0.76f);
     pen.Fill(b3, Shape::Rectangle(Rect(buckle.x, buckle.y, b3.width * 0.15f, b3.height * 0.1f)),
-             kGold);
+             Palette::kGold);
 
     // Arms: sleeve on the upper arm, skin below.
     for (BP up : {BP::UpHandLeft, BP::UpHandRight}) {
@@ -218,56 +211,56 @@ void PaintAndroid(Pen& pen, const FighterLayout& l, const SideColours& s) {
     Rect h = l[BP::Head].rect;
     // Helmet with an antenna at the back, a dark jaw and a visor with the glowing eye in front.
     Rect dome(h.x + 2, h.y, h.width - 2, h.height - 2);
-    pen.Body(dome, 3, kMetal, kMetalLight);
+    pen.Body(dome, 3, Palette::kMetal, Palette::kMetalLight);
     pen.Line(h, {h.x + 3.5f, h.y + h.height - 4}, {h.x + 1.5f, h.y + h.height - 0.5f}, 1.0f,
-             kMetalDark);
+             Palette::kMetalDark);
     pen.Pixel(h.x + 1, h.y + h.height - 1, s.light);
-    pen.Band(dome, 3, dome.y, dome.y + 4, kMetalDark);
+    pen.Band(dome, 3, dome.y, dome.y + 4, Palette::kMetalDark);
     Rect visor(h.x + 8, h.y + 6, h.width - 9, 4);
-    pen.Fill(h, Shape::RoundedRectangle(visor, 1.5f), kOutline);
+    pen.Fill(h, Shape::RoundedRectangle(visor, 1.5f), Palette::kOutline);
     pen.Fill(h, Shape::Rectangle(Rect(visor.x + 2, visor.y + 1, 3, 2)), s.light);
     pen.Pixel(visor.x + 3, visor.y + 1, Color::white());
-    Raster::Stroke(pen.tex(), Shape::RoundedRectangle(dome, 3), pen.outline(), kOutline);
+    Raster::Stroke(pen.tex(), Shape::RoundedRectangle(dome, 3), pen.outline(), Palette::kOutline);
 
     // Torso plates with the side's stripe and rivets; a glowing core on the belly.
     Rect b1 = l[BP::Body1].rect, b2 = l[BP::Body2].rect, b3 = l[BP::Body3].rect;
-    pen.Body(b1, 2, kMetal, kMetalLight);
+    pen.Body(b1, 2, Palette::kMetal, Palette::kMetalLight);
     pen.Band(b1, 2, b1.y + 4, b1.y + 7, s.main);
-    Rivets(pen, b1, kMetalDark);
-    pen.Body(b2, 2, kMetalDark, kMetal);
+    Rivets(pen, b1, Palette::kMetalDark);
+    pen.Body(b2, 2, Palette::kMetalDark, Palette::kMetal);
     for (float y = b2.y + 3; y < b2.y + b2.height - 2; y += 3)
-        pen.Band(b2, 2, y, y + 1, kOutline);
+        pen.Band(b2, 2, y, y + 1, Palette::kOutline);
     Raster::FillCircle(pen.tex(), b2.center(), 2.0f, s.light);
     pen.Pixel(b2.center().x, b2.center().y, Color::white());
-    pen.Body(b3, 2, kMetal, kMetalLight);
+    pen.Body(b3, 2, Palette::kMetal, Palette::kMetalLight);
     pen.Band(b3, 2, b3.y + b3.height - 5, b3.y + b3.height - 3, s.main);
-    Rivets(pen, b3, kMetalDark);
+    Rivets(pen, b3, Palette::kMetalDark);
 
     // Limbs: metal tubes with dark joint rings; the side colour on the shoulder plates and
     // the knee guards.
     for (BP up : {BP::UpHandLeft, BP::UpHandRight}) {
         Rect r = l[up].rect;
-        pen.Body(r, 2.5f, kMetal, kMetalLight);
+        pen.Body(r, 2.5f, Palette::kMetal, Palette::kMetalLight);
         pen.Band(r, 2.5f, r.y + r.height - 5, r.y + r.height, s.main);
-        pen.Band(r, 2.5f, r.y + 2, r.y + 3, kMetalDark);
+        pen.Band(r, 2.5f, r.y + 2, r.y + 3, Palette::kMetalDark);
     }
     for (BP low : {BP::LowerHandLeft, BP::LowerHandRight}) {
         Rect r = l[low].rect;
-        pen.Body(r, 2.5f, kMetalDark, kMetal);
-        pen.Band(r, 2.5f, r.y, r.y + 4, kMetal);
+        pen.Body(r, 2.5f, Palette::kMetalDark, Palette::kMetal);
+        pen.Band(r, 2.5f, r.y, r.y + 4, Palette::kMetal);
     }
     for (BP up : {BP::UpLegLeft, BP::UpLegRight}) {
         Rect r = l[up].rect;
-        pen.Body(r, 2.5f, kMetalDark, kMetal);
+        pen.Body(r, 2.5f, Palette::kMetalDark, Palette::kMetal);
         pen.Band(r, 2.5f, r.y + r.height - 4, r.y + r.height - 2, s.main);
     }
     for (BP low : {BP::LowerLegLeft, BP::LowerLegRight}) {
         Rect r = l[low].rect;
-        pen.Body(r, 2.5f, kMetal, kMetalLight);
+        pen.Body(r, 2.5f, Palette::kMetal, Palette::kMetalLight);
         pen.Band(r, 2.5f, r.y + r.height - 6, r.y + r.height - 3, s.main);
-        pen.Band(r, 2.5f, r.y + 4, r.y + 5, kMetalDark);
+        pen.Band(r, 2.5f, r.y + 4, r.y + 5, Palette::kMetalDark);
     }
-    Shoe(pen, l.footRect, kMetalDark);
+    Shoe(pen, l.footRect, Palette::kMetalDark);
 }
 
 // ---- bone: a skeleton with the side's scarf and shorts ----
@@ -282,8 +275,8 @@ void BoneRod(Pen& pen, Rect r) {
                     .Union(Shape::Circle({cx - 0.8f, r.y + r.height - 2.0f}, w * 0.62f))
                     .Union(Shape::Circle({cx + 0.8f, r.y + r.height - 2.0f}, w * 0.62f))
                     .Intersect(Shape::Rectangle(r));
-    Raster::Fill(pen.tex(), rod, kBone);
-    Raster::Stroke(pen.tex(), rod, pen.outline() * 0.6f, kOutline);
+    Raster::Fill(pen.tex(), rod, Palette::kBone);
+    Raster::Stroke(pen.tex(), rod, pen.outline() * 0.6f, Palette::kOutline);
 }
 
 void PaintBone(Pen& pen, const FighterLayout& l, const SideColours& s) {
@@ -291,15 +284,15 @@ void PaintBone(Pen& pen, const FighterLayout& l, const SideColours& s) {
     Rect h = l[BP::Head].rect;
     Shape skull = Shape::RoundedRectangle(Rect(h.x, h.y + 3, h.width, h.height - 3), 5)
                       .Union(Shape::RoundedRectangle(Rect(h.x + 5, h.y, h.width - 6, 6), 2));
-    Raster::Fill(pen.tex(), skull, kBone);
+    Raster::Fill(pen.tex(), skull, Palette::kBone);
     Raster::Fill(pen.tex(),
                  skull.Intersect(Shape::Rectangle(Rect(h.x, h.y + h.height - 4, h.width, 4))),
                  s.main);
-    Raster::Stroke(pen.tex(), skull, pen.outline(), kOutline);
-    Raster::FillCircle(pen.tex(), At(h, 0.72f, 0.55f), 2.0f, kOutline);
-    pen.Pixel(h.x + 9, h.y + 4, kOutline);
+    Raster::Stroke(pen.tex(), skull, pen.outline(), Palette::kOutline);
+    Raster::FillCircle(pen.tex(), At(h, 0.72f, 0.55f), 2.0f, Palette::kOutline);
+    pen.Pixel(h.x + 9, h.y + 4, Palette::kOutline);
     for (float x = h.x + 6; x < h.x + h.width - 2; x += 2)
-        pen.Pixel(x, h.y + 1, kOutline);
+        pen.Pixel(x, h.y + 1, Palette::kOutline);
 
     // Ribcage on Body1 (spine and ribs, the scarf at the neck), spine on Body2, pelvis with the
     // side's shorts on Body3.
@@ -308,16 +301,16 @@ void PaintBone(Pen& pen, const FighterLayout& l, const SideColours& s) {
                                 3.0f, false);
     for (float y = b1.y + 2.0f; y < b1.yMax() - 3.0f; y += 3.0f)
         ribs = ribs.Union(Shape::Segment({b1.x + 1.5f, y}, {b1.xMax() - 1.5f, y + 0.8f}, 1.6f));
-    Raster::Fill(pen.tex(), ribs, kBone);
-    Raster::Stroke(pen.tex(), ribs, pen.outline() * 0.8f, kOutline);
+    Raster::Fill(pen.tex(), ribs, Palette::kBone);
+    Raster::Stroke(pen.tex(), ribs, pen.outline() * 0.8f, Palette::kOutline);
     pen.Fill(b1, Shape::RoundedRectangle(Rect(b1.x + 1, b1.yMax() - 3, b1.width - 2, 3), 1.2f),
              s.main);
     Shape spine = Shape::Segment({b2.center().x, b2.y}, {b2.center().x, b2.yMax()}, 3.0f, false);
     for (float y = b2.y + 2.0f; y < b2.yMax() - 1.0f; y += 3.0f)
         spine =
             spine.Union(Shape::RoundedRectangle(Rect(b2.center().x - 2.5f, y, 5.0f, 1.6f), 0.8f));
-    Raster::Fill(pen.tex(), spine, kBone);
-    Raster::Stroke(pen.tex(), spine, pen.outline() * 0.8f, kOutline);
+    Raster::Fill(pen.tex(), spine, Palette::kBone);
+    Raster::Stroke(pen.tex(), spine, pen.outline() * 0.8f, Palette::kOutline);
     pen.Body(Rect(b3.x + 1, b3.y + 2, b3.width - 2, b3.height - 3), 2, s.main, s.light);
     pen.Band(b3, 2, b3.y + b3.height - 4, b3.y + b3.height - 3, s.dark);
 
@@ -333,8 +326,8 @@ void PaintBone(Pen& pen, const FighterLayout& l, const SideColours& s) {
     Rect f = l.footRect;
     Shape foot = Shape::RoundedRectangle(Rect(f.x + 1, f.y, f.width - 1, 3), 1.2f)
                      .Union(Shape::Circle({f.x + 3, f.y + 3}, 1.8f));
-    Raster::Fill(pen.tex(), foot, kBone);
-    Raster::Stroke(pen.tex(), foot, pen.outline() * 0.8f, kOutline);
+    Raster::Fill(pen.tex(), foot, Palette::kBone);
+    Raster::Stroke(pen.tex(), foot, pen.outline() * 0.8f, Palette::kOutline);
 }
 
 // ---- bamboo: green jointed segments, the side's vest and headband ----
@@ -358,26 +351,26 @@ void PaintBambo(Pen& pen, const FighterLayout& l, const SideColours& s) {
         Shape::Segment({h.x + 6.5f, h.yMax() - 5.0f}, {tube.x + 1.0f, tube.yMax() - 2.0f}, 1.2f));
     Raster::Fill(pen.tex(), leaves, kBambooLight);
     Raster::Stroke(pen.tex(), leaves, pen.outline() * 0.8f, kBambooNode);
-    pen.Body(tube, 3.0f, kBamboo, kBambooLight);
+    pen.Body(tube, 3.0f, Palette::kBamboo, kBambooLight);
     pen.Band(tube, 3.0f, tube.y + tube.height * 0.62f, tube.y + tube.height * 0.78f, s.main);
     Rect face(tube.x - 2.0f, tube.y, tube.width, tube.height);
-    Face(pen, face, kOutline);
+    Face(pen, face, Palette::kOutline);
 
     Rect b1 = l[BP::Body1].rect, b2 = l[BP::Body2].rect, b3 = l[BP::Body3].rect;
-    pen.Body(b1, 2, kBamboo, kBambooLight);
+    pen.Body(b1, 2, Palette::kBamboo, kBambooLight);
     // The vest: side colour over the chest and belly.
     pen.Band(b1, 2, b1.y, b1.yMax() - 2, s.main);
     pen.Band(b1, 2, b1.yMax() - 5, b1.yMax() - 4, s.light);
-    pen.Body(b2, 2, kBamboo, kBamboo);
+    pen.Body(b2, 2, Palette::kBamboo, Palette::kBamboo);
     pen.Band(b2, 2, b2.y + 3, b2.yMax(), s.main);
     Nodes(pen, b2, 2, 6.0f);
-    pen.Body(b3, 2, kBamboo, kBambooLight);
+    pen.Body(b3, 2, Palette::kBamboo, kBambooLight);
     pen.Band(b3, 2, b3.yMax() - 3, b3.yMax() - 1, s.dark);
     Nodes(pen, b3, 2, 5.0f);
     for (BP p : {BP::UpHandLeft, BP::UpHandRight, BP::LowerHandLeft, BP::LowerHandRight,
                  BP::UpLegLeft, BP::UpLegRight, BP::LowerLegLeft, BP::LowerLegRight}) {
         Rect r = l[p].rect;
-        pen.Body(r, 1.8f, kBamboo, kBambooLight);
+        pen.Body(r, 1.8f, Palette::kBamboo, kBambooLight);
         Nodes(pen, r, 1.8f, 6.0f);
     }
     // Side bands on the upper arms and thighs.
@@ -386,7 +379,7 @@ void PaintBambo(Pen& pen, const FighterLayout& l, const SideColours& s) {
         pen.Band(r, 1.8f, r.yMax() - 5, r.yMax() - 2, s.main);
     }
     Rect f = l.footRect;
-    pen.Body(Rect(f.x + 2, f.y, f.width - 3, f.height), 1.5f, kBambooNode, kBamboo);
+    pen.Body(Rect(f.x + 2, f.y, f.width - 3, f.height), 1.5f, kBambooNode, Palette::kBamboo);
 }
 
 void PaintKind(Texture2D& tex, const FighterKindSpec& spec, bool left) {
@@ -399,7 +392,7 @@ void PaintKind(Texture2D& tex, const FighterKindSpec& spec, bool left) {
     k.sleeve = s.main;
     k.trousers = s.dark;
     k.trousersLight = Darker(s.main, 0.8f);
-    k.skin = kSkin;
+    k.skin = Palette::kSkin;
     k.skinShade = kSkinShade;
     k.shoe = kShoe;
     k.cap = Color::clear();
@@ -428,7 +421,7 @@ void PaintKind(Texture2D& tex, const FighterKindSpec& spec, bool left) {
             break;
         case FighterKind::ChainSaw:
             // A worker in the side's overalls under a metal helmet.
-            k.sleeve = kMetalDark;
+            k.sleeve = Palette::kMetalDark;
             k.trousers = s.main;
             k.trousersLight = s.light;
             k.cap = s.main;

@@ -24,6 +24,7 @@
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterPainters.h"
 #include "game/content/GearArt.h"
+#include "game/content/Palette.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
@@ -42,9 +43,8 @@ constexpr float kPixel = 0.01f;
 constexpr float kPartScale = 10.0f;
 constexpr float kWorldPixel = kPixel * kPartScale;
 
-// The wound colours of every painted part: fresh blood, dark blood and two deeper shades.
-constexpr Color kRed1 = Color::Hex(0xB0121B);
-constexpr Color kRed2 = Color::Hex(0x7A0A10);
+// The wound colours of every painted part: the palette's fresh and dark blood and two deeper
+// shades.
 constexpr Color kRed3 = Color::Hex(0x930F17);
 constexpr Color kRed4 = Color::Hex(0x55070B);
 
@@ -314,8 +314,8 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
         b->bla_Upleg_R = link(BP::UpLegRight);
         b->bla_Lowleg_L = link(BP::LowerLegLeft);
         b->bla_Lowleg_R = link(BP::LowerLegRight);
-        b->red1a = kRed1;
-        b->red2a = kRed2;
+        b->red1a = Palette::kBlood;
+        b->red2a = Palette::kBloodDark;
         b->red3a = kRed3;
         b->red4a = kRed4;
     }

@@ -4,16 +4,11 @@
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/content/Palette.h"
 
 namespace rf {
 namespace {
-
-constexpr Color kBlood = Color::Hex(0xB0121B);
-constexpr Color kBloodDark = Color::Hex(0x7A0A10);
 constexpr Color kSpark = Color::Hex(0xFFD04A);
-constexpr Color kFire = Color::Hex(0xFF8A1F);
-constexpr Color kBone = Color::Hex(0xE9E2CF);
-constexpr Color kBamboo = Color::Hex(0x9CC14E);
 constexpr Color kWhite = Color::white();
 
 struct Look {
@@ -55,8 +50,8 @@ void FighterEffects::RegisterTemplates(TemplateRegistry& t) {
     // The bleed: a slow drip of blood while the wounded part lives.
     t.Register(kBleed, [] {
         GameObject* go = GameObject::Create(kBleed);
-        ParticleSystem* ps =
-            Emitter(go, {kBlood, kBloodDark, 0.12f, 0.22f, 0.5f, 1.5f, 0.5f, 0.9f, 1.5f});
+        ParticleSystem* ps = Emitter(
+            go, {Palette::kBlood, Palette::kBloodDark, 0.12f, 0.22f, 0.5f, 1.5f, 0.5f, 0.9f, 1.5f});
         ps->loop = true;
         ps->duration = 1.0f;
         ps->rateOverTime = 14.0f;
@@ -65,15 +60,18 @@ void FighterEffects::RegisterTemplates(TemplateRegistry& t) {
         ps->radius = 0.2f;
         return go;
     });
-    Burst(t, kBoneDust, {kBone, kWhite, 0.1f, 0.2f, 1.0f, 3.0f, 0.3f, 0.6f, 1.0f}, 8);
-    Burst(t, kHitFlesh, {kBlood, kBloodDark, 0.12f, 0.25f, 2.0f, 5.0f, 0.2f, 0.5f, 1.0f}, 10);
-    Burst(t, kHitSparks, {kSpark, kFire, 0.08f, 0.16f, 4.0f, 8.0f, 0.15f, 0.35f, 0.5f}, 12);
-    Burst(t, kHitChips, {kBamboo, kBamboo, 0.1f, 0.2f, 2.0f, 5.0f, 0.2f, 0.5f, 1.2f}, 10);
-    Burst(t, kHitBone, {kBone, kWhite, 0.08f, 0.16f, 2.0f, 5.0f, 0.2f, 0.4f, 1.0f}, 10);
+    Burst(t, kBoneDust, {Palette::kBone, kWhite, 0.1f, 0.2f, 1.0f, 3.0f, 0.3f, 0.6f, 1.0f}, 8);
+    Burst(t, kHitFlesh,
+          {Palette::kBlood, Palette::kBloodDark, 0.12f, 0.25f, 2.0f, 5.0f, 0.2f, 0.5f, 1.0f}, 10);
+    Burst(t, kHitSparks, {kSpark, Palette::kFire, 0.08f, 0.16f, 4.0f, 8.0f, 0.15f, 0.35f, 0.5f},
+          12);
+    Burst(t, kHitChips,
+          {Palette::kBamboo, Palette::kBamboo, 0.1f, 0.2f, 2.0f, 5.0f, 0.2f, 0.5f, 1.2f}, 10);
+    Burst(t, kHitBone, {Palette::kBone, kWhite, 0.08f, 0.16f, 2.0f, 5.0f, 0.2f, 0.4f, 1.0f}, 10);
     Burst(t, kBambooChips_L,
-          {Color::Hex(0x43A047), kBamboo, 0.12f, 0.24f, 2.0f, 4.0f, 0.3f, 0.6f, 1.2f}, 12);
+          {Palette::kGreen, Palette::kBamboo, 0.12f, 0.24f, 2.0f, 4.0f, 0.3f, 0.6f, 1.2f}, 12);
     Burst(t, kBambooChips_R,
-          {Color::Hex(0xE53935), kBamboo, 0.12f, 0.24f, 2.0f, 4.0f, 0.3f, 0.6f, 1.2f}, 12);
+          {Palette::kRed, Palette::kBamboo, 0.12f, 0.24f, 2.0f, 4.0f, 0.3f, 0.6f, 1.2f}, 12);
     Burst(t, kSideBurst, {kWhite, kSpark, 0.2f, 0.4f, 3.0f, 6.0f, 0.4f, 0.8f, 0.0f}, 30);
 }
 

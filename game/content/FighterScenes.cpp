@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/FighterBuilder.h"
+#include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameTags.h"
 #include "game/fighter/Blance.h"
@@ -30,17 +31,11 @@ namespace rf {
 namespace {
 
 using BP = BodyPart;
-
-constexpr Color kOutline = Color::Hex(0x1E1E24);
 constexpr Color kSky = Color::Hex(0x8EC9EE);
 constexpr Color kGrass = Color::Hex(0x6DAA3C);
 constexpr Color kGrassLight = Color::Hex(0x93C95A);
 constexpr Color kDirt = Color::Hex(0x8A6240);
 constexpr Color kDirtDark = Color::Hex(0x6E4A25);
-constexpr Color kWood = Color::Hex(0xA0703C);
-constexpr Color kWoodDark = Color::Hex(0x6E4A25);
-constexpr Color kMetal = Color::Hex(0x9EA7B3);
-constexpr Color kMetalDark = Color::Hex(0x5D6570);
 
 // Props and the figure are drawn at the fighters' density: 100 pixels a unit at scale 10.
 constexpr float kPropScale = 10.0f;
@@ -56,7 +51,7 @@ std::shared_ptr<Sprite> GroundSprite() {
         }
         Raster::FillRect(*tex, Rect(0, 24, 256, 8), kGrass);
         Raster::FillRect(*tex, Rect(0, 29, 256, 3), kGrassLight);
-        Raster::FillRect(*tex, Rect(0, 23, 256, 1), kOutline);
+        Raster::FillRect(*tex, Rect(0, 23, 256, 1), Palette::kOutline);
         tex->Apply();
         return Sprite::Create(tex, Rect(0, 0, 256, 32), {0.5f, 1.0f}, 12.8f);
     }();
@@ -67,15 +62,16 @@ std::shared_ptr<Sprite> RifleSprite() {
     static std::shared_ptr<Sprite> sprite = [] {
         auto tex = Texture2D::Create(40, 12, Color32{});
         tex->name = "test_rifle";
-        Raster::FillOutlined(*tex, Shape::Polygon({{0, 3}, {10, 5}, {10, 9}, {0, 10}}), kWood,
-                             kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(9, 5, 18, 5), 1), kMetalDark,
-                             kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(26, 6, 14, 3)), kMetal, kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Polygon({{15, 5}, {19, 5}, {21, 0}, {17, 0}}), kMetalDark,
-                             kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(11, 1, 4, 5), 1), kWood, kOutline,
-                             1);
+        Raster::FillOutlined(*tex, Shape::Polygon({{0, 3}, {10, 5}, {10, 9}, {0, 10}}),
+                             Palette::kWood, Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(9, 5, 18, 5), 1),
+                             Palette::kMetalDark, Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(26, 6, 14, 3)), Palette::kMetal,
+                             Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Polygon({{15, 5}, {19, 5}, {21, 0}, {17, 0}}),
+                             Palette::kMetalDark, Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(11, 1, 4, 5), 1), Palette::kWood,
+                             Palette::kOutline, 1);
         tex->Apply();
         return Sprite::Create(tex);
     }();
@@ -86,10 +82,10 @@ std::shared_ptr<Sprite> AxeSprite() {
     static std::shared_ptr<Sprite> sprite = [] {
         auto tex = Texture2D::Create(14, 30, Color32{});
         tex->name = "test_axe";
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(5, 0, 4, 30), 1.5f), kWood,
-                             kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Polygon({{8, 20}, {14, 17}, {14, 30}, {8, 27}}), kMetal,
-                             kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(5, 0, 4, 30), 1.5f), Palette::kWood,
+                             Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Polygon({{8, 20}, {14, 17}, {14, 30}, {8, 27}}),
+                             Palette::kMetal, Palette::kOutline, 1);
         Raster::FillRect(*tex, Rect(12, 18, 1, 11), Color::white());
         tex->Apply();
         return Sprite::Create(tex);

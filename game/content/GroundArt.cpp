@@ -7,12 +7,11 @@
 
 #include "engine/render/Paint.h"
 #include "engine/render/Raster.h"
+#include "game/content/Palette.h"
 #include "game/content/PolygonField.h"
 
 namespace rf {
 namespace {
-
-constexpr Color kOutline = Color::Hex(0x1E1E24);
 constexpr float kOutlinePx = 3.0f;
 // Room around the outline for the tufts that stand on the crust.
 constexpr float kMarginPx = 14.0f;
@@ -421,7 +420,7 @@ std::shared_ptr<Sprite> GroundArt::PaintTile(const MapPiece& piece, const Tile& 
         Rect area =
             Rect::MinMax(std::min(a.x, b.x) - outline - 2.0f, std::min(a.y, b.y) - outline - 2.0f,
                          std::max(a.x, b.x) + outline + 2.0f, std::max(a.y, b.y) + outline + 2.0f);
-        tp.Stroke(pp.Part(area), outline, kOutline);
+        tp.Stroke(pp.Part(area), outline, Palette::kOutline);
     }
     PaintTopping(tp, pp, look);
 

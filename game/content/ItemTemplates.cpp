@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/content/Palette.h"
 #include "game/core/GameTags.h"
 #include "game/items/RangedManager.h"
 #include "game/items/ShieldManager.h"
@@ -24,13 +25,8 @@ namespace rf {
 namespace {
 
 constexpr float kPixelsPerUnit = 10.0f;
-constexpr Color kOutline = Color::Hex(0x1E1E24);
 constexpr Color kSteel = Color::Hex(0xC9D1DB);
 constexpr Color kSteelDark = Color::Hex(0x5D6570);
-constexpr Color kMetal = Color::Hex(0x9EA7B3);
-constexpr Color kGold = Color::Hex(0xF2C14E);
-constexpr Color kWood = Color::Hex(0xA0703C);
-constexpr Color kWoodDark = Color::Hex(0x6E4A25);
 constexpr Color kFlash = Color::Hex(0xFFD04A);
 constexpr Color kFlashCore = Color::Hex(0xFFF7D6);
 
@@ -52,11 +48,14 @@ std::shared_ptr<Sprite> SwordSprite() {
     static std::shared_ptr<Sprite> sprite = [] {
         auto tex = Canvas("item_sword", 29, 8);
         Raster::FillOutlined(*tex, Shape::Polygon({{7, 2}, {25, 2}, {29, 4}, {25, 6}, {7, 6}}),
-                             kSteel, kOutline, 1);
+                             kSteel, Palette::kOutline, 1);
         Raster::FillRect(*tex, Rect(8, 4, 16, 1), Color::white());
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(5, 0, 3, 8)), kGold, kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(1, 2.5f, 5, 3)), kWoodDark, kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Circle({1.5f, 4}, 1.5f), kGold, kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(5, 0, 3, 8)), Palette::kGold,
+                             Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(1, 2.5f, 5, 3)), Palette::kWoodDark,
+                             Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Circle({1.5f, 4}, 1.5f), Palette::kGold,
+                             Palette::kOutline, 1);
         tex->Apply();
         return Sprite::Create(tex, Rect(0, 0, 29, 8), {3.0f / 29.0f, 0.5f}, kPixelsPerUnit);
     }();
@@ -67,15 +66,16 @@ std::shared_ptr<Sprite> SwordSprite() {
 std::shared_ptr<Sprite> RifleSprite() {
     static std::shared_ptr<Sprite> sprite = [] {
         auto tex = Canvas("item_rifle", 32, 10);
-        Raster::FillOutlined(*tex, Shape::Polygon({{0, 3}, {9, 5}, {9, 9}, {0, 9}}), kWood,
-                             kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Polygon({{0, 3}, {9, 5}, {9, 9}, {0, 9}}), Palette::kWood,
+                             Palette::kOutline, 1);
         Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(8, 5, 14, 5), 1), kSteelDark,
-                             kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(21, 6, 11, 3)), kMetal, kOutline, 1);
+                             Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(21, 6, 11, 3)), Palette::kMetal,
+                             Palette::kOutline, 1);
         Raster::FillOutlined(*tex, Shape::Polygon({{13, 5}, {17, 5}, {19, 0}, {15, 0}}), kSteelDark,
-                             kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(8, 1, 4, 5), 1), kWood, kOutline,
-                             1);
+                             Palette::kOutline, 1);
+        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(8, 1, 4, 5), 1), Palette::kWood,
+                             Palette::kOutline, 1);
         tex->Apply();
         return Sprite::Create(tex, Rect(0, 0, 32, 10), {10.0f / 32.0f, 0.5f}, kPixelsPerUnit);
     }();
@@ -97,11 +97,12 @@ std::shared_ptr<Sprite> FlashSprite() {
 std::shared_ptr<Sprite> WoodenShieldSprite() {
     static std::shared_ptr<Sprite> sprite = [] {
         auto tex = Canvas("item_shield_wooden", 16, 20);
-        Raster::FillOutlined(*tex, Shape::Ellipse({8, 10}, {7.5f, 9.5f}), kMetal, kOutline, 1);
-        Raster::Fill(*tex, Shape::Ellipse({8, 10}, {5.5f, 7.5f}), kWood);
+        Raster::FillOutlined(*tex, Shape::Ellipse({8, 10}, {7.5f, 9.5f}), Palette::kMetal,
+                             Palette::kOutline, 1);
+        Raster::Fill(*tex, Shape::Ellipse({8, 10}, {5.5f, 7.5f}), Palette::kWood);
         for (float x : {5.0f, 8.0f, 11.0f})
-            Raster::FillRect(*tex, Rect(x, 3, 1, 14), kWoodDark);
-        Raster::FillOutlined(*tex, Shape::Circle({8, 10}, 2.0f), kSteel, kOutline, 1);
+            Raster::FillRect(*tex, Rect(x, 3, 1, 14), Palette::kWoodDark);
+        Raster::FillOutlined(*tex, Shape::Circle({8, 10}, 2.0f), kSteel, Palette::kOutline, 1);
         tex->Apply();
         return Sprite::Create(tex, Rect(0, 0, 16, 20), {0.5f, 0.5f}, kPixelsPerUnit);
     }();

@@ -5,11 +5,10 @@
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "game/content/Palette.h"
 
 namespace rf {
 namespace {
-
-constexpr Color kOutline = Color::Hex(0x1E1E24);
 
 Color Grey(float shade) {
     return {shade, shade, shade, 1.0f};
@@ -40,7 +39,7 @@ void PiecePainter::Plate(const Shape& s, Color fill, Color light) {
     Shape c = ToCanvas(s);
     Raster::Fill(t, c, fill);
     Raster::Fill(t, UpperBand(c), light);
-    Raster::Stroke(t, c, 1.0f, kOutline);
+    Raster::Stroke(t, c, 1.0f, Palette::kOutline);
 }
 
 void PiecePainter::Fill(const Shape& s, Color c) {
@@ -48,7 +47,7 @@ void PiecePainter::Fill(const Shape& s, Color c) {
 }
 
 void PiecePainter::Outline(const Shape& s, float width) {
-    Raster::Stroke(Top(false), ToCanvas(s), width, kOutline);
+    Raster::Stroke(Top(false), ToCanvas(s), width, Palette::kOutline);
 }
 
 void PiecePainter::Line(Vector2 a, Vector2 b, float width, Color c) {
@@ -65,7 +64,7 @@ void PiecePainter::TrimPlate(const Shape& s, float shade, float lightShade) {
     Shape c = ToCanvas(s);
     Raster::Fill(t, c, Grey(shade));
     if (lightShade != shade) Raster::Fill(t, UpperBand(c), Grey(lightShade));
-    Raster::Stroke(t, c, 1.0f, kOutline);
+    Raster::Stroke(t, c, 1.0f, Palette::kOutline);
 }
 
 void PiecePainter::TrimFill(const Shape& s, float shade) {
@@ -73,7 +72,7 @@ void PiecePainter::TrimFill(const Shape& s, float shade) {
 }
 
 void PiecePainter::TrimOutline(const Shape& s) {
-    Raster::Stroke(Top(true), ToCanvas(s), 1.0f, kOutline);
+    Raster::Stroke(Top(true), ToCanvas(s), 1.0f, Palette::kOutline);
 }
 
 void PiecePainter::TrimPixel(float x, float y, float shade) {

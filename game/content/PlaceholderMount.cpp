@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/Palette.h"
 #include "game/content/PiecePainter.h"
 #include "game/content/SideTrim.h"
 #include "game/core/GameLayers.h"
@@ -25,10 +26,6 @@ constexpr Color kCoatLight = Color::Hex(0xA9743F);
 constexpr Color kCoatFar = Color::Hex(0x6A4220);
 constexpr Color kMane = Color::Hex(0x3B2414);
 constexpr Color kHoof = Color::Hex(0x2E2B30);
-constexpr Color kLeather = Color::Hex(0x5C3A1B);
-constexpr Color kLeatherLight = Color::Hex(0x8A5A2B);
-constexpr Color kOutline = Color::Hex(0x1E1E24);
-constexpr Color kMetal = Color::Hex(0x9EA7B3);
 
 // Drawn between the rider's far leg and its torso, so the rider sits in the saddle.
 constexpr int kOrder = 4;
@@ -55,7 +52,7 @@ PieceLook Horse() {
         p.Plate(neck.Union(head), kCoat, kCoatLight);
         p.Plate(body, kCoat, kCoatLight);
         p.Plate(neck.Union(head).Intersect(P::Box(0, -6, 40, 30)), kCoat, kCoatLight);
-        p.Fill(Shape::Circle({27.5f, 8.5f}, 1.1f), kOutline);                 // eye
+        p.Fill(Shape::Circle({27.5f, 8.5f}, 1.1f), Palette::kOutline);        // eye
         p.Plate(P::Poly({{22, 12}, {24, 17}, {26, 12}}), kCoat, kCoatLight);  // ear
         // Mane along the neck.
         p.Plate(Shape::Polyline({{13, -3}, {19, 6}, {23, 12}}, 3.5f), kMane, kMane);
@@ -67,12 +64,14 @@ PieceLook Horse() {
         // The saddle on a cloth in the side's colour; bridle and rein.
         p.TrimPlate(P::Round(-9, -10, 16, 9, 2.5f), 1.0f, 1.0f);
         p.TrimFill(P::Box(-8, -9, 14, 1), 0.75f);
-        p.Plate(P::Round(-7, -3.5f, 12, 4.5f, 2), kLeather, kLeatherLight);
-        p.Plate(P::Round(-8, -1.5f, 4, 4, 1.5f), kLeather, kLeatherLight);       // cantle
-        p.Plate(P::Round(3, -1.5f, 3.5f, 3.5f, 1.5f), kLeather, kLeatherLight);  // pommel
-        p.Line({-1, -6}, {-1, -14}, 1, kLeather);                                // girth strap
-        p.Fill(P::Box(-2.5f, -17, 3, 3), kMetal);                                // stirrup
-        p.Line({30, 2}, {8, 0}, 0.8f, kLeather);                                 // rein
+        p.Plate(P::Round(-7, -3.5f, 12, 4.5f, 2), Palette::kLeatherDark, Palette::kLeather);
+        p.Plate(P::Round(-8, -1.5f, 4, 4, 1.5f), Palette::kLeatherDark,
+                Palette::kLeather);  // cantle
+        p.Plate(P::Round(3, -1.5f, 3.5f, 3.5f, 1.5f), Palette::kLeatherDark,
+                Palette::kLeather);                             // pommel
+        p.Line({-1, -6}, {-1, -14}, 1, Palette::kLeatherDark);  // girth strap
+        p.Fill(P::Box(-2.5f, -17, 3, 3), Palette::kMetal);      // stirrup
+        p.Line({30, 2}, {8, 0}, 0.8f, Palette::kLeatherDark);   // rein
         return p.Finish("placeholder_horse", {0, 0});
     }();
     return look;

@@ -2,15 +2,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/Palette.h"
 #include "game/fighter/CharacterController.h"
 
 namespace rf {
-namespace {
-
-constexpr Color kGreen = Color::Hex(0x43A047);
-constexpr Color kRed = Color::Hex(0xE53935);
-
-}  // namespace
+namespace {}  // namespace
 
 void SideTrim::Start() {
     Paint();
@@ -24,7 +20,7 @@ void SideTrim::Paint() {
     if (!wearer_) wearer_ = GetComponentInParent<CharacterController>();
     bool side = wearer_ ? wearer_->isPlayer_Left : left;
     for (const Ref<SpriteRenderer>& r : trims)
-        if (r) r->color = side ? kGreen : kRed;
+        if (r) r->color = side ? Palette::kGreen : Palette::kRed;
 }
 
 }  // namespace rf

@@ -5,20 +5,14 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/render/Raster.h"
+#include "game/content/Palette.h"
 
 namespace rf {
 namespace {
-
-constexpr Color kOutline = Color::Hex(0x1E1E24);
-constexpr Color kSkin = Color::Hex(0xF2C6A0);
 constexpr Color kSkinLight = Color::Hex(0xFBE1C8);
-constexpr Color kMetal = Color::Hex(0x9EA7B3);
-constexpr Color kMetalDark = Color::Hex(0x5D6570);
-constexpr Color kMetalLight = Color::Hex(0xD3D9E0);
-constexpr Color kWood = Color::Hex(0xA0703C);
-constexpr Color kWoodDark = Color::Hex(0x6E4A25);
+// The demo's props shine paler than the palette's light metal.
+constexpr Color kPaleMetal = Color::Hex(0xD3D9E0);
 constexpr Color kWoodLight = Color::Hex(0xC08D55);
-constexpr Color kGold = Color::Hex(0xF2C14E);
 constexpr Color kGoldLight = Color::Hex(0xFBE08F);
 constexpr Color kPants = Color::Hex(0x3B4452);
 constexpr Color kPantsLight = Color::Hex(0x566070);
@@ -41,7 +35,7 @@ void Styled(Texture2D& tex, const Shape& shape, Color base, Color light, float l
     Raster::Fill(tex, band,
                  Paint::Linear({0, bandBottom}, light.WithAlpha(0.0f),
                                {0, bandBottom + b.height * 0.12f}, light));
-    Raster::Stroke(tex, shape, line, kOutline);
+    Raster::Stroke(tex, shape, line, Palette::kOutline);
 }
 
 std::shared_ptr<Sprite> Finish(std::shared_ptr<Texture2D> tex, Vector2 pivot) {
@@ -68,17 +62,17 @@ DemoArt::FighterSprites DemoArt::Fighter(Color side, Color sideLight) {
     {
         auto t = Canvas(72, 72, "head");
         Shape head = Shape::Circle({36, 36}, 32);
-        Styled(*t, head, kSkin, kSkinLight);
+        Styled(*t, head, Palette::kSkin, kSkinLight);
         // Hair cap in the side colour, cut to the head.
         Shape cap = head.Intersect(Shape::Circle({30, 62}, 26));
         Raster::Fill(*t, cap, side);
         Raster::Fill(*t, cap.Intersect(Shape::Rectangle(Rect(0, 58, 72, 14))), sideLight);
-        Raster::Stroke(*t, cap, kLine, kOutline, StrokeAlign::Center);
-        Raster::Stroke(*t, head, kLine, kOutline);
+        Raster::Stroke(*t, cap, kLine, Palette::kOutline, StrokeAlign::Center);
+        Raster::Stroke(*t, head, kLine, Palette::kOutline);
         // The face looks to +x: two dots and a line.
-        Raster::FillCircle(*t, {45, 37}, 3.4f, kOutline);
-        Raster::FillCircle(*t, {58, 37}, 3.4f, kOutline);
-        Raster::DrawLine(*t, {47, 23}, {58, 24}, 2.6f, kOutline);
+        Raster::FillCircle(*t, {45, 37}, 3.4f, Palette::kOutline);
+        Raster::FillCircle(*t, {58, 37}, 3.4f, Palette::kOutline);
+        Raster::DrawLine(*t, {47, 23}, {58, 24}, 2.6f, Palette::kOutline);
         f.head = Finish(t, {0.5f, 0.5f});
     }
     {
@@ -87,10 +81,10 @@ DemoArt::FighterSprites DemoArt::Fighter(Color side, Color sideLight) {
         Styled(*t, body, side, sideLight);
         Shape belt = body.Grow(-kLine).Intersect(Shape::Rectangle(Rect(0, 16, 60, 9)));
         Raster::Fill(*t, belt, Color::Hex(0x3A3340));
-        Raster::FillOutlined(*t, Shape::RoundedRectangle(Rect(25, 14, 11, 13), 2), kGold, kOutline,
-                             1.5f);
+        Raster::FillOutlined(*t, Shape::RoundedRectangle(Rect(25, 14, 11, 13), 2), Palette::kGold,
+                             Palette::kOutline, 1.5f);
         // A seam down the front.
-        Raster::DrawLine(*t, {42, 30}, {42, 80}, 1.5f, kOutline.WithAlpha(0.35f));
+        Raster::DrawLine(*t, {42, 30}, {42, 80}, 1.5f, Palette::kOutline.WithAlpha(0.35f));
         f.torso = Finish(t, {0.5f, 10.0f / 92.0f});
     }
     {
@@ -102,7 +96,7 @@ DemoArt::FighterSprites DemoArt::Fighter(Color side, Color sideLight) {
         auto t = Canvas(26, 54, "lower arm");
         Shape arm =
             Shape::RoundedRectangle(Rect(4, 12, 18, 38), 9).Union(Shape::Circle({13, 12}, 9.5f));
-        Styled(*t, arm, kSkin, kSkinLight);
+        Styled(*t, arm, Palette::kSkin, kSkinLight);
         f.lowerArm = Finish(t, {0.5f, 42.0f / 54.0f});
     }
     {
@@ -178,42 +172,45 @@ std::shared_ptr<Sprite> DemoArt::Ground() {
 std::shared_ptr<Sprite> DemoArt::Crate() {
     auto t = Canvas(100, 100, "crate");
     Rect box(4, 4, 92, 92);
-    Styled(*t, Shape::RoundedRectangle(box, 4), kWood, kWoodLight);
+    Styled(*t, Shape::RoundedRectangle(box, 4), Palette::kWood, kWoodLight);
     // Planks, the frame and a diagonal brace.
     for (float y : {34.0f, 64.0f})
-        Raster::DrawLine(*t, {14, y}, {86, y}, 2.0f, kWoodDark);
+        Raster::DrawLine(*t, {14, y}, {86, y}, 2.0f, Palette::kWoodDark);
     Shape inner = Shape::Rectangle(Rect(16, 16, 68, 68));
     Shape frame = Shape::RoundedRectangle(Rect(6, 6, 88, 88), 3).Subtract(inner);
-    Raster::Fill(*t, frame, kWoodDark);
-    Raster::Fill(*t, frame.Intersect(Shape::Rectangle(Rect(0, 84, 100, 10))), kWood);
-    Raster::Fill(*t, Shape::Segment({18, 20}, {82, 80}, 13, false).Intersect(inner), kWoodDark);
-    Raster::Fill(*t, Shape::Segment({18, 20}, {82, 80}, 8, false).Intersect(inner), kWood);
-    Raster::Stroke(*t, inner, 1.5f, kOutline, StrokeAlign::Center);
+    Raster::Fill(*t, frame, Palette::kWoodDark);
+    Raster::Fill(*t, frame.Intersect(Shape::Rectangle(Rect(0, 84, 100, 10))), Palette::kWood);
+    Raster::Fill(*t, Shape::Segment({18, 20}, {82, 80}, 13, false).Intersect(inner),
+                 Palette::kWoodDark);
+    Raster::Fill(*t, Shape::Segment({18, 20}, {82, 80}, 8, false).Intersect(inner), Palette::kWood);
+    Raster::Stroke(*t, inner, 1.5f, Palette::kOutline, StrokeAlign::Center);
     for (Vector2 n : {Vector2(11, 11), Vector2(89, 11), Vector2(11, 89), Vector2(89, 89)})
-        Raster::FillOutlined(*t, Shape::Circle(n, 3.2f), kMetal, kOutline, 1.2f);
-    Raster::Stroke(*t, Shape::RoundedRectangle(box, 4), kLine, kOutline);
+        Raster::FillOutlined(*t, Shape::Circle(n, 3.2f), Palette::kMetal, Palette::kOutline, 1.2f);
+    Raster::Stroke(*t, Shape::RoundedRectangle(box, 4), kLine, Palette::kOutline);
     return Finish(t, {0.5f, 0.04f});
 }
 
 std::shared_ptr<Sprite> DemoArt::Sword() {
     auto t = Canvas(40, 152, "sword");
     Shape blade = Shape::Polygon({{13, 40}, {27, 40}, {27, 128}, {20, 148}, {13, 128}});
-    Styled(*t, blade, kMetal, kMetalLight);
-    Raster::DrawLine(*t, {20, 46}, {20, 126}, 2.0f, kMetalDark);
-    Styled(*t, Shape::RoundedRectangle(Rect(15, 6, 10, 30), 4), kWoodDark, kWood);
-    Styled(*t, Shape::RoundedRectangle(Rect(3, 32, 34, 10), 4), kGold, kGoldLight);
-    Styled(*t, Shape::Circle({20, 7}, 5.5f), kGold, kGoldLight, 1.6f);
+    Styled(*t, blade, Palette::kMetal, kPaleMetal);
+    Raster::DrawLine(*t, {20, 46}, {20, 126}, 2.0f, Palette::kMetalDark);
+    Styled(*t, Shape::RoundedRectangle(Rect(15, 6, 10, 30), 4), Palette::kWoodDark, Palette::kWood);
+    Styled(*t, Shape::RoundedRectangle(Rect(3, 32, 34, 10), 4), Palette::kGold, kGoldLight);
+    Styled(*t, Shape::Circle({20, 7}, 5.5f), Palette::kGold, kGoldLight, 1.6f);
     return Finish(t, {0.5f, 20.0f / 152.0f});
 }
 
 std::shared_ptr<Sprite> DemoArt::Axe() {
     auto t = Canvas(72, 152, "axe");
-    Styled(*t, Shape::RoundedRectangle(Rect(30, 4, 10, 142), 4), kWood, kWoodLight);
+    Styled(*t, Shape::RoundedRectangle(Rect(30, 4, 10, 142), 4), Palette::kWood, kWoodLight);
     Shape head = Shape::Polygon({{36, 112}, {56, 100}, {68, 122}, {58, 148}, {36, 134}});
-    Styled(*t, head, kMetal, kMetalLight);
-    Raster::Stroke(*t, Shape::Polyline({{57, 102}, {66, 122}, {57, 145}}, 3.0f), 1.0f, kMetalLight);
-    Styled(*t, Shape::Polygon({{34, 116}, {20, 124}, {34, 130}}), kMetalDark, kMetal, 1.6f);
-    Raster::FillOutlined(*t, Shape::Circle({35, 123}, 3.5f), kMetalDark, kOutline, 1.2f);
+    Styled(*t, head, Palette::kMetal, kPaleMetal);
+    Raster::Stroke(*t, Shape::Polyline({{57, 102}, {66, 122}, {57, 145}}, 3.0f), 1.0f, kPaleMetal);
+    Styled(*t, Shape::Polygon({{34, 116}, {20, 124}, {34, 130}}), Palette::kMetalDark,
+           Palette::kMetal, 1.6f);
+    Raster::FillOutlined(*t, Shape::Circle({35, 123}, 3.5f), Palette::kMetalDark, Palette::kOutline,
+                         1.2f);
     return Finish(t, {35.0f / 72.0f, 20.0f / 152.0f});
 }
 
@@ -221,21 +218,21 @@ std::shared_ptr<Sprite> DemoArt::Shield() {
     auto t = Canvas(88, 88, "shield");
     Vector2 c{44, 44};
     Shape disc = Shape::Circle(c, 40);
-    Styled(*t, disc, kWood, kWoodLight);
+    Styled(*t, disc, Palette::kWood, kWoodLight);
     for (float x : {26.0f, 44.0f, 62.0f})
         Raster::Fill(*t, Shape::Segment({x, 0}, {x, 88}, 2.0f, false).Intersect(disc.Grow(-6)),
-                     kWoodDark);
+                     Palette::kWoodDark);
     Shape rim = disc.Subtract(Shape::Circle(c, 33));
-    Raster::Fill(*t, rim, kMetal);
-    Raster::Fill(*t, rim.Intersect(Shape::Rectangle(Rect(0, 62, 88, 26))), kMetalLight);
-    Raster::Stroke(*t, Shape::Circle(c, 33), 1.6f, kOutline, StrokeAlign::Center);
+    Raster::Fill(*t, rim, Palette::kMetal);
+    Raster::Fill(*t, rim.Intersect(Shape::Rectangle(Rect(0, 62, 88, 26))), kPaleMetal);
+    Raster::Stroke(*t, Shape::Circle(c, 33), 1.6f, Palette::kOutline, StrokeAlign::Center);
     for (int i = 0; i < 8; ++i) {
         float a = 3.14159265f * 2 * i / 8 + 0.39f;
         Raster::FillOutlined(*t, Shape::Circle(c + Vector2(std::cos(a), std::sin(a)) * 36.5f, 2.4f),
-                             kMetalDark, kOutline, 1.0f);
+                             Palette::kMetalDark, Palette::kOutline, 1.0f);
     }
-    Styled(*t, Shape::Circle(c, 11), kMetal, kMetalLight);
-    Raster::Stroke(*t, disc, kLine, kOutline);
+    Styled(*t, Shape::Circle(c, 11), Palette::kMetal, kPaleMetal);
+    Raster::Stroke(*t, disc, kLine, Palette::kOutline);
     return Finish(t, {0.5f, 0.5f});
 }
 

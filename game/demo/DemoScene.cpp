@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Random.h"
+#include "game/content/Palette.h"
 #include "game/demo/DemoArt.h"
 
 namespace rf {
@@ -100,7 +101,7 @@ void Burst(Vector2 at) {
     flash->startSize = {1.3f, 1.3f};
     flash->endSizeMultiplier = 1.6f;
     flash->startColor = Color::Hex(0xFFF3C0, 0.9f);
-    flash->endColor = Color::Hex(0xFFD04A, 0.0f);
+    flash->endColor = Palette::kFireLight.WithAlpha(0.0f);
 
     ParticleSystem* smoke = Effect("smoke", at, 50);
     smoke->bursts = {{0, 7}};
@@ -111,7 +112,7 @@ void Burst(Vector2 at) {
     smoke->endSizeMultiplier = 2.2f;
     smoke->gravityModifier = -0.04f;
     smoke->drag = 0.8f;
-    smoke->startColor = Color::Hex(0x8A8A8A, 0.55f);
+    smoke->startColor = Palette::kSmoke.WithAlpha(0.55f);
     smoke->endColor = Color::Hex(0xA0A0A0, 0.0f);
 
     ParticleSystem* blood = Effect("blood", at, 55);
@@ -123,8 +124,8 @@ void Burst(Vector2 at) {
     blood->startSize = {0.07f, 0.15f};
     blood->endSizeMultiplier = 0.7f;
     blood->gravityModifier = 1.4f;
-    blood->startColor = Color::Hex(0xB0121B);
-    blood->endColor = Color::Hex(0x7A0A10, 0.0f);
+    blood->startColor = Palette::kBlood;
+    blood->endColor = Palette::kBloodDark.WithAlpha(0.0f);
 
     ParticleSystem* sparks = Effect("sparks", at, 60);
     sparks->bursts = {{0, 26}};
@@ -134,8 +135,8 @@ void Burst(Vector2 at) {
     sparks->endSizeMultiplier = 0.35f;
     sparks->gravityModifier = 0.5f;
     sparks->drag = 1.8f;
-    sparks->startColor = Color::Hex(0xFFD04A);
-    sparks->endColor = Color::Hex(0xFF8A1F, 0.0f);
+    sparks->startColor = Palette::kFireLight;
+    sparks->endColor = Palette::kFire.WithAlpha(0.0f);
 }
 
 // Bursts where the player clicks (with a sound), and between the fighters now and then.
@@ -182,9 +183,9 @@ void BuildDemo() {
     Backdrop("Ground", DemoArt::Ground(), {0, kGroundY, 0}, {8, 2.2f, 1}, -10, {8, 1});
     Backdrop("Crate", DemoArt::Crate(), {0.3f, kGroundY - 0.05f, 0}, {0.95f, 0.95f, 1}, -5);
 
-    Fighter("Green Fighter", Color::Hex(0x43A047), Color::Hex(0x7CCB6A),
-            {-2.2f, kGroundY - 0.02f, 0}, false);
-    GameObject* red = Fighter("Red Fighter", Color::Hex(0xE53935), Color::Hex(0xF07A6B),
+    Fighter("Green Fighter", Palette::kGreen, Palette::kGreenLight, {-2.2f, kGroundY - 0.02f, 0},
+            false);
+    GameObject* red = Fighter("Red Fighter", Palette::kRed, Palette::kRedLight,
                               {2.4f, kGroundY - 0.02f, 0}, true);
     if (auto* a = red->GetComponent<Animation>()) {
         a->Play("idle");

@@ -10,6 +10,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/arena/ArenaSetup.h"
 #include "game/content/MapLayout.h"
+#include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
 #include "game/core/RootManager.h"
@@ -48,7 +49,8 @@ void FieldHalf(const char* name, bool left) {
     auto tint = Picture(
         4, 4,
         [left](Texture2D& t) {
-            t.Fill((left ? Color::Hex(0x43A047, 0.10f) : Color::Hex(0xE53935, 0.10f)).To32());
+            t.Fill(
+                (left ? Palette::kGreen.WithAlpha(0.10f) : Palette::kRed.WithAlpha(0.10f)).To32());
         },
         4.0f);
     auto* renderer = go->AddComponent<SpriteRenderer>();

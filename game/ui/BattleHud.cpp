@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/Palette.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 #include "game/ui/DataText.h"
@@ -41,7 +42,7 @@ GameObject* LabelPopup(const char* name, Vector2 size, float fontSize, Vector2 p
     RectTransform* rt = RectTransform::Of(go);
     rt->SetSizeDelta(size);
     rt->SetPivot(pivot);
-    B::Picture(rt, UiArt::Panel(size, UiArt::kOutline, size.y * 0.5f, false), false,
+    B::Picture(rt, UiArt::Panel(size, Palette::kOutline, size.y * 0.5f, false), false,
                Color(1, 1, 1, 0.82f));
     Text* text = B::ChildLabel(go->transform(), "Text", "", fontSize);
     go->AddComponent<TextNameObj>()->txtName = text;
@@ -103,8 +104,9 @@ Text* CountBadge(Transform* canvas, const char* name, bool left, Color color) {
 GameObject* WinPanel(Transform* canvas, const char* name, bool green, PanelGameplay& gameplay) {
     const Vector2 size{860, 440};
     RectTransform* rt = B::Element(canvas, name, kCentre, kCentre, {0, 70}, size);
-    B::LazyPicture(
-        rt, [size, green] { return UiArt::Panel(size, green ? UiArt::kGreen : UiArt::kRed, 40); });
+    B::LazyPicture(rt, [size, green] {
+        return UiArt::Panel(size, green ? Palette::kGreen : Palette::kRed, 40);
+    });
     RectTransform* title =
         B::Element(rt->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 130});
     B::Label(title, green ? "GREEN WINS!" : "RED WINS!", 100.0f);
@@ -122,7 +124,7 @@ GameObject* WinPanel(Transform* canvas, const char* name, bool green, PanelGamep
                  "Level complete!", 48.0f);
         RectTransform* next = B::Element(cam->transform(), "Btn_NextLevel", {0.5f, 0}, {0.5f, 0},
                                          {0, 20}, {360, 110});
-        B::MakeButton(next, UiArt::kOrange)
+        B::MakeButton(next, Palette::kOrange)
             ->onClick.AddListener(panel, &PanelWinAll::Btn_NextLevel);
         B::ChildLabel(next->transform(), "Text", "NEXT LEVEL", 48.0f);
         panel->txtSan = san->gameObject();
@@ -153,7 +155,7 @@ void BattleHud::RegisterTemplates(TemplateRegistry& templates) {
         GameObject* go = GameObject::Create(kSelectOn);
         RectTransform* rt = RectTransform::Of(go);
         rt->SetSizeDelta(size);
-        B::Picture(rt, UiArt::Frame(size, UiArt::kGold, 10.0f, 24.0f), false);
+        B::Picture(rt, UiArt::Frame(size, Palette::kGold, 10.0f, 24.0f), false);
         return go;
     });
 }
@@ -176,11 +178,11 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
 
     // The reward popup (never shown by the game itself; its lock marks sit on the tiles).
     RectTransform* rewardRt = B::Element(ui, "panelReward", kCentre, kCentre, {0, 60}, {760, 380});
-    B::LazyPicture(rewardRt, [] { return UiArt::Panel({760, 380}, UiArt::kPanel, 36); });
+    B::LazyPicture(rewardRt, [] { return UiArt::Panel({760, 380}, Palette::kPanel, 36); });
     B::Label(B::Element(rewardRt->transform(), "Text", kCentre, kCentre, {0, 50}, {700, 200}),
              "Watch a video to unlock this item", 46.0f);
     auto* reward = rewardRt->gameObject()->AddComponent<PanelReward>();
-    SymbolButton(rewardRt->transform(), "Btn_OffPopup", {1, 1}, {-20, -20}, {86, 86}, UiArt::kRed,
+    SymbolButton(rewardRt->transform(), "Btn_OffPopup", {1, 1}, {-20, -20}, {86, 86}, Palette::kRed,
                  UiArt::Symbol::Close)
         ->onClick.AddListener(reward, &PanelReward::Btn_OffPopup);
     rewardRt->gameObject()->SetActive(false);
@@ -188,14 +190,14 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     controller.panelRewardScripts = reward;
 
     // Side counts and their clear buttons.
-    controller.txtNumberObj_Left = CountBadge(ui, "txtNumberObj_Left", true, UiArt::kGreen);
-    controller.txtNumberObj_Right = CountBadge(ui, "txtNumberObj_Right", false, UiArt::kRed);
+    controller.txtNumberObj_Left = CountBadge(ui, "txtNumberObj_Left", true, Palette::kGreen);
+    controller.txtNumberObj_Right = CountBadge(ui, "txtNumberObj_Right", false, Palette::kRed);
     Button* clearLeft = SymbolButton(ui, "Btn_RemoveObject_L", kTopLeft, {290, -36}, {96, 96},
-                                     UiArt::kGreen, UiArt::Symbol::Trash);
+                                     Palette::kGreen, UiArt::Symbol::Trash);
     clearLeft->GetComponent<RectTransform>()->SetPivot(kTopLeft);
     clearLeft->onClick.AddListener(gameplay, &PanelGameplay::Btn_RemoveObject_L);
     Button* clearRight = SymbolButton(ui, "Btn_RemoveObject_R", kTopRight, {-290, -36}, {96, 96},
-                                      UiArt::kRed, UiArt::Symbol::Trash);
+                                      Palette::kRed, UiArt::Symbol::Trash);
     clearRight->GetComponent<RectTransform>()->SetPivot(kTopRight);
     clearRight->onClick.AddListener(gameplay, &PanelGameplay::Btn_RemoveObject_R);
     controller.btnXoaL = clearLeft;
@@ -205,11 +207,11 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     // Settings (top left; its popup leads home), reset and speed (top right).
     RectTransform* settingRt =
         B::Element(ui, "Btn_Setting", kTopLeft, kTopLeft, {40, -156}, {104, 104});
-    B::MakeButton(settingRt, UiArt::kSlate)
+    B::MakeButton(settingRt, Palette::kSlate)
         ->onClick.AddListener(gameplay, &PanelGameplay::Btn_Setting);
     B::Symbol(settingRt->transform(), FrontEndArt::Icon(FrontEndArt::Symbol::Gear, 64), 64, {0, 3});
-    Button* reset = SymbolButton(ui, "Btn_Reset", kTopRight, {-40, -156}, {104, 104}, UiArt::kSlate,
-                                 UiArt::Symbol::Reset);
+    Button* reset = SymbolButton(ui, "Btn_Reset", kTopRight, {-40, -156}, {104, 104},
+                                 Palette::kSlate, UiArt::Symbol::Reset);
     reset->GetComponent<RectTransform>()->SetPivot(kTopRight);
     reset->onClick.AddListener(gameplay, &PanelGameplay::Btn_Reset);
     controller.btnReset = reset;
@@ -225,21 +227,21 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     gameplay->spriteSpeed->rectTransform()->SetSizeDelta({150, 80});
     RectTransform* video =
         B::Element(speedRt->transform(), "addAds", {1, 1}, {0.5f, 0.5f}, {-6, -6}, {52, 52});
-    B::Picture(video, UiArt::Disc(52, UiArt::kOutline), false);
+    B::Picture(video, UiArt::Disc(52, Palette::kOutline), false);
     B::Symbol(video->transform(), UiArt::Icon(UiArt::Symbol::Video, 36), 36);
     video->gameObject()->SetActive(false);
     gameplay->addAds = video->gameObject();
 
     // Coins, shown in the campaign.
     RectTransform* coins = B::Element(ui, "objCoin", kTop, kTop, {0, -36}, {300, 90});
-    B::Picture(coins, UiArt::Panel({300, 90}, UiArt::kPanel, 45));
+    B::Picture(coins, UiArt::Panel({300, 90}, Palette::kPanel, 45));
     B::Symbol(coins->transform(), UiArt::Icon(UiArt::Symbol::Coin, 64), 64, {-100, 0});
     controller.txt_Coin =
         B::Label(B::Element(coins->transform(), "txt_Coin", kCentre, kCentre, {10, 2}, {150, 80}),
                  "0", 50.0f);
     gameplay->objCoin = coins->gameObject();
     Button* coinReward = SymbolButton(coins->transform(), "Coin_Reward", {1, 0.5f}, {40, 0},
-                                      {72, 72}, UiArt::kGreen, UiArt::Symbol::Video);
+                                      {72, 72}, Palette::kGreen, UiArt::Symbol::Video);
     coinReward->onClick.AddListener(gameplay, &PanelGameplay::Coin_Reward);
     RectTransform* coinHand =
         B::Element(coins->transform(), "handCoin", {1, 0}, kCentre, {40, -50}, {80, 80});
@@ -259,7 +261,7 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     // The battle button.
     RectTransform* battleRt = B::Element(ui, "Btn_Battle", kBottomRight, kBottomRight,
                                          {-40, ItemDrawer::kHeight + 24}, {380, 136});
-    Button* battle = B::MakeButton(battleRt, UiArt::kOrange, 34.0f);
+    Button* battle = B::MakeButton(battleRt, Palette::kOrange, 34.0f);
     battle->onClick.AddListener(&manager, &GameManager::Btn_Battle);
     B::ChildLabel(battleRt->transform(), "Text", "BATTLE!", 70.0f);
     controller.btn_Battle = battle;
@@ -283,13 +285,13 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     gameplay->panelGreen = controller.panelGreenWin;
     gameplay->panelRed = controller.panelRedWin;
     controller.panelLimitHumanGreen = MakeNotice<PanelLimitHuman>(
-        ui, "panelLimitHumanGreen", {0.27f, 0.62f}, "Green side is full!", UiArt::kGreen);
+        ui, "panelLimitHumanGreen", {0.27f, 0.62f}, "Green side is full!", Palette::kGreen);
     controller.panelLimitHumanRed = MakeNotice<PanelLimitHuman>(
-        ui, "panelLimitHumanRed", {0.73f, 0.62f}, "Red side is full!", UiArt::kRed);
+        ui, "panelLimitHumanRed", {0.73f, 0.62f}, "Red side is full!", Palette::kRed);
     controller.panelLimitCoin = MakeNotice<PanelLimitHuman>(ui, "panelLimitCoin", {0.5f, 0.62f},
-                                                            "Not enough coins!", UiArt::kOrange);
+                                                            "Not enough coins!", Palette::kOrange);
     reward->panelNotInternet = MakeNotice<PanelNotInternet>(
-        ui, "panelNotInternet", {0.5f, 0.5f}, "No internet connection", UiArt::kSlate);
+        ui, "panelNotInternet", {0.5f, 0.5f}, "No internet connection", Palette::kSlate);
 
     // The tutorial hints, one step each.
     RectTransform* hints = B::Stretched(ui, "Hints", {0, 0}, {1, 1});

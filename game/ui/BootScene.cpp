@@ -8,13 +8,13 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/MaxAOA.h"
 #include "game/ads/NativeAdmob.h"
+#include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
 #include "game/core/RootManager.h"
 #include "game/services/HandleFireBase.h"
 #include "game/ui/FrontEndArt.h"
 #include "game/ui/FrontEndKit.h"
 #include "game/ui/PanelLoadingMain.h"
-#include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
 
 namespace rf {
@@ -58,7 +58,7 @@ void BootScene::Build() {
 
     RectTransform* spin =
         B::Element(panel->transform(), "load", {1, 0}, kCentre, {-130, 120}, {110, 110});
-    Image* spinner = B::Picture(spin, FrontEndArt::Spinner(110, UiArt::kGold), false);
+    Image* spinner = B::Picture(spin, FrontEndArt::Spinner(110, Palette::kGold), false);
     Text* words = B::Label(
         B::Element(panel->transform(), "Loading", {1, 0}, {1, 0.5f}, {-210, 120}, {400, 70}),
         "Loading...", 40.0f, FontStyle::Bold, TextAnchor::MiddleRight);

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/MapLayouts.h"
+#include "game/content/Palette.h"
 #include "game/ui/QuickFill.h"
 #include "game/ui/UiArt.h"
 
@@ -22,10 +23,6 @@ namespace {
 
 constexpr float S = UiArt::kScale;
 constexpr float kPi = 3.14159265f;
-const Color kSkin = Color::Hex(0xF2C6A0);
-const Color kMetal = Color::Hex(0x9EA7B3);
-const Color kMetalDark = Color::Hex(0x5D6570);
-const Color kWood = Color::Hex(0x6E4A25);
 
 Color WithAlpha(Color c, float a) {
     return Color(c.r, c.g, c.b, a);
@@ -61,7 +58,7 @@ std::vector<Vector2> Ridge(float width, float step, const std::function<float(fl
 
 // A thick line with the house outline under it.
 void OutlinedLine(Texture2D& t, Vector2 a, Vector2 b, float width, Color color, float outline) {
-    Raster::DrawLine(t, a, b, width + 2.0f * outline, UiArt::kOutline);
+    Raster::DrawLine(t, a, b, width + 2.0f * outline, Palette::kOutline);
     Raster::DrawLine(t, a, b, width, color);
 }
 
@@ -106,17 +103,17 @@ void PaintBackdrop(Texture2D& t) {
         const float x = side == 0 ? w * 0.24f : w * 0.76f;
         const float base = nearHill(x) - 3.0f;
         const float pole = h * 0.12f;
-        Raster::DrawLine(t, {x, base}, {x, base + pole}, 4.0f, UiArt::kOutline);
+        Raster::DrawLine(t, {x, base}, {x, base + pole}, 4.0f, Palette::kOutline);
         Raster::DrawLine(t, {x, base}, {x, base + pole}, 2.0f, Color::Hex(0x8A6A3A));
         const float dir = side == 0 ? 1.0f : -1.0f;
         const float f = h * 0.055f;
-        const Color cloth = side == 0 ? UiArt::kGreen : UiArt::kRed;
+        const Color cloth = side == 0 ? Palette::kGreen : Palette::kRed;
         std::vector<Vector2> flag{{x, base + pole},
                                   {x + dir * f * 1.5f, base + pole - f * 0.2f},
                                   {x + dir * f * 1.2f, base + pole - f * 0.55f},
                                   {x + dir * f * 1.6f, base + pole - f},
                                   {x, base + pole - f * 0.9f}};
-        Raster::FillOutlined(t, Shape::Polygon(flag), cloth, UiArt::kOutline, 2.0f);
+        Raster::FillOutlined(t, Shape::Polygon(flag), cloth, Palette::kOutline, 2.0f);
     }
 }
 
@@ -126,22 +123,22 @@ void PaintFighter(Texture2D& t, bool green, bool right) {
     const float u = static_cast<float>(t.width()) / 100.0f;  // a 100 x 140 grid
     const float o = 2.5f * S;                                // outline width
     auto P = [&](float x, float y) { return Vector2{(right ? x : 100.0f - x) * u, y * u}; };
-    const Color cloth = green ? UiArt::kGreen : UiArt::kRed;
-    const Color clothLight = green ? UiArt::kGreenLight : UiArt::kRedLight;
+    const Color cloth = green ? Palette::kGreen : Palette::kRed;
+    const Color clothLight = green ? Palette::kGreenLight : Palette::kRedLight;
     const Color pants = UiArt::Darker(cloth, 0.35f);
     const float limb = 9.0f * u;
 
     // Back leg and arm first, then the body, front limbs, head and sword.
     OutlinedLine(t, P(46, 56), P(36, 32), limb, pants, o);
     OutlinedLine(t, P(36, 32), P(26, 9), limb, pants, o);
-    Raster::FillOutlined(t, Shape::Ellipse(P(23, 7), {7 * u, 4 * u}), UiArt::kOutline,
-                         UiArt::kOutline, o);
+    Raster::FillOutlined(t, Shape::Ellipse(P(23, 7), {7 * u, 4 * u}), Palette::kOutline,
+                         Palette::kOutline, o);
     OutlinedLine(t, P(44, 86), P(33, 73), limb * 0.85f, UiArt::Darker(cloth, 0.15f), o);
-    OutlinedLine(t, P(33, 73), P(30, 60), limb * 0.85f, kSkin, o);
+    OutlinedLine(t, P(33, 73), P(30, 60), limb * 0.85f, Palette::kSkin, o);
 
     Shape torso = Shape::RoundedRectangle(Rect(38 * u, 52 * u, 26 * u, 40 * u), 9 * u)
                       .Rotated(P(51, 72), right ? -8.0f : 8.0f);
-    Raster::FillOutlined(t, torso, cloth, UiArt::kOutline, o);
+    Raster::FillOutlined(t, torso, cloth, Palette::kOutline, o);
     Raster::Fill(t, torso.Grow(-o).Intersect(Shape::Rectangle(Rect(0, 80 * u, 100 * u, 20 * u))),
                  clothLight);
     Raster::Fill(t, torso.Grow(-o).Intersect(Shape::Rectangle(Rect(0, 52 * u, 100 * u, 6 * u))),
@@ -149,36 +146,37 @@ void PaintFighter(Texture2D& t, bool green, bool right) {
 
     OutlinedLine(t, P(56, 56), P(66, 33), limb, pants, o);
     OutlinedLine(t, P(66, 33), P(74, 9), limb, pants, o);
-    Raster::FillOutlined(t, Shape::Ellipse(P(78, 7), {7 * u, 4 * u}), UiArt::kOutline,
-                         UiArt::kOutline, o);
+    Raster::FillOutlined(t, Shape::Ellipse(P(78, 7), {7 * u, 4 * u}), Palette::kOutline,
+                         Palette::kOutline, o);
 
     // The sword, raised forward: blade, cross guard, grip.
     const Vector2 hand = P(76, 98);
     const Vector2 tip = P(97, 136);
-    OutlinedLine(t, hand, tip, 5.5f * u, UiArt::Lighter(kMetal, 0.2f), o);
+    OutlinedLine(t, hand, tip, 5.5f * u, UiArt::Lighter(Palette::kMetal, 0.2f), o);
     Raster::DrawLine(t, Vector2::Lerp(hand, tip, 0.15f), Vector2::Lerp(hand, tip, 0.9f), 1.6f * u,
                      Color::white());
     OutlinedLine(t, P(68, 103), P(84, 93), 4.0f * u, Color::Hex(0xF2C14E), o);
-    OutlinedLine(t, hand, P(72, 91), 4.0f * u, kWood, o);
+    OutlinedLine(t, hand, P(72, 91), 4.0f * u, Palette::kWoodDark, o);
 
     OutlinedLine(t, P(57, 86), P(67, 92), limb * 0.85f, UiArt::Darker(cloth, 0.05f), o);
-    OutlinedLine(t, P(67, 92), P(75, 98), limb * 0.85f, kSkin, o);
-    Raster::FillOutlined(t, Shape::Circle(hand, 5.0f * u), kSkin, UiArt::kOutline, o);
+    OutlinedLine(t, P(67, 92), P(75, 98), limb * 0.85f, Palette::kSkin, o);
+    Raster::FillOutlined(t, Shape::Circle(hand, 5.0f * u), Palette::kSkin, Palette::kOutline, o);
 
     // A big head with a simple face and a headband of the side's colour.
     const Vector2 head = P(53, 110);
     const float r = 17.0f * u;
-    Raster::FillOutlined(t, Shape::Circle(head, r), kSkin, UiArt::kOutline, o);
+    Raster::FillOutlined(t, Shape::Circle(head, r), Palette::kSkin, Palette::kOutline, o);
     Raster::Fill(t,
                  Shape::Circle(head, r - o)
                      .Intersect(Shape::Rectangle(Rect(0, head.y + r * 0.35f, 100 * u, 4 * u))),
                  cloth);
     const float face = right ? 1.0f : -1.0f;
-    Raster::FillCircle(t, {head.x + face * 5.5f * u, head.y + 2.0f * u}, 2.0f * u, UiArt::kOutline);
+    Raster::FillCircle(t, {head.x + face * 5.5f * u, head.y + 2.0f * u}, 2.0f * u,
+                       Palette::kOutline);
     Raster::FillCircle(t, {head.x + face * 12.0f * u, head.y + 2.0f * u}, 2.0f * u,
-                       UiArt::kOutline);
+                       Palette::kOutline);
     Raster::DrawLine(t, {head.x + face * 5.0f * u, head.y - 7.0f * u},
-                     {head.x + face * 12.0f * u, head.y - 6.0f * u}, 1.6f * u, UiArt::kOutline);
+                     {head.x + face * 12.0f * u, head.y - 6.0f * u}, 1.6f * u, Palette::kOutline);
 }
 
 // ---- map pictures ----
@@ -431,12 +429,12 @@ void PaintPiece(Texture2D& t, const MapPiece& piece, float scale, Vector2 origin
         const float len = d.magnitude();
         if (len <= 0.0f) continue;
         const float ny = -d.x / len * wind;  // outward normal's y
-        Raster::DrawLine(t, a, b, 1.6f, UiArt::kOutline);
+        Raster::DrawLine(t, a, b, 1.6f, Palette::kOutline);
         if (ny < 0.55f) continue;
         const Vector2 down{0, -crust * 0.5f};
         Raster::DrawLine(t, a + down, b + down, crust, look.crust);
         Raster::DrawLine(t, a + down * 0.2f, b + down * 0.2f, crust * 0.35f, look.rim);
-        Raster::DrawLine(t, a, b, 1.2f, UiArt::kOutline);
+        Raster::DrawLine(t, a, b, 1.2f, Palette::kOutline);
     }
 }
 
@@ -483,7 +481,7 @@ void PaintRing(Texture2D& t, Vector2 c, float r, float half, float sweep, Color 
             if (rim <= 0.0f) continue;
             Color32& dst = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width()) +
                               static_cast<std::size_t>(x)];
-            dst = Raster::Over(dst, UiArt::kOutline, rim);
+            dst = Raster::Over(dst, Palette::kOutline, rim);
             dst = Raster::Over(dst, color, Mathf::Clamp01(0.5f - (edge + outline)) * ring);
         }
 }
@@ -560,12 +558,12 @@ void DrawSymbol(Texture2D& t, FrontEndArt::Symbol symbol, float n) {
                 const float r = (k % 2 == 0 ? 46.0f : 19.0f) * u;
                 star.push_back({50 * u + r * std::cos(a), 48 * u + r * std::sin(a)});
             }
-            Raster::FillOutlined(t, Shape::Polygon(star), UiArt::kGold, UiArt::kOutline, 5 * u);
+            Raster::FillOutlined(t, Shape::Polygon(star), Palette::kGold, Palette::kOutline, 5 * u);
             break;
         }
         case FrontEndArt::Symbol::Check:
-            Raster::FillOutlined(t, Shape::Circle(P(50, 50), 46 * u), UiArt::kGold, UiArt::kOutline,
-                                 5 * u);
+            Raster::FillOutlined(t, Shape::Circle(P(50, 50), 46 * u), Palette::kGold,
+                                 Palette::kOutline, 5 * u);
             Raster::Fill(t, Shape::Polyline({P(28, 52), P(44, 34), P(74, 68)}, 11 * u), w);
             break;
     }
@@ -607,7 +605,7 @@ std::shared_ptr<Sprite> FrontEndArt::MapFrame(Vector2 size) {
     return Kept(SizeKey("mapframe", size), [=] {
         auto tex = UiArt::Canvas(size);
         const Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
-        Raster::Stroke(*tex, Shape::RoundedRectangle(all, 18.0f * S), 3.0f * S, UiArt::kOutline);
+        Raster::Stroke(*tex, Shape::RoundedRectangle(all, 18.0f * S), 3.0f * S, Palette::kOutline);
         // A soft shade along the lower edge, so the name label reads on any sky.
         Raster::Fill(*tex,
                      Shape::RoundedRectangle(all, 18.0f * S)
@@ -624,10 +622,10 @@ std::shared_ptr<Sprite> FrontEndArt::MapMark(Vector2 size) {
         auto tex = UiArt::Canvas(size);
         const Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
         Shape frame = Shape::RoundedRectangle(all, 24.0f * S);
-        Raster::Stroke(*tex, frame, 11.0f * S, UiArt::kOutline);
+        Raster::Stroke(*tex, frame, 11.0f * S, Palette::kOutline);
         Raster::Stroke(*tex, frame.Grow(-2.0f * S), 7.0f * S,
-                       Paint::Linear({0, all.height}, UiArt::Lighter(UiArt::kGold, 0.35f), {0, 0},
-                                     UiArt::Darker(UiArt::kGold, 0.15f)));
+                       Paint::Linear({0, all.height}, UiArt::Lighter(Palette::kGold, 0.35f), {0, 0},
+                                     UiArt::Darker(Palette::kGold, 0.15f)));
         return Finished(tex);
     });
 }
@@ -639,8 +637,8 @@ std::shared_ptr<Sprite> FrontEndArt::Spinner(float size, Color color) {
         const float n = static_cast<float>(tex->width());
         PaintRing(*tex, {n * 0.5f, n * 0.5f}, n * 0.38f, n * 0.07f, 270.0f, color);
         const Vector2 head{n * 0.5f, n * 0.88f};
-        Raster::FillOutlined(*tex, Shape::Circle(head, n * 0.09f), Color::white(), UiArt::kOutline,
-                             2.0f * S);
+        Raster::FillOutlined(*tex, Shape::Circle(head, n * 0.09f), Color::white(),
+                             Palette::kOutline, 2.0f * S);
         return Finished(tex);
     });
 }
@@ -650,7 +648,7 @@ std::shared_ptr<Sprite> FrontEndArt::BarTrack(Vector2 size) {
         auto tex = UiArt::Canvas(size);
         const Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
         Raster::FillOutlined(*tex, Shape::RoundedRectangle(all, all.height * 0.5f),
-                             Color::Hex(0x1B2328, 0.9f), UiArt::kOutline, 3.0f * S);
+                             Color::Hex(0x1B2328, 0.9f), Palette::kOutline, 3.0f * S);
         return Finished(tex);
     });
 }
@@ -659,7 +657,7 @@ std::shared_ptr<Sprite> FrontEndArt::BarFill(Vector2 size) {
     return Kept(SizeKey("barfill", size), [=] {
         auto tex = UiArt::Canvas(size);
         const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-        QuickFill::VerticalGradient(*tex, Color::Hex(0xFFD04A), UiArt::kOrange);
+        QuickFill::VerticalGradient(*tex, Color::Hex(0xFFD04A), Palette::kOrange);
         // Slanted stripes and a light band, as on a game's progress bar.
         for (float x = -h; x < w; x += h * 0.9f)
             QuickFill::Polygon(*tex,
@@ -679,7 +677,7 @@ std::shared_ptr<Sprite> FrontEndArt::Plate(Vector2 size, float alpha) {
                                      std::max(1, static_cast<int>(size.y * scale)));
         const Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
         Raster::FillOutlined(*tex, Shape::RoundedRectangle(all, 34.0f * scale),
-                             Color::Hex(0x1B2430, alpha), Color::Hex(0x1E1E24, alpha),
+                             Color::Hex(0x1B2430, alpha), Palette::kOutline.WithAlpha(alpha),
                              3.0f * scale);
         return Finished(tex);
     });

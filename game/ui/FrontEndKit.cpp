@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/Palette.h"
 #include "game/ui/UIMeage.h"
-#include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
 
 namespace rf {
@@ -56,11 +56,11 @@ void FrontEndKit::Title(Transform* parent, float y, float fontSize, const std::s
     RectTransform* shade = B::Element(rt->transform(), "Shadow", kCentre, kCentre,
                                       {0, -fontSize * 0.06f}, {1400, fontSize * 1.3f});
     Text* back = B::Label(shade, "RAGFIELD", fontSize);
-    back->color = UiArt::kOutline;
+    back->color = Palette::kOutline;
     back->outlineWidth = fontSize * 0.05f;
     Text* title =
         B::Label(B::Stretched(rt->transform(), "Text", {0, 0}, {1, 1}), "RAGFIELD", fontSize);
-    title->color = UiArt::kGold;
+    title->color = Palette::kGold;
     title->outlineWidth = fontSize * 0.05f;
     if (subtitle.empty()) return;
     RectTransform* sub = B::Element(rt->transform(), "Subtitle", {0.5f, 0}, {0.5f, 1},
@@ -111,7 +111,7 @@ FrontEndKit::LoadingParts FrontEndKit::LoadingPanel(Transform* parent, const std
     // The spinner in the lower right corner, as on the boot screen.
     const Vector2 corner{1, 0}, at{-130, 130};
     RectTransform* spin = B::Element(rt->transform(), "load", corner, kCentre, at, {150, 150});
-    parts.spinner = B::Picture(spin, FrontEndArt::Spinner(150, UiArt::kGold), false);
+    parts.spinner = B::Picture(spin, FrontEndArt::Spinner(150, Palette::kGold), false);
     if (twoRings) {
         RectTransform* spin2 = B::Element(rt->transform(), "load2", corner, kCentre, at, {84, 84});
         parts.spinner2 = B::Picture(spin2, FrontEndArt::Spinner(84, Color::white()), false);

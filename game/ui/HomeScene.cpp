@@ -14,6 +14,7 @@
 #include "game/ads/MaxAOA.h"
 #include "game/ads/NativeAdmob.h"
 #include "game/content/MapLayouts.h"
+#include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameData.h"
 #include "game/core/RootManager.h"
@@ -34,7 +35,7 @@ using Symbol = FrontEndArt::Symbol;
 constexpr Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
 
 const Color kTabIdle = Color::Hex(0x607D8B);
-const Color kTabChosen = UiArt::kOrange;
+const Color kTabChosen = Palette::kOrange;
 const Vector2 kContentSize{1580, 460};
 const Vector2 kCard{300, 169};
 
@@ -119,14 +120,14 @@ void CampaignArea(Transform* content) {
                  FontStyle::Normal);
     words->wrap = true;
     B::Picture(B::Element(content, "Flag", kCentre, kCentre, {-450, -20}, {260, 260}),
-               FrontEndArt::Icon(Symbol::Campaign, 260), false, UiArt::kGreenLight);
+               FrontEndArt::Icon(Symbol::Campaign, 260), false, Palette::kGreenLight);
 }
 
 // The endless mode: the green tower under attack.
 void EndlessArea(Transform* content) {
     Header(content, "ENDLESS");
     B::Picture(B::Element(content, "Tower", kCentre, kCentre, {-470, -20}, {250, 250}),
-               FrontEndArt::Icon(Symbol::Endless, 250), false, UiArt::kGreenLight);
+               FrontEndArt::Icon(Symbol::Endless, 250), false, Palette::kGreenLight);
     Text* words =
         B::Label(B::Element(content, "Words", kCentre, kCentre, {230, -20}, {900, 300}),
                  "Hold your tower against endless waves.\nEarn coins every second and buy an army.",
@@ -143,7 +144,7 @@ void HomeScene::RegisterTemplates(TemplateRegistry& templates) {
         // It rings whatever button it is placed on.
         rt->SetAnchors({0, 0}, {1, 1});
         rt->SetSizeDelta({18, 18});
-        B::Picture(rt, UiArt::Frame({168, 168}, UiArt::kGold, 10.0f, 26.0f), false);
+        B::Picture(rt, UiArt::Frame({168, 168}, Palette::kGold, 10.0f, 26.0f), false);
         return go;
     });
 }
@@ -184,7 +185,7 @@ void HomeScene::Build() {
     home->endless = endless->gameObject();
     home->selectLevel = World::Current().templates().Find(kLevelMark);
 
-    FrontEndKit::CaptionButton(p, "BtnPlay", {0.5f, 0}, {0, 112}, {480, 144}, UiArt::kOrange,
+    FrontEndKit::CaptionButton(p, "BtnPlay", {0.5f, 0}, {0, 112}, {480, 144}, Palette::kOrange,
                                Symbol::Play, "PLAY", 80.0f)
         ->onClick.AddListener(home, &PanelHome::BtnPlay);
 

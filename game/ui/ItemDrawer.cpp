@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/content/Palette.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 #include "game/sandbox/ItemCatalog.h"
@@ -59,7 +60,7 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
     // Centred pivot: the selection marker lands on the tile's position.
     RectTransform* rt = B::Element(parent, row.buttonName, {0, 1}, {0.5f, 0.5f}, {0, 0},
                                    {ItemDrawer::kTileWidth, ItemDrawer::kTileHeight});
-    Button* button = B::MakeButton(rt, UiArt::kTile, 18.0f);
+    Button* button = B::MakeButton(rt, Palette::kTile, 18.0f);
     button->onClick.AddListener(&manager, row.handler, rt->gameObject());
 
     RectTransform* icon =
@@ -81,7 +82,7 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
     // The price, shown where items cost coins (campaign, endless).
     RectTransform* priceRt =
         B::Element(rt->transform(), "Price", {0, 1}, {0, 1}, {4, -4}, {78, 32});
-    B::Picture(priceRt, UiArt::Panel({78, 32}, UiArt::kOutline, 14, false), false,
+    B::Picture(priceRt, UiArt::Panel({78, 32}, Palette::kOutline, 14, false), false,
                Color(1, 1, 1, 0.85f));
     B::Symbol(priceRt->transform(), UiArt::Icon(UiArt::Symbol::Coin, 24), 24, {-22, 0});
     Text* price = B::Label(B::Stretched(priceRt->transform(), "Coins", {0.35f, 0}, {1, 1}),
@@ -91,7 +92,7 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
 
     if (kNewItems.count(row.buttonName)) {
         RectTransform* badge = B::Element(rt->transform(), "New", {1, 1}, {1, 1}, {6, 8}, {64, 30});
-        B::Picture(badge, UiArt::Panel({64, 30}, UiArt::kRed, 12), false);
+        B::Picture(badge, UiArt::Panel({64, 30}, Palette::kRed, 12), false);
         B::Label(B::Stretched(badge->transform(), "Text", {0, 0}, {1, 1}), "NEW", 18.0f);
         panel.textNew.push_back(badge->gameObject());
     }
@@ -182,13 +183,13 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
     for (int i = 0; i < PanelGameplay::kTabCount; ++i) {
         RectTransform* tab = B::Element(tabs->transform(), kTabs[i].name, {0, 1}, {0, 1},
                                         {i * (tabWidth + tabGap), 0}, {tabWidth, 78});
-        Button* button = B::MakeButton(tab, UiArt::kSlate, 18.0f);
+        Button* button = B::MakeButton(tab, Palette::kSlate, 18.0f);
         button->onClick.AddListener(&panel, kTabs[i].method);
         controller.btnChose.push_back(button);
 
         // The highlight of the chosen tab, under the icon.
         RectTransform* highlight = B::Stretched(tab->transform(), "Selected", {0, 0}, {1, 1});
-        B::Picture(highlight, UiArt::ButtonFace({tabWidth, 78}, UiArt::kOrange, 18.0f), false);
+        B::Picture(highlight, UiArt::ButtonFace({tabWidth, 78}, Palette::kOrange, 18.0f), false);
         highlight->gameObject()->SetActive(false);
         panel.select.push_back(highlight->gameObject());
 
@@ -206,7 +207,7 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         Transform* tab = controller.btnChose[lockedTab[i]]->transform();
         RectTransform* mark =
             B::Element(tab, "CampaignLock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tabWidth, 78});
-        B::Picture(mark, UiArt::Panel({tabWidth, 78}, UiArt::kOutline, 18, false), false,
+        B::Picture(mark, UiArt::Panel({tabWidth, 78}, Palette::kOutline, 18, false), false,
                    Color(1, 1, 1, 0.6f));
         B::Symbol(mark->transform(), UiArt::Icon(UiArt::Symbol::Lock, 50), 50);
         mark->gameObject()->SetActive(false);
@@ -217,12 +218,12 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
     // Closing the drawer (shown while it is open) and opening it again (shown while closed).
     RectTransform* close =
         B::Element(drawer->transform(), "BtnOnItem", {1, 1}, {1, 1}, {-40, -14}, {110, 78});
-    B::MakeButton(close, UiArt::kSlate, 18.0f)
+    B::MakeButton(close, Palette::kSlate, 18.0f)
         ->onClick.AddListener(&panel, &PanelGameplay::BtnOnItem);
     B::Symbol(close->transform(), UiArt::Icon(UiArt::Symbol::ArrowDown, 54), 54, {0, 3});
     panel.btnOnItem = close->gameObject();
     RectTransform* open = B::Element(canvas, "BtnOffItem", {0, 0}, {0, 0}, {40, 40}, {110, 78});
-    B::MakeButton(open, UiArt::kSlate, 18.0f)
+    B::MakeButton(open, Palette::kSlate, 18.0f)
         ->onClick.AddListener(&panel, &PanelGameplay::BtnOffItem);
     B::Symbol(open->transform(), UiArt::Icon(UiArt::Symbol::ArrowUp, 54), 54, {0, 3});
     panel.btnOffItem = open->gameObject();

@@ -16,16 +16,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/content/Palette.h"
 #include "game/ui/MenuScreen.h"
 
 namespace rf {
 namespace {
-
-const Color kOutline = Color::Hex(0x1E1E24);
-const Color kBattle = Color::Hex(0xFF9800);
-const Color kDestructive = Color::Hex(0xE53935);
-const Color kPositive = Color::Hex(0x43A047);
-const Color kSlate = Color::Hex(0x5D6570);
+// The menu's slider track and quit button: a darker slate than the interface's neutral one.
+const Color kMenuSlate = Color::Hex(0x5D6570);
 
 Color Shade(Color c, float k) {
     return Color(c.r * k, c.g * k, c.b * k, c.a);
@@ -46,7 +43,7 @@ std::shared_ptr<Texture2D> ButtonTexture(int w, int h, Color face) {
     Raster::FillRoundedRect(*t, top, r,
                             Paint::Linear({0, top.yMax()}, Color::Lerp(face, Color::white(), 0.3f),
                                           {0, top.yMax() - top.height / 3}, face));
-    Raster::StrokeRoundedRect(*t, Rect(0, 0, w, h), r, 3.0f, kOutline);
+    Raster::StrokeRoundedRect(*t, Rect(0, 0, w, h), r, 3.0f, Palette::kOutline);
     t->Apply();
     return t;
 }
@@ -58,7 +55,7 @@ std::shared_ptr<Texture2D> PanelTexture(int w, int h) {
     Raster::FillRoundedRect(*t, Rect(0, 0, w, h), r,
                             Paint::Linear({0, static_cast<float>(h)}, Color::Hex(0x3C4A63, 0.96f),
                                           {0, h * 0.66f}, base));
-    Raster::StrokeRoundedRect(*t, Rect(0, 0, w, h), r, 4.0f, kOutline);
+    Raster::StrokeRoundedRect(*t, Rect(0, 0, w, h), r, 4.0f, Palette::kOutline);
     t->Apply();
     return t;
 }
@@ -74,7 +71,8 @@ std::shared_ptr<Texture2D> BackgroundTexture() {
 std::shared_ptr<Texture2D> RoundTexture(int w, int h, Color c, bool outlined) {
     auto t = NewTexture(w, h);
     Raster::FillRoundedRect(*t, Rect(0, 0, w, h), h * 0.5f, c);
-    if (outlined) Raster::StrokeRoundedRect(*t, Rect(0, 0, w, h), h * 0.5f, 3.0f, kOutline);
+    if (outlined)
+        Raster::StrokeRoundedRect(*t, Rect(0, 0, w, h), h * 0.5f, 3.0f, Palette::kOutline);
     t->Apply();
     return t;
 }
@@ -143,7 +141,7 @@ void BuildMenu() {
 
     Text* title = Label(p, "Title", "RAGFIELD", 104, FontStyle::Bold);
     Place(title->gameObject(), {0.5f, 1}, {0, -110}, {900, 140});
-    title->color = Color::Hex(0xF2C14E);
+    title->color = Palette::kGold;
 
     Text* clicks = Label(p, "ClickLabel", "Clicks: 0", 50, FontStyle::Normal);
     Place(clicks->gameObject(), {0.5f, 1}, {0, -230}, {800, 70});
@@ -154,9 +152,9 @@ void BuildMenu() {
     auto* rowLayout = row->AddComponent<HorizontalLayoutGroup>();
     rowLayout->spacing = 50;
     rowLayout->childAlignment = TextAnchor::MiddleCenter;
-    MakeButton(row->transform(), "Play", "Play", kBattle, {320, 112})
+    MakeButton(row->transform(), "Play", "Play", Palette::kOrange, {320, 112})
         ->onClick.AddListener(screen, &MenuScreen::Play);
-    MakeButton(row->transform(), "Reset", "Reset", kDestructive, {320, 112})
+    MakeButton(row->transform(), "Reset", "Reset", Palette::kRed, {320, 112})
         ->onClick.AddListener(screen, &MenuScreen::Reset);
 
     Text* volumeLabel = Label(p, "VolumeLabel", "Volume: 50%", 40, FontStyle::Normal);
@@ -165,7 +163,7 @@ void BuildMenu() {
 
     GameObject* sliderGo = Child(p, "Volume");
     Place(sliderGo, {0.5f, 1}, {0, -550}, {600, 36});
-    sliderGo->AddComponent<Image>()->texture = RoundTexture(600, 36, kSlate, true);
+    sliderGo->AddComponent<Image>()->texture = RoundTexture(600, 36, kMenuSlate, true);
     auto* slider = sliderGo->AddComponent<Slider>();
     GameObject* fillArea = Child(sliderGo->transform(), "Fill Area");
     RectTransform* area = RectTransform::Of(fillArea);
@@ -174,7 +172,7 @@ void BuildMenu() {
     GameObject* fill = Child(fillArea->transform(), "Fill");
     RectTransform::Of(fill)->Stretch();
     auto* fillImage = fill->AddComponent<Image>();
-    fillImage->texture = RoundTexture(592, 28, kPositive, false);
+    fillImage->texture = RoundTexture(592, 28, Palette::kGreen, false);
     fillImage->raycastTarget = false;
     GameObject* handle = Child(fillArea->transform(), "Handle");
     RectTransform::Of(handle)->SetSizeDelta({56, 28});  // 56 tall over the 28 track
@@ -187,7 +185,7 @@ void BuildMenu() {
     slider->onValueChanged.AddListener(screen, &MenuScreen::SetVolume);
     screen->volume = slider;
 
-    Button* quit = MakeButton(p, "Quit", "Quit", kSlate, {280, 100});
+    Button* quit = MakeButton(p, "Quit", "Quit", kMenuSlate, {280, 100});
     Place(quit->gameObject(), {0.5f, 0}, {0, 90}, {280, 100});
     quit->onClick.AddListener(screen, &MenuScreen::Quit);
 }

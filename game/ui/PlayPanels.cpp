@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/Palette.h"
 #include "game/ui/FrontEndArt.h"
 #include "game/ui/FrontEndKit.h"
 #include "game/ui/LoadingHome.h"
@@ -31,19 +32,19 @@ PanelSettings* SettingsPopup(Transform* canvas, PanelGameplay& gameplay) {
 
     RectTransform* window =
         B::Element(rt->transform(), "Window", kCentre, kCentre, {0, 0}, kWindow);
-    B::Picture(window, UiArt::Panel(kWindow, UiArt::kPanel, 40));
+    B::Picture(window, UiArt::Panel(kWindow, Palette::kPanel, 40));
     Transform* w = window->transform();
     Text* title = B::Label(B::Element(w, "Title", {0.5f, 1}, {0.5f, 1}, {0, -36}, {700, 100}),
                            "SETTINGS", 76.0f);
-    title->color = UiArt::kGold;
+    title->color = Palette::kGold;
 
     Button* close = B::MakeButton(
-        B::Element(w, "Btn_ExitPoup", {1, 1}, kCentre, {-20, -20}, {96, 96}), UiArt::kRed);
+        B::Element(w, "Btn_ExitPoup", {1, 1}, kCentre, {-20, -20}, {96, 96}), Palette::kRed);
     B::Symbol(close->transform(), UiArt::Icon(UiArt::Symbol::Close, 56), 56, {0, 3});
     close->onClick.AddListener(popup, &PanelSettings::Btn_ExitPoup);
 
     Button* on = FrontEndKit::CaptionButton(w, "Btn_SoundOn", kCentre, {0, 40}, {560, 130},
-                                            UiArt::kGreen, Symbol::SoundOn, "SOUND ON", 52.0f);
+                                            Palette::kGreen, Symbol::SoundOn, "SOUND ON", 52.0f);
     on->onClick.AddListener(popup, &PanelSettings::Btn_SoundOn);
     Button* off =
         FrontEndKit::CaptionButton(w, "Btn_SoundOff", kCentre, {0, 40}, {560, 130},
@@ -52,7 +53,7 @@ PanelSettings* SettingsPopup(Transform* canvas, PanelGameplay& gameplay) {
     popup->btnSoundOn = on->gameObject();
     popup->btnSoundOff = off->gameObject();
 
-    FrontEndKit::CaptionButton(w, "Btn_Exit", kCentre, {0, -150}, {560, 130}, UiArt::kOrange,
+    FrontEndKit::CaptionButton(w, "Btn_Exit", kCentre, {0, -150}, {560, 130}, Palette::kOrange,
                                Symbol::Home, "HOME", 52.0f)
         ->onClick.AddListener(popup, &PanelSettings::Btn_Exit);
 

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/content/Palette.h"
 
 namespace rf {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr float S = UiArt::kScale;
 
 void Outlined(Texture2D& tex, const Shape& shape, Color fill, float width = 2.0f * S) {
-    Raster::FillOutlined(tex, shape, fill, UiArt::kOutline, width);
+    Raster::FillOutlined(tex, shape, fill, Palette::kOutline, width);
 }
 
 // White symbol strokes on a square of side `n` pixels.
@@ -66,25 +67,25 @@ void DrawSymbol(Texture2D& t, UiArt::Symbol symbol, float n) {
             Raster::Stroke(t, Shape::RoundedRectangle(Rect(30 * u, 42 * u, 40 * u, 46 * u), 20 * u),
                            9 * u, Color::Hex(0xCFD8DC));
             Outlined(t, Shape::RoundedRectangle(Rect(18 * u, 8 * u, 64 * u, 50 * u), 8 * u),
-                     UiArt::kGold, 4 * u);
-            Raster::FillCircle(t, P(50, 36), 7 * u, UiArt::kOutline);
-            Raster::DrawLine(t, P(50, 34), P(50, 20), 6 * u, UiArt::kOutline);
+                     Palette::kGold, 4 * u);
+            Raster::FillCircle(t, P(50, 36), 7 * u, Palette::kOutline);
+            Raster::DrawLine(t, P(50, 34), P(50, 20), 6 * u, Palette::kOutline);
             break;
         case UiArt::Symbol::Video:
             Outlined(t, Shape::RoundedRectangle(Rect(8 * u, 22 * u, 60 * u, 50 * u), 10 * u),
-                     UiArt::kRed, 4 * u);
-            Outlined(t, Shape::Polygon({P(66, 40), P(94, 24), P(94, 72), P(66, 56)}), UiArt::kRed,
+                     Palette::kRed, 4 * u);
+            Outlined(t, Shape::Polygon({P(66, 40), P(94, 24), P(94, 72), P(66, 56)}), Palette::kRed,
                      4 * u);
             Raster::FillPolygon(t, {P(30, 34), P(30, 60), P(50, 47)}, w);
             break;
         case UiArt::Symbol::Coin:
-            Outlined(t, Shape::Circle(P(50, 50), 42 * u), UiArt::kGold, 5 * u);
-            Raster::StrokeCircle(t, P(50, 50), 28 * u, 5 * u, UiArt::Darker(UiArt::kGold, 0.25f));
+            Outlined(t, Shape::Circle(P(50, 50), 42 * u), Palette::kGold, 5 * u);
+            Raster::StrokeCircle(t, P(50, 50), 28 * u, 5 * u, UiArt::Darker(Palette::kGold, 0.25f));
             Raster::Fill(t, Shape::RoundedRectangle(Rect(44 * u, 32 * u, 12 * u, 36 * u), 5 * u),
-                         UiArt::Darker(UiArt::kGold, 0.25f));
+                         UiArt::Darker(Palette::kGold, 0.25f));
             break;
         case UiArt::Symbol::Hand: {
-            const Color skin = Color::Hex(0xF2C6A0);
+            const Color skin = Palette::kSkin;
             Shape finger = Shape::RoundedRectangle(Rect(40 * u, 40 * u, 16 * u, 54 * u), 8 * u);
             Shape palm = Shape::RoundedRectangle(Rect(28 * u, 6 * u, 48 * u, 48 * u), 14 * u);
             Outlined(t, finger.Union(palm), skin, 4 * u);
@@ -145,14 +146,14 @@ std::shared_ptr<Sprite> UiArt::PaintButtonFace(Vector2 size, Color color, float 
     const float w = tex->width(), h = tex->height(), r = radius * S, edge = 7.0f * S;
     // The darker bottom edge, then the face above it, then the light band.
     Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(0, 0, w, h - edge * 0.3f), r),
-                         UiArt::Darker(color, 0.35f), kOutline, 2.5f * S);
+                         UiArt::Darker(color, 0.35f), Palette::kOutline, 2.5f * S);
     Shape face =
         Shape::RoundedRectangle(Rect(2.5f * S, edge, w - 5 * S, h - edge - 2.5f * S), r - 2 * S);
     Raster::Fill(*tex, face, color);
     Raster::Fill(*tex,
                  face.Intersect(Shape::Rectangle(Rect(0, h - (h - edge) / 3.0f - 2 * S, w, h))),
                  UiArt::Lighter(color, 0.25f));
-    Raster::Stroke(*tex, Shape::RoundedRectangle(Rect(0, 0, w, h), r), 2.5f * S, kOutline);
+    Raster::Stroke(*tex, Shape::RoundedRectangle(Rect(0, 0, w, h), r), 2.5f * S, Palette::kOutline);
     return Finish(tex);
 }
 
@@ -168,7 +169,7 @@ std::shared_ptr<Sprite> UiArt::PaintPanel(Vector2 size, Color color, float radiu
                                  std::max(1, static_cast<int>(std::lround(size.y * scale))));
     Shape shape = Shape::RoundedRectangle(Rect(0, 0, tex->width(), tex->height()), radius * scale);
     if (outlined)
-        Raster::FillOutlined(*tex, shape, color, kOutline, 3.0f * scale);
+        Raster::FillOutlined(*tex, shape, color, Palette::kOutline, 3.0f * scale);
     else
         Raster::Fill(*tex, shape, color);
     return Finish(tex);
@@ -177,7 +178,7 @@ std::shared_ptr<Sprite> UiArt::PaintPanel(Vector2 size, Color color, float radiu
 std::shared_ptr<Sprite> UiArt::Frame(Vector2 size, Color color, float width, float radius) {
     auto tex = Canvas(size);
     Shape shape = Shape::RoundedRectangle(Rect(0, 0, tex->width(), tex->height()), radius * S);
-    Raster::Stroke(*tex, shape, width * S, kOutline);
+    Raster::Stroke(*tex, shape, width * S, Palette::kOutline);
     Raster::Stroke(*tex, shape.Grow(-1.5f * S), (width - 3.0f) * S, color);
     return Finish(tex);
 }
@@ -189,7 +190,7 @@ std::shared_ptr<Sprite> UiArt::Disc(float diameter, Color color) {
 std::shared_ptr<Sprite> UiArt::PaintDisc(float diameter, Color color) {
     auto tex = Canvas({diameter, diameter});
     const float r = tex->width() * 0.5f;
-    Raster::FillOutlined(*tex, Shape::Circle({r, r}, r), color, kOutline, 3.0f * S);
+    Raster::FillOutlined(*tex, Shape::Circle({r, r}, r), color, Palette::kOutline, 3.0f * S);
     Raster::Fill(
         *tex,
         Shape::Circle({r, r}, r - 3 * S).Intersect(Shape::Rectangle(Rect(0, r * 1.3f, r * 2, r))),
@@ -224,7 +225,7 @@ std::shared_ptr<Sprite> UiArt::SpeedPicture(int step, Vector2 size) {
     text.style = FontStyle::Bold;
     text.pixelSize = static_cast<int>(h * 0.5f);
     text.outlineWidth = static_cast<int>(2 * S);
-    text.outlineColor = kOutline;
+    text.outlineColor = Palette::kOutline;
     if (auto picture = FontLibrary::Get().Render(text)) {
         const int ox = tex->width() - picture->width() - static_cast<int>(h * 0.1f);
         const int oy = (tex->height() - picture->height()) / 2;

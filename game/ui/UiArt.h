@@ -17,18 +17,6 @@ class Texture2D;
 
 class UiArt {
   public:
-    // The palette.
-    static constexpr Color kOutline = Color::Hex(0x1E1E24);
-    static constexpr Color kGreen = Color::Hex(0x43A047);
-    static constexpr Color kGreenLight = Color::Hex(0x7CCB6A);
-    static constexpr Color kRed = Color::Hex(0xE53935);
-    static constexpr Color kRedLight = Color::Hex(0xF07A6B);
-    static constexpr Color kOrange = Color::Hex(0xFF9800);
-    static constexpr Color kSlate = Color::Hex(0x546E7A);
-    static constexpr Color kGold = Color::Hex(0xF2C14E);
-    static constexpr Color kPanel = Color::Hex(0x263238);
-    static constexpr Color kTile = Color::Hex(0x37474F);
-
     // Pixels painted per canvas unit.
     static constexpr float kScale = 1.5f;
 

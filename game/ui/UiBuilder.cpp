@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/Palette.h"
 #include "game/ui/LazyPicture.h"
 #include "game/ui/UiArt.h"
 
@@ -67,7 +68,7 @@ Text* UiBuilder::Label(RectTransform* element, const std::string& text, float fo
     label->alignment = alignment;
     label->color = Color::white();
     label->outlineWidth = fontSize >= 30.0f ? 3.0f : 2.0f;
-    label->outlineColor = UiArt::kOutline;
+    label->outlineColor = Palette::kOutline;
     return label;
 }
 
