@@ -102,7 +102,11 @@ int RunApp(int argc, char** argv) {
     }
     if (!opt.scene.empty()) {
         if (!world.HasScene(opt.scene)) {
-            std::fprintf(stderr, "ragfield: unknown scene '%s' for --scene\n", opt.scene.c_str());
+            std::string known;
+            for (const std::string& name : world.SceneNames())
+                known += (known.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "ragfield: unknown scene '%s' for --scene (scenes: %s)\n",
+                         opt.scene.c_str(), known.c_str());
             return 2;
         }
         start = opt.scene;

@@ -268,6 +268,13 @@ void World::RegisterScene(const std::string& name, std::function<void()> build) 
     scenes_[name] = std::move(build);
 }
 
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : scenes_)
+        names.push_back(name);
+    return names;
+}
+
 bool World::LoadScene(const std::string& name) {
     if (!scenes_.count(name)) {
         RF_LOG_ERROR("unknown scene '" << name << "'");

@@ -72,6 +72,8 @@ class World {
     // again before then replaces the request. An unknown name is an error and changes nothing.
     void RegisterScene(const std::string& name, std::function<void()> build);
     bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // The registered names, in alphabetical order.
+    std::vector<std::string> SceneNames() const;
     bool LoadScene(const std::string& name);
     // Builds a scene now (used at start-up, before the first frame).
     bool LoadSceneNow(const std::string& name);

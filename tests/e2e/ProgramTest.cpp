@@ -38,6 +38,8 @@ TEST(ProgramTest, BadCommandLinesGiveOneLineNamingTheFlagAndExitCode2) {
         {"--headless --seconds -1", "--seconds"},
         {"--headless --seed x", "--seed"},
         {"--headless --scene nowhere --seconds 1", "nowhere"},
+        // The known scenes are listed, in order.
+        {"--headless --scene nowhere --seconds 1", "battle, boot"},
     };
     for (const Case& c : cases) {
         ProgramResult r = RunLine(c.args);
