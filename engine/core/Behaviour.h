@@ -45,8 +45,11 @@ class Behaviour : public Component {
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
-    // Pointer hooks for objects with a collider: press, release, and release over the same
-    // object (a tap on it).
+    // Pointer hooks for objects with a collider (ColliderPointer sends them, before Update,
+    // to enabled behaviours on active objects): OnMouseDown when the first touch or the mouse
+    // goes down over the collider, OnMouseUp when that press ends wherever it ends (or is
+    // cancelled), then OnMouseUpAsButton when it ended over the same collider (a tap on it).
+    // OnMouseDrag is not sent.
     virtual void OnMouseDown() {}
     virtual void OnMouseUp() {}
     virtual void OnMouseUpAsButton() {}

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace rf {
@@ -63,6 +64,7 @@ const std::vector<Behaviour*>& Collider2D::receivers() const {
 
 void Collider2D::OnEngineEnable() {
     physics_ = &World::Current().System<PhysicsWorld>();
+    World::Current().System<ColliderPointer>();
     physics_->ColliderChanged(this, true, false, false);
 }
 

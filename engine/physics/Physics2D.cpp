@@ -316,4 +316,10 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask, QueryTriggers
     return all.empty() ? nullptr : all.front();
 }
 
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mask,
+                                                    QueryTriggers triggers) {
+    PhysicsWorld& w = Ready();
+    return Containing(w, point, mask, CountTriggers(triggers, w));
+}
+
 }  // namespace rf

@@ -72,8 +72,12 @@ class Physics2D {
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
                                   LayerMask mask = DefaultRaycastLayers,
                                   QueryTriggers triggers = QueryTriggers::Default);
+    // Colliders containing a point; the first one (in creation order), or all of them.
     static Collider2D* OverlapPoint(Vector2 point, LayerMask mask = DefaultRaycastLayers,
                                     QueryTriggers triggers = QueryTriggers::Default);
+    static std::vector<Collider2D*> OverlapPointAll(
+        Vector2 point, LayerMask mask = DefaultRaycastLayers,
+        QueryTriggers triggers = QueryTriggers::Default);
 };
 
 }  // namespace rf

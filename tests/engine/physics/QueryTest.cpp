@@ -109,6 +109,10 @@ TEST_F(QueryTest, OverlapsListCollidersInCreationOrder) {
     EXPECT_EQ(Physics2D::OverlapBox({3.0f, 0.5f}, {1.6f, 0.2f}, 0.0f, L8 | L9)->name(), "a");
     EXPECT_EQ(Physics2D::OverlapPoint({6.0f, 0.5f}, L8)->name(), "t");
     EXPECT_EQ(Physics2D::OverlapPoint({6.0f, 0.5f}, L8, QueryTriggers::Ignore), nullptr);
+    Place("over_t", 6.2f, 9, true);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({6.1f, 0.5f}, L8 | L9)), "t,over_t");
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({6.1f, 0.5f}, L9)), "over_t");
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({6.1f, 0.5f}, L8 | L9, QueryTriggers::Ignore)), "");
 }
 
 TEST_F(QueryTest, TiesGoToTheEarlierColliderAndTheDefaultMaskSkipsIgnoreRaycast) {
