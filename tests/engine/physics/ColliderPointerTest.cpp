@@ -29,7 +29,7 @@ class PointerLog : public Behaviour {
 class ColliderPointerTest : public PhysicsScene {
   protected:
     Journal journal;
-    Camera* camera = nullptr;
+    Ref<Camera> camera;
 
     void SetUp() override {
         PhysicsScene::SetUp();
@@ -142,9 +142,11 @@ TEST_F(ColliderPointerTest, NoCameraOrALayerTheCameraDoesNotShowMeansNoPress) {
     // The camera goes between press and release: the release is still heard, not as a tap.
     camera->SetEnabled(true);
     Press({0, 0});
+    const Vector2 screen = ScreenOf({0, 0});
     Destroy(camera->gameObject());
     Frame();
-    Release({0, 0});
+    Input::TouchUp(1, screen);
+    Frames(2);
     EXPECT_EQ(Take(), (Lines{"a.Down", "a.Update", "a.Up"}));
 }
 
