@@ -26,6 +26,7 @@ const std::vector<std::string>& GameLayers::ByNumber() {
         n[kMount_R] = Mount_R;
         n[kCarSeat2_L] = CarSeat2_L;
         n[kCarSeat2_R] = CarSeat2_R;
+        n[kTouchArea] = TouchArea;
         return n;
     }();
     return names;
@@ -40,6 +41,7 @@ void GameLayers::SetUpCollisions() {
     Physics2D::IgnoreLayerCollision(kWeapon_R, kFighter_R);
     Physics2D::IgnoreLayerCollision(kShield_L, kFighter_L);
     Physics2D::IgnoreLayerCollision(kShield_R, kFighter_R);
+    Physics2D::SetLayerCollisionMask(kTouchArea, LayerMask(0));
 }
 
 }  // namespace rf

@@ -29,6 +29,8 @@ class GameLayers {
     static inline const std::string Mount_R = "Mount_R";
     static inline const std::string CarSeat2_L = "CarSeat2_L";
     static inline const std::string CarSeat2_R = "CarSeat2_R";
+    // The field halves' press areas: triggers that touch no layer, outside every side mask.
+    static inline const std::string TouchArea = "TouchArea";
 
     // Layer numbers, fixed so that stored masks keep their meaning.
     static constexpr int kFighter_L = 8;
@@ -41,6 +43,7 @@ class GameLayers {
     static constexpr int kMount_R = 15;
     static constexpr int kCarSeat2_L = 16;
     static constexpr int kCarSeat2_R = 17;
+    static constexpr int kTouchArea = 18;
 
     // The layer a fighter puts a held weapon, a hand copy of a blade or a worn shield on, by
     // its side and facing. Both facings share a layer, so the held-weapon gate of the blades
@@ -54,7 +57,7 @@ class GameLayers {
     static void Declare();
     // The collision matrix of the current world: a side's held weapons and worn shields never
     // touch that side's own fighters (so a blade hurts only the other side, and nothing a
-    // fighter holds pushes its own body).
+    // fighter holds pushes its own body), and the press areas touch nothing.
     static void SetUpCollisions();
 };
 

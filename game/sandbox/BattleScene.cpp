@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,7 @@
 #include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
+#include "game/core/GameLayers.h"
 #include "game/core/RootManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
@@ -23,6 +25,9 @@
 
 namespace rf {
 namespace {
+
+// The field halves' depth: nearer the camera (at z -10) than the field's objects (at z 0).
+constexpr float kFieldHalfZ = -1.0f;
 
 std::shared_ptr<Sprite> Picture(int w, int h, const std::function<void(Texture2D&)>& paint,
                                 float pixelsPerUnit, Vector2 pivot = {0.5f, 0.5f}) {
@@ -35,14 +40,15 @@ std::shared_ptr<Sprite> Picture(int w, int h, const std::function<void(Texture2D
 
 void FieldHalf(const char* name, bool left) {
     GameObject* go = GameObject::Create(name);
-    // Each half covers its side of the arena.
+    // Each half covers its side of the arena, in front of everything on the field, so that a
+    // press anywhere there (on the ground or on a fighter too) lands on the half's collider.
     const float width = ArenaExtent::kMaxX;
     const float height = ArenaExtent::kMaxY - ArenaExtent::kMinY;
     const float centreY = (ArenaExtent::kMaxY + ArenaExtent::kMinY) * 0.5f;
-    go->transform()->SetPosition({left ? -width * 0.5f : width * 0.5f, centreY, 0});
+    go->transform()->SetPosition({left ? -width * 0.5f : width * 0.5f, centreY, kFieldHalfZ});
+    go->layer = GameLayers::kTouchArea;
     auto* touch = go->AddComponent<TouchLR>();
     touch->isLeft = left;
-    touch->areaSize = {width, height};
     touch->dataEquids = &DataAssets::Current().dataEquids;
     touch->effect_Spawn = World::Current().templates().Find(BattleScene::kSpawnEffect);
     // A light wash of the side's colour over the half.
@@ -56,7 +62,11 @@ void FieldHalf(const char* name, bool left) {
     auto* renderer = go->AddComponent<SpriteRenderer>();
     renderer->sprite = tint;
     renderer->sortingOrder = -70;
+    // The object is scaled to the half's size, so the unit box and the unit picture cover it.
     go->transform()->SetLocalScale({width, height, 1});
+    auto* area = go->AddComponent<BoxCollider2D>();
+    area->SetSize({1, 1});
+    area->SetIsTrigger(true);
     touch->touch = renderer;
 }
 

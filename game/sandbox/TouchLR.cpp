@@ -1,7 +1,5 @@
 #include "game/sandbox/TouchLR.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -61,26 +59,6 @@ bool TouchLR::IsPointerOverUIObject() {
     return EventSystem::IsPointerOverUI(PointerPosition());
 }
 
-void TouchLR::Update() {
-    if (Input::touchCount() == 0) return;
-    const Touch touch0 = Input::GetTouch(0);
-    if (touch0.phase == TouchPhase::Began) {
-        Camera* camera = Camera::main();
-        if (!camera) return;
-        Vector3 world = camera->ScreenToWorldPoint({touch0.position.x, touch0.position.y, 0.0f});
-        Vector3 centre = transform()->position();
-        if (std::abs(world.x - centre.x) <= areaSize.x * 0.5f &&
-            std::abs(world.y - centre.y) <= areaSize.y * 0.5f) {
-            pressed_ = true;
-            OnMouseDown();
-        }
-    } else if (pressed_ &&
-               (touch0.phase == TouchPhase::Ended || touch0.phase == TouchPhase::Canceled)) {
-        pressed_ = false;
-        if (touch0.phase == TouchPhase::Ended) OnMouseUp();
-    }
-}
-
 void TouchLR::OnMouseDown() {
     // A press over the interface is not this half's: its release must not reuse the time and
     // point of an earlier press.
@@ -98,7 +76,10 @@ void TouchLR::OnMouseDown() {
 void TouchLR::OnMouseUp() {
     const bool accepted = pressAccepted_;
     pressAccepted_ = false;
-    if (!accepted || IsPointerOverUIObject()) return;
+    // A cancelled press (the window lost the finger) was never released by the player.
+    const bool cancelled =
+        Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Canceled;
+    if (!accepted || cancelled || IsPointerOverUIObject()) return;
     if (Time::time - touch0StartTime <= maxDurationForTap + 1e-6) SpawnEquids();
 }
 

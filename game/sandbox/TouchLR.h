@@ -6,12 +6,11 @@
 // sound, the item registered with the play field as a person or an object, and the side's
 // find list of the item's kind fired so that the side's fighters go for it.
 //
-// The press and release are the pointer hooks of the half's area: a press of the first touch
-// (the mouse stands in for it) that lands inside the area, and its release wherever it ends.
-// The tap rule runs on the game clock, which the speed button scales.
+// The press and release are the pointer hooks of the half's collider (its area): a press of
+// the first touch (the mouse stands in for it) that lands on it, and that press's release
+// wherever it ends. The tap rule runs on the game clock, which the speed button scales.
 
 #include "engine/core/Behaviour.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/sandbox/ItemCatalog.h"
 
@@ -39,8 +38,6 @@ class TouchLR : public Behaviour {
     float maxDurationForTap = 0.4f;
     // The spawn effect.
     const Template* effect_Spawn = nullptr;
-    // The half's area in world units, centred on the object.
-    Vector2 areaSize{20.0f, 20.0f};
 
     // Pointer hooks of the half's collider.
     void OnMouseDown() override;
@@ -55,12 +52,7 @@ class TouchLR : public Behaviour {
     void SpawnEntities(const Template* entity, Vector3 point);
     void Spawn_Effect(Vector3 point);
 
-  protected:
-    // Follows the first touch: its press inside the area, then its release.
-    void Update() override;
-
   private:
-    bool pressed_ = false;
     bool pressAccepted_ = false;
     const Template* SideTemplate(const ItemRow& row) const;
     // The side is full: shows its notice. Counts every person, but only fighters are refused.

@@ -59,9 +59,13 @@ TEST_F(BattleRunTest, ThreeAgainstThreeUnarmedRagdollsEndWithAWinner) {
     ASSERT_NE(won, nullptr) << "no winner within 120 s";
     const nlohmann::json& sandbox = won->at("sandbox");
     std::string side = sandbox.at("winPanel");
-    // The losing side has nobody left; the winning one still counts someone.
+    const char* winnerCount = side == "green" ? "value_Left" : "value_Right";
+    // The losing side has nobody left; the winning one still counted someone when the loser's
+    // count ran out. Its own last fighter may fall in the same second, so that is read in the
+    // dump before the panel (counts only go down).
     EXPECT_EQ(sandbox.at(side == "green" ? "value_Right" : "value_Left"), 0);
-    EXPECT_GE(sandbox.at(side == "green" ? "value_Left" : "value_Right"), 1);
+    ASSERT_GT(won, &dumps.front());
+    EXPECT_GE((won - 1)->at("sandbox").at(winnerCount), 1);
     EXPECT_LE(won->at("time").get<double>(), 122.0);
     // The fighters alive only ever go down.
     for (std::size_t k = 1; k < dumps.size(); ++k)
