@@ -7,12 +7,7 @@
 namespace rf {
 
 void ArmorManager::Start() {
-    Invoke(&ArmorManager::DestroyIfUnpicked,
-           item == ArmorType::JetPack ? kJetPackLifetime : kUnpickedLifetime);
-}
-
-void ArmorManager::DestroyIfUnpicked() {
-    if (!isPicked) Destroy(gameObject());
+    RemoveUnpickedAfter(item == ArmorType::JetPack ? kJetPackLifetime : kUnpickedLifetime);
 }
 
 void ArmorManager::OnTriggerEnter2D(Collider2D* other) {

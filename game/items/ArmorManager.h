@@ -7,13 +7,13 @@
 // The least the fighter's armour search needs (the kind, for the jet-pack rule); wearing the
 // armour belongs to the fighter's equipment behaviour.
 
-#include "engine/core/Behaviour.h"
 #include "game/core/ArmorType.h"
 #include "game/items/IArmorItem.h"
+#include "game/items/PickUpItem.h"
 
 namespace rf {
 
-class ArmorManager : public Behaviour, public IArmorItem {
+class ArmorManager : public PickUpItem, public IArmorItem {
   public:
     static constexpr float kUnpickedLifetime = 7.0f;
     static constexpr float kJetPackLifetime = 4.0f;
@@ -22,14 +22,12 @@ class ArmorManager : public Behaviour, public IArmorItem {
     ArmorType item = ArmorType::MilitaryArmor;
     int healthy = 0;
     // Set by the fighter that takes the item.
-    bool isPicked = false;
 
   protected:
     void Start() override;
     void OnTriggerEnter2D(Collider2D* other) override;
 
   private:
-    void DestroyIfUnpicked();
     bool given_ = false;
 };
 

@@ -5,24 +5,20 @@
 //
 // This is the least form the fighters need; the pick-up items complete it.
 
-#include "engine/core/Behaviour.h"
 #include "game/core/BombType.h"
 #include "game/items/IBombItem.h"
+#include "game/items/PickUpItem.h"
 
 namespace rf {
 
-class BombManager : public Behaviour, public IBombItem {
+class BombManager : public PickUpItem, public IBombItem {
   public:
     BombType item = BombType::Bomb;
-    bool isPicked = false;  // a fighter took it
 
     static constexpr float kLifetime = 10.0f;
 
   protected:
     void Start() override;
-
-  private:
-    void Expire();
 };
 
 }  // namespace rf

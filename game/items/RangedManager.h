@@ -5,20 +5,19 @@
 //
 // The gun behaviour (Gun2D) sits on the same object and reads these fields.
 
-#include "engine/core/Behaviour.h"
 #include "game/core/RangedType.h"
 #include "game/items/IRangedItem.h"
+#include "game/items/PickUpItem.h"
 
 namespace rf {
 
-class RangedManager : public Behaviour, public IRangedItem {
+class RangedManager : public PickUpItem, public IRangedItem {
   public:
     static constexpr float kUnpickedLifetime = 10.0f;
 
     // Template: the kind; read to choose the grip, the aim and the firing.
     RangedType itemTypeRanged = RangedType::Cross;
     // Set by the fighter that takes the item.
-    bool isPicked = false;
     // +1 toward the holder's enemy side, -1 reversed; written by the holder at each advance.
     int direction = 0;
     // Set when the holder is frozen, broken or dead: the fire routines stop at their next step.
@@ -26,9 +25,6 @@ class RangedManager : public Behaviour, public IRangedItem {
 
   protected:
     void Start() override;
-
-  private:
-    void DestroyIfUnpicked();
 };
 
 }  // namespace rf

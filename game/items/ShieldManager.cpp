@@ -7,11 +7,7 @@
 namespace rf {
 
 void ShieldManager::Start() {
-    Invoke(&ShieldManager::DestroyIfUnpicked, kUnpickedLifetime);
-}
-
-void ShieldManager::DestroyIfUnpicked() {
-    if (!isPicked) Destroy(gameObject());
+    RemoveUnpickedAfter(kUnpickedLifetime);
 }
 
 void ShieldManager::OnCollisionEnter2D(const Collision2D& collision) {

@@ -4,13 +4,13 @@
 // every part of that fighter (once per shield, taken or not). Not taken within 10 s of its
 // start, it removes itself.
 
-#include "engine/core/Behaviour.h"
 #include "game/core/ShieldType.h"
 #include "game/items/IShieldItem.h"
+#include "game/items/PickUpItem.h"
 
 namespace rf {
 
-class ShieldManager : public Behaviour, public IShieldItem {
+class ShieldManager : public PickUpItem, public IShieldItem {
   public:
     static constexpr float kUnpickedLifetime = 10.0f;
 
@@ -18,14 +18,12 @@ class ShieldManager : public Behaviour, public IShieldItem {
     ShieldType item = ShieldType::Shield_Iron;
     int healthy = 0;
     // Set by the fighter that takes the shield.
-    bool isPicked = false;
 
   protected:
     void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
 
   private:
-    void DestroyIfUnpicked();
     bool given_ = false;
 };
 

@@ -18,12 +18,8 @@
 namespace rf {
 
 void StabbingManager::Start() {
-    Invoke(&StabbingManager::DestroyIfUnpicked, kUnpickedLifetime);
+    RemoveUnpickedAfter(kUnpickedLifetime);
     isSound = true;
-}
-
-void StabbingManager::DestroyIfUnpicked() {
-    if (!isPicked) Destroy(gameObject());
 }
 
 void StabbingManager::StabbAudioAtk() {

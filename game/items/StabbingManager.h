@@ -8,17 +8,17 @@
 // held weapons off its own fighters), and the ice blade freezes the fighter it cuts; a solid
 // contact (the holding hand broke) hits body parts of the other side only.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/StabbingType.h"
 #include "game/items/IStabbingItem.h"
+#include "game/items/PickUpItem.h"
 
 namespace rf {
 
 class AudioSource;
 class Collider2D;
 
-class StabbingManager : public Behaviour, public IStabbingItem {
+class StabbingManager : public PickUpItem, public IStabbingItem {
   public:
     static constexpr float kUnpickedLifetime = 10.0f;
 
@@ -32,7 +32,6 @@ class StabbingManager : public Behaviour, public IStabbingItem {
     // Template: knock-back of a hit on a body part.
     int force = 0;
     // Set by the fighter that takes the weapon.
-    bool isPicked = false;
     // Template: the strike sound.
     Ref<AudioSource> audio;
     // The strike sound is allowed: true from the start, false for good once the hand breaks.
@@ -51,7 +50,6 @@ class StabbingManager : public Behaviour, public IStabbingItem {
     void OnCollisionEnter2D(const Collision2D& collision) override;
 
   private:
-    void DestroyIfUnpicked();
     // The weapon's object is on either side's held-weapon layer.
     bool Held() const;
     int Draw();

@@ -5,24 +5,20 @@
 //
 // This is the least form the fighters need; the pick-up items complete it.
 
-#include "engine/core/Behaviour.h"
 #include "game/core/XMenType.h"
 #include "game/items/IXmenItem.h"
+#include "game/items/PickUpItem.h"
 
 namespace rf {
 
-class XMenManager : public Behaviour, public IXmenItem {
+class XMenManager : public PickUpItem, public IXmenItem {
   public:
     XMenType item = XMenType::XmenBlast;
-    bool isPicked = false;  // a fighter took it
 
     static constexpr float kLifetime = 10.0f;
 
   protected:
     void Start() override;
-
-  private:
-    void Expire();
 };
 
 }  // namespace rf
