@@ -26,8 +26,19 @@
 
 namespace rf {
 
+namespace {
+std::string& AssetsPath() {
+    static std::string path = RAGFIELD_SOURCE_DIR "/assets";
+    return path;
+}
+}  // namespace
+
 std::string GameAssetsPath() {
-    return RAGFIELD_SOURCE_DIR "/assets";
+    return AssetsPath();
+}
+
+void UseGameAssetsPath(const std::string& dir) {
+    AssetsPath() = dir;
 }
 
 std::string RegisterGame(World& world) {

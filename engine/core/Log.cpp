@@ -44,6 +44,22 @@ int Log::errorCount() {
     return g_errors;
 }
 
+std::string Log::Printable(const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 void Log::Once(LogLevel level, const std::string& key, const std::string& message) {
     if (OnceKeys().insert(key).second) Write(level, message);
 }
