@@ -150,7 +150,8 @@ std::string ParseLine(const std::string& line, ScriptCommand& c) {
 
 Script::Loaded Script::Load(const std::string& path, Script& out, std::string& error) {
     std::string text, why;
-    if (ReadRegularFile(path, kLargestScript, text, why) != ReadFileResult::Ok) {
+    // A pipe (/dev/stdin) is a script too; a directory is not.
+    if (ReadWholeFile(path, kLargestScript, text, why, false) != ReadFileResult::Ok) {
         error = Log::Printable(path) + ": cannot read the script (" + why + ")";
         return Loaded::Unreadable;
     }

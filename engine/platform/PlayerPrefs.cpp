@@ -137,7 +137,7 @@ void PlayerPrefs::Load() {
     std::error_code ec;
     std::filesystem::remove(path_ + ".tmp", ec);  // left by a save that did not finish
     std::string text, why;
-    switch (ReadRegularFile(path_, kLargestFile, text, why)) {
+    switch (ReadWholeFile(path_, kLargestFile, text, why)) {
         case ReadFileResult::Ok:
             break;
         case ReadFileResult::Missing:

@@ -9,10 +9,10 @@
 
 namespace rf {
 
-ReadFileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& text,
-                               std::string& why) {
+ReadFileResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& text,
+                             std::string& why, bool regularOnly) {
     // Non-blocking, so that opening a FIFO does not wait for a writer.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0));
     if (fd < 0) {
         int err = errno;
         why = std::string("it cannot be read: ") + std::strerror(err);
@@ -24,18 +24,18 @@ ReadFileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, st
         ::close(fd);
         return ReadFileResult::Unreadable;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode) || (regularOnly && !S_ISREG(st.st_mode))) {
         why = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
         ::close(fd);
         return ReadFileResult::NotRegular;
     }
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > maxBytes) {
         why = "it is larger than " + std::to_string(maxBytes) + " bytes";
         ::close(fd);
         return ReadFileResult::TooLarge;
     }
     std::string data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
+    if (S_ISREG(st.st_mode)) data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     while (true) {
         ssize_t n = ::read(fd, buf, sizeof(buf));

@@ -119,7 +119,7 @@ auto TemplateResolver(const TemplateRegistry& templates) {
 
 bool DataAssets::ReadFile(const std::string& path, std::string& text) {
     std::string why;
-    if (ReadRegularFile(path, kLargestDataFile, text, why) != ReadFileResult::Ok) {
+    if (ReadWholeFile(path, kLargestDataFile, text, why) != ReadFileResult::Ok) {
         Error(path, "(file)", "cannot be read (" + why + ")");
         return false;
     }
