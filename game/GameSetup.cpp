@@ -11,6 +11,7 @@
 #include "game/content/FighterScenes.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/PaintingScenes.h"
+#include "game/content/SoakScene.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
@@ -66,6 +67,7 @@ std::string RegisterGame(World& world) {
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
+    SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);
