@@ -96,6 +96,17 @@ class Rigidbody2D : public Component {
     CollisionDetectionMode2D collisionDetectionMode() const { return detectionMode_; }
     void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
+    // Bodies of one collision group never touch each other, and touch everything else by the
+    // layer matrix: the parts of one object (a ragdoll's limbs, a machine's wheels and frame)
+    // share a group. 0 (the default) is no group. Take a fresh id from NewCollisionGroup();
+    // a change applies to the body's colliders at once. This is Box2D's negative collision
+    // group, kept as a plain int because the contact filter (which reads the layer matrix too)
+    // decides.
+    int collisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(int group);
+    // A group id not given out before in this run (positive, counting up).
+    static int NewCollisionGroup();
+
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void SetSleepMode(RigidbodySleepMode2D mode);
     bool IsAwake() const;
@@ -152,6 +163,7 @@ class Rigidbody2D : public Component {
     RigidbodyConstraints2D constraints_ = None;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     CollisionDetectionMode2D detectionMode_ = CollisionDetectionMode2D::Discrete;
+    int collisionGroup_ = 0;
 
     // Box2D side, managed by the physics world.
     PhysicsWorld* physics_ = nullptr;
