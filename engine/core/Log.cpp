@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/EscapeBytes.h"
+
 namespace rf {
 namespace {
 LogLevel g_level = LogLevel::Info;
@@ -45,19 +47,7 @@ int Log::errorCount() {
 }
 
 std::string Log::Printable(const std::string& text) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return EscapeBytes(text, [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 void Log::Once(LogLevel level, const std::string& key, const std::string& message) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/EscapeBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -32,19 +33,7 @@ constexpr std::size_t kLargestFile = 1u << 20;
 constexpr int kKeptAside = 9999;
 
 std::string Escape(const std::string& s) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(s.size());
-    for (unsigned char c : s) {
-        if (c > 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return EscapeBytes(s, [](unsigned char c) { return c > 0x20 && c < 0x7F && c != '\\'; });
 }
 
 int HexDigit(char c) {

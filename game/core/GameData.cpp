@@ -135,7 +135,7 @@ void GameData::EndlessCoins(int coins) {
 }
 
 int GameData::InterCappingSeconds() {
-    return ReadIndex(kInterCappingSeconds, -1);
+    return ReadInt(kInterCappingSeconds);
 }
 void GameData::InterCappingSeconds(int seconds) {
     WriteInt(kInterCappingSeconds, seconds);

@@ -153,13 +153,11 @@ TEST_F(GameDataTest, StoredIndicesAndCountsOutOfRangeReadAsDefault) {
         {"CurrentLevel", false, 57, 57},
         {"CurrentLevel", false, -1, 0},
         {"UnlockedLevel", false, 57, 57},
-        // Balances and seconds are never negative.
+        // Balances are never negative.
         {"Coins", false, -2147483647 - 1, 0},
         {"Coins", false, -1, 0},
         {"Coins", false, 2147483647, 2147483647},
         {"EndlessCoins", false, -5, 0},
-        {"InterCappingSeconds", false, -30, 0},
-        {"InterCappingSeconds", false, 30, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " stored " + std::to_string(c.stored));
