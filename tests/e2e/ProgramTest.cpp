@@ -71,8 +71,9 @@ TEST(ProgramTest, ASecondsValueWithALeadingSpaceIsRefused) {
 
 TEST(ProgramTest, WithoutADisplayAWindowedRunSaysSoAndExits2) {
     static TempDir scratch;
+    // Should a display be reachable after all, the run ends after a second and fails the code.
     ProgramResult r =
-        RunRagfield({"--data-dir", scratch.path()}, scratch,
+        RunRagfield({"--data-dir", scratch.path(), "--seconds", "1"}, scratch,
                     {"-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("ragfield: no display to open a window on"), std::string::npos) << r.err;
