@@ -69,6 +69,17 @@ TEST(ProgramTest, ASecondsValueWithALeadingSpaceIsRefused) {
     EXPECT_NE(r.err.find("bad value ' 1' for --seconds"), std::string::npos) << r.err;
 }
 
+TEST(ProgramTest, AnUnwritableScreenshotIsRefusedBeforeTheRunStarts) {
+    static TempDir scratch;
+    TempDir::Write(scratch / "script.txt", "dump\n");
+    ProgramResult r = RunRagfield({"--data-dir", scratch.path(), "--headless", "--script",
+                                   scratch / "script.txt", "--screenshot", "/proc/shot.png"},
+                                  scratch);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("cannot write screenshot '/proc/shot.png'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "the script ran";
+}
+
 TEST(ProgramTest, WithoutADisplayAWindowedRunSaysSoAndExits2) {
     static TempDir scratch;
     // Should a display be reachable after all, the run ends after a second and fails the code.
