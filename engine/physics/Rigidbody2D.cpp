@@ -91,6 +91,11 @@ void Rigidbody2D::SetCollisionGroup(int group) {
     if (physics_) physics_->BodyGroupChanged(this);
 }
 
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+    detection_ = mode;
+    if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
+}
+
 int Rigidbody2D::NewCollisionGroup() {
     static int last = 0;
     return ++last;

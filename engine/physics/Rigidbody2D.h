@@ -50,6 +50,15 @@ enum RigidbodyConstraints2D : std::uint8_t {
     FreezeAll = 7,
 };
 
+// How a body meets what it moves through within one step. Discrete tests contacts at the end of
+// each step (fast dynamic bodies may pass through thin dynamic ones); Continuous also sweeps the
+// body against dynamic bodies during the step (Box2D's bullet), for projectiles and other fast
+// things. Every dynamic body is swept against static and kinematic ones either way.
+enum class CollisionDetectionMode2D {
+    Discrete,
+    Continuous,
+};
+
 enum class RigidbodySleepMode2D {
     StartAwake,  // may fall asleep when it comes to rest
     NeverSleep,
@@ -95,6 +104,9 @@ class Rigidbody2D : public Component {
     void SetCollisionGroup(int group);
     // A group id not given out before in this run (positive, counting up).
     static int NewCollisionGroup();
+
+    CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void SetSleepMode(RigidbodySleepMode2D mode);
@@ -152,6 +164,7 @@ class Rigidbody2D : public Component {
     RigidbodyConstraints2D constraints_ = None;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     int collisionGroup_ = 0;
+    CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
 
     // Box2D side, managed by the physics world.
     PhysicsWorld* physics_ = nullptr;
