@@ -91,11 +91,6 @@ void Rigidbody2D::SetCollisionGroup(int group) {
     if (physics_) physics_->BodyGroupChanged(this);
 }
 
-void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
-    detection_ = mode;
-    if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
-}
-
 int Rigidbody2D::NewCollisionGroup() {
     static int last = 0;
     return ++last;
@@ -104,6 +99,11 @@ int Rigidbody2D::NewCollisionGroup() {
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     sleepMode_ = mode;
     if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+}
+
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+    detectionMode_ = mode;
+    if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
 bool Rigidbody2D::IsAwake() const {

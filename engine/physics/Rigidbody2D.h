@@ -94,6 +94,9 @@ class Rigidbody2D : public Component {
     bool freezeRotation() const { return (constraints_ & FreezeRotation) != 0; }
     void SetFreezeRotation(bool freeze);
 
+    CollisionDetectionMode2D collisionDetectionMode() const { return detectionMode_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
+
     // Bodies of one collision group never touch each other, and touch everything else by the
     // layer matrix: the parts of one object (a ragdoll's limbs, a machine's wheels and frame)
     // share a group. 0 (the default) is no group. Take a fresh id from NewCollisionGroup();
@@ -104,9 +107,6 @@ class Rigidbody2D : public Component {
     void SetCollisionGroup(int group);
     // A group id not given out before in this run (positive, counting up).
     static int NewCollisionGroup();
-
-    CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
-    void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void SetSleepMode(RigidbodySleepMode2D mode);
@@ -163,8 +163,8 @@ class Rigidbody2D : public Component {
     float angularVelocity_ = 0.0f;  // degrees per second
     RigidbodyConstraints2D constraints_ = None;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
+    CollisionDetectionMode2D detectionMode_ = CollisionDetectionMode2D::Discrete;
     int collisionGroup_ = 0;
-    CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
 
     // Box2D side, managed by the physics world.
     PhysicsWorld* physics_ = nullptr;
