@@ -10,6 +10,8 @@
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/MagicScenes.h"
+#include "game/content/MagicTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
@@ -57,6 +59,8 @@ std::string RegisterGame(World& world) {
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    // After the field items and the shots: the book steps back for the guns' own.
+    MagicTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
@@ -73,6 +77,7 @@ std::string RegisterGame(World& world) {
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    MagicScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);

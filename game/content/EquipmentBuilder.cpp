@@ -8,6 +8,7 @@
 #include "game/content/ArmorArt.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/GearArt.h"
+#include "game/content/MagicTemplates.h"
 #include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
 #include "game/core/Kinds.h"
@@ -89,8 +90,10 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
             Vector2 pivot = PivotOf(w, left);
             auto kind = static_cast<XMenType>(k);
             Register(templates, w.field, [=] {
-                return BuildPiece(name, GearArt::Gadget(kind, left, pivot), OrderOf(BodyPart::Head),
-                                  left);
+                GameObject* piece = BuildPiece(name, GearArt::Gadget(kind, left, pivot),
+                                               OrderOf(BodyPart::Head), left);
+                MagicTemplates::FitHeadPiece(kind, left, piece);
+                return piece;
             });
         }
     const auto& bombs = WornPieces::Bombs();

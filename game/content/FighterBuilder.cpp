@@ -23,6 +23,7 @@
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterPainters.h"
 #include "game/content/GearArt.h"
+#include "game/content/MagicTemplates.h"
 #include "game/content/Palette.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
@@ -139,6 +140,31 @@ void AddClips(Animation* anim, bool boss) {
         walk->AddFloatCurve<Blance>(path, &Blance::targetRotation,
                                     {{0, leg.a}, {h, leg.b}, {e, leg.a}});
     }
+    // The magic book's holder stands and walks as the others do, both arms held up before it.
+    auto standBook = AnimationClip::Create("standBook", 1.0f, WrapMode::Loop);
+    auto walkBook = AnimationClip::Create("walkBook", kWalkClipLength, WrapMode::Loop);
+    for (const auto& leg : legs) {
+        std::string path = kPartNames[static_cast<int>(leg.part)];
+        standBook->AddFloatCurve<Blance>(path, &Blance::targetRotation,
+                                         {{0, leg.stand}, {1, leg.stand}});
+        walkBook->AddFloatCurve<Blance>(path, &Blance::targetRotation,
+                                        {{0, leg.a}, {h, leg.b}, {e, leg.a}});
+    }
+    const struct {
+        BP part;
+        float angle;
+    } bookArms[] = {{BP::UpHandLeft, 70.0f},
+                    {BP::UpHandRight, 80.0f},
+                    {BP::LowerHandLeft, 20.0f},
+                    {BP::LowerHandRight, 20.0f}};
+    for (const auto& arm : bookArms) {
+        std::string path = kPartNames[static_cast<int>(arm.part)];
+        standBook->AddFloatCurve<Blance>(
+            path, &Blance::targetRotation,
+            {{0, arm.angle}, {0.5f, arm.angle + 6.0f}, {1, arm.angle}});
+        walkBook->AddFloatCurve<Blance>(path, &Blance::targetRotation,
+                                        {{0, arm.angle}, {h, arm.angle + 4.0f}, {e, arm.angle}});
+    }
     auto ice = AnimationClip::Create(boss ? "iceBoss" : "ice", 1.2f, WrapMode::Loop);
     for (BP p : {BP::UpHandLeft, BP::UpHandRight, BP::LowerHandLeft, BP::LowerHandRight,
                  BP::UpLegLeft, BP::UpLegRight, BP::LowerLegLeft, BP::LowerLegRight})
@@ -146,6 +172,8 @@ void AddClips(Animation* anim, bool boss) {
                                    {{0, 0}, {1.2f, 0}});
     anim->AddClip(stand);
     anim->AddClip(walk);
+    anim->AddClip(standBook);
+    anim->AddClip(walkBook);
     anim->AddClip(ice);
     anim->clip = stand;
     anim->playAutomatically = false;
@@ -396,6 +424,7 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     glow->radius = 1.0f;
     glow->sortingOrder = 20;
     cc->Effect1 = aura;
+    MagicTemplates::FitBook(cc, left);
     return root;
 }
 

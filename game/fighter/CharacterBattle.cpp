@@ -13,8 +13,8 @@
 #include "game/items/RangedManager.h"
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/GameManager.h"
-#include "game/weapons/BookMagic.h"
 #include "game/weapons/Gun2D.h"
+#include "game/weapons/magic/BookMagic.h"
 
 namespace rf {
 namespace {
@@ -287,9 +287,10 @@ void CharacterController::AdvanceToEnemy() {
     // A magic book with targets keeps its holder where it is.
     const bool casting = isBookMagic && book && !book->enemyList.empty();
     if (!casting) {
-        if (Animation* a = anim.get(); a && a->HasClip(kWalkClip)) {
-            a->GetState(kWalkClip)->speed = clip;
-            a->Play(kWalkClip);
+        const char* walk = OwnClip(kWalkClip);
+        if (Animation* a = anim.get(); a && a->HasClip(walk)) {
+            a->GetState(walk)->speed = clip;
+            a->Play(walk);
         }
         if (gameObject()->activeInHierarchy()) StartWalk(walkLeft);
     }

@@ -405,6 +405,11 @@ class CharacterController : public Behaviour {
 
     static constexpr const char* kStandClip = "stand";
     static constexpr const char* kWalkClip = "walk";
+    // The magic book's holder has its own pair (both arms held up before the book).
+    static constexpr const char* kStandBookClip = "standBook";
+    static constexpr const char* kWalkBookClip = "walkBook";
+    // The clip this fighter plays for `clip`: the book pair for a book holder.
+    const char* OwnClip(const char* clip) const;
 
     // ---- equipment, riding, side conversion, freezing (CharacterArmor.cpp: armour, jet pack,
     // broom; CharacterGear.cpp: head gadgets and bombs; CharacterMount.cpp; CharacterMagic.cpp;

@@ -1,5 +1,7 @@
 // Facing and pose: turning, the pose resets, refitting the held weapon, standing still.
 
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -70,12 +72,21 @@ void CharacterController::PoseLegs(float upLeft, float upRight, float lowLeft, f
     SetTarget(LowerLegLeft, lowLeft);
 }
 
+const char* CharacterController::OwnClip(const char* clip) const {
+    if (!isBookMagic) return clip;
+    const std::string_view c = clip;
+    if (c == kStandClip) return kStandBookClip;
+    if (c == kWalkClip) return kWalkBookClip;
+    return clip;
+}
+
 void CharacterController::StandStill(const char* zeroClip) {
     Animation* a = anim.get();
     if (!a) return;
     a->Rewind();
-    if (a->HasClip(kStandClip)) a->Play(kStandClip);
-    if (AnimationState* st = a->GetState(zeroClip)) st->speed = 0.0f;
+    const char* stand = OwnClip(kStandClip);
+    if (a->HasClip(stand)) a->Play(stand);
+    if (AnimationState* st = a->GetState(OwnClip(zeroClip))) st->speed = 0.0f;
 }
 
 RangedManager* CharacterController::HeldRanged() const {

@@ -3,7 +3,7 @@
 // of unarmed fighters fought to its end (a death, the count, the win panel).
 
 #include "engine/render/Animation.h"
-#include "game/weapons/BookMagic.h"
+#include "game/weapons/magic/BookMagic.h"
 #include "tests/game/fighter/BattleWorld.h"
 
 namespace rf::test {

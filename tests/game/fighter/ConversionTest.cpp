@@ -12,7 +12,7 @@
 #include "game/painting/PixelColor.h"
 #include "game/painting/WritableTexture.h"
 #include "game/pets/PetManager.h"
-#include "game/weapons/BookMagic.h"
+#include "game/weapons/magic/BookMagic.h"
 #include "tests/game/fighter/EquipmentWorld.h"
 
 namespace rf::test {
@@ -258,7 +258,7 @@ TEST_F(Conversion, TheBookAsksAndGivesBack) {
     go->transform()->SetParent(holder->transform(), false);
     auto* book = go->AddComponent<BookMagic>();
     book->isLeft = true;
-    book->target = target;
+    book->enemyList2 = target;
     Seconds(3.2f);
     EXPECT_TRUE(target->isPlayer_Left);
     EXPECT_TRUE(target->Effect1->activeSelf());
@@ -269,7 +269,7 @@ TEST_F(Conversion, TheBookAsksAndGivesBack) {
     EXPECT_FALSE(target->isPlayer_Left);
 
     reader->isBookMagic = true;
-    book->target = reader;
+    book->enemyList2 = reader;
     book->SetEnabled(true);
     Seconds(3.2f);
     EXPECT_FALSE(reader->isPlayer_Left);
