@@ -14,7 +14,7 @@ namespace {
 constexpr float kHalfWidth = 30.0f;
 constexpr float kViewHeight = 18.0f;
 constexpr float kStartAfter = 1.5f;
-constexpr float kRainbowAfter = 9.0f;
+constexpr float kRainbowAfter = 10.0f;
 
 // A ragdoll at x that takes `item` (a template of its side) in its hands or on its head.
 void Armed(bool left, float x, const char* item, bool onHead) {

@@ -37,6 +37,7 @@ namespace rf {
 namespace {
 
 constexpr int kItemOrder = 9;     // items lie in front of the fighters' bodies
+constexpr int kRainbowOrder = 1;  // the rainbow stands behind the fighters
 constexpr int kBookOrder = 14;    // the book floats before its holder
 constexpr int kBeamOrder = 17;    // beams over the fighters, under the effects
 constexpr int kEffectOrder = 22;  // effects over everything on the field
@@ -131,7 +132,7 @@ GameObject* BuildRainbow(const std::string& name, bool left) {
     GameObject* go = GameObject::Create(name);
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = MagicArt::Rainbow(left);
-    sr->sortingOrder = kItemOrder;
+    sr->sortingOrder = kRainbowOrder;
     GameObject* shine = GameObject::Create("Shine");
     shine->transform()->SetParent(go->transform(), false);
     shine->transform()->SetLocalPosition({0.0f, 1.6f, 0.0f});

@@ -63,6 +63,7 @@ TEST_F(MagicWorld, TheBookTurnsTheFirstLivingEnemyAndHandsItBack) {
     ASSERT_NE(book, nullptr);
     dead->isDie = true;
     Seconds(2.0f);
+    EXPECT_FALSE(holder->isDie);
     EXPECT_FALSE(book->enemyList2) << "no search before the battle";
 
     gm().Btn_Battle();
