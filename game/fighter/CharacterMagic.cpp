@@ -100,9 +100,8 @@ void CharacterController::MagicChange_Left() {
 // ---- the conversion ----
 
 void CharacterController::Convert(bool toLeft) {
-    // Tested when it runs: a fighter mounted meanwhile, or already there, stays as it is; one
-    // that died meanwhile has left its side's count already and changes nothing.
-    if (isBoss || isPetMounts || isDie || isPlayer_Left == toLeft) return;
+    // Tested when it runs: a fighter mounted meanwhile, or already there, stays as it is.
+    if (isBoss || isPetMounts || isPlayer_Left == toLeft) return;
 
     // 1. The look of the new side, from the sprites of the body kind.
     const Data_Magic* look = isAndroid   ? dataAndroid

@@ -9,7 +9,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameTags.h"
 #include "game/fighter/CharacterController.h"
-#include "game/sandbox/GameManager.h"
+#include "game/weapons/magic/BattleStart.h"
 
 namespace rf {
 namespace {
@@ -23,10 +23,8 @@ bool Gone(const Ref<CharacterController>& target) {
 
 void BookMagic::OnEnable() {
     holder_ = GetComponentInParent<CharacterController>();
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    (isLeft ? gm->m_StartAction_L : gm->m_StartAction_R).Add(this, [this] { Battle(); });
-    if (gm->isBattle) Battle();
+    BattleStart::Join(this, isLeft ? BattleStart::Lists::Left : BattleStart::Lists::Right,
+                      [this] { Battle(); });
 }
 
 void BookMagic::Battle() {
@@ -89,10 +87,7 @@ void BookMagic::LateUpdate() {
 }
 
 void BookMagic::OnDisable() {
-    if (GameManager* gm = GameManager::Instance) {
-        gm->m_StartAction_L.Remove(this);
-        gm->m_StartAction_R.Remove(this);
-    }
+    BattleStart::Leave(this);
     CancelInvoke(&BookMagic::FindEnemyGame);
     searching_ = false;
     CharacterController* t = enemyList2.get();

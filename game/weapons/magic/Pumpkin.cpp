@@ -5,18 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Vector3.h"
 #include "game/core/GameLayers.h"
-#include "game/sandbox/GameManager.h"
+#include "game/weapons/magic/BattleStart.h"
 
 namespace rf {
 
 void Pumpkin::OnEnable() {
-    if (GameManager* gm = GameManager::Instance) {
-        gm->m_StartAction_L.Add(this, [this] { Battle(); });
-        gm->m_StartAction_R.Add(this, [this] { Battle(); });
-        if (gm->isBattle) Battle();
-    }
+    BattleStart::Join(this, BattleStart::Lists::Both, [this] { Battle(); });
     if (!finding_ && gameObject()->activeInHierarchy()) {
         finding_ = true;
         InvokeRepeating(&Pumpkin::FindEnemyTag, kFirstFind, kFindPeriod);
@@ -24,10 +21,7 @@ void Pumpkin::OnEnable() {
 }
 
 void Pumpkin::OnDisable() {
-    if (GameManager* gm = GameManager::Instance) {
-        gm->m_StartAction_L.Remove(this);
-        gm->m_StartAction_R.Remove(this);
-    }
+    BattleStart::Leave(this);
     CancelInvoke();
     throwing_ = finding_ = false;
 }

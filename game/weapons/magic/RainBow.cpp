@@ -3,26 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/fighter/IBodyPartDamage.h"
-#include "game/sandbox/GameManager.h"
+#include "game/weapons/magic/BattleStart.h"
 #include "game/weapons/projectiles/ProjectileHit.h"
 
 namespace rf {
 
 void RainBow::OnEnable() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    (isLeft ? gm->m_StartAction_L : gm->m_StartAction_R).Add(this, [this] { Battle(); });
-    if (gm->isBattle) Battle();
+    BattleStart::Join(this, isLeft ? BattleStart::Lists::Left : BattleStart::Lists::Right,
+                      [this] { Battle(); });
 }
 
 void RainBow::OnDisable() {
-    if (GameManager* gm = GameManager::Instance) {
-        gm->m_StartAction_L.Remove(this);
-        gm->m_StartAction_R.Remove(this);
-    }
+    BattleStart::Leave(this);
     CancelInvoke(&RainBow::CheckEnemy);
     armed_ = false;
 }

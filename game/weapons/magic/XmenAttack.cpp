@@ -12,17 +12,13 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameLayers.h"
 #include "game/fighter/CharacterController.h"
-#include "game/sandbox/GameManager.h"
+#include "game/weapons/magic/BattleStart.h"
 #include "game/weapons/magic/XmenDamage.h"
 
 namespace rf {
 
 void XmenAttack::OnEnable() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    gm->m_StartAction_L.Add(this, [this] { Battle(); });
-    gm->m_StartAction_R.Add(this, [this] { Battle(); });
-    if (gm->isBattle) Battle();
+    BattleStart::Join(this, BattleStart::Lists::Both, [this] { Battle(); });
 }
 
 void XmenAttack::Start() {
@@ -33,10 +29,7 @@ void XmenAttack::Start() {
 }
 
 void XmenAttack::OnDisable() {
-    if (GameManager* gm = GameManager::Instance) {
-        gm->m_StartAction_L.Remove(this);
-        gm->m_StartAction_R.Remove(this);
-    }
+    BattleStart::Leave(this);
     CancelInvoke(&XmenAttack::Action_Blast);
     casting_ = false;
     if (BoxCollider2D* box = col.get()) box->gameObject()->SetActive(false);

@@ -88,9 +88,11 @@ TEST_F(WeaponsInHand, TakingEachRangedKind) {
         EXPECT_FLOAT_EQ(f->speedAnim, c.speedAnim);
         EXPECT_FLOAT_EQ(gun->GetComponent<Rigidbody2D>()->gravityScale(), c.gravity);
         EXPECT_FLOAT_EQ(f->LowerHandRight->mass(), c.rightArm);
-        // Out of battle the fighter stands still holding it.
+        // Out of battle the fighter stands still holding it (the book's holder in its own
+        // standing clip).
         EXPECT_FALSE(f->Move_L->running() || f->Move_R->running());
-        EXPECT_TRUE(f->anim->IsPlaying(CC::kStandClip));
+        EXPECT_TRUE(f->anim->IsPlaying(c.kind == RT::bookMagic ? CC::kStandBookClip
+                                                               : CC::kStandClip));
         Seconds(0.3f);
         int right = JointsTo(gun, f->LowerHandRight), left = JointsTo(gun, f->LowerHandLeft);
         switch (c.held) {
