@@ -36,26 +36,6 @@ void ScaleBody(const std::vector<Ref<GameObject>>& body, float sx) {
         if (part) part->transform()->SetLocalScale({sx, kFacingScale, kFacingScale});
 }
 
-void ClearFindLists(GameManager& gm, bool left) {
-    if (left) {
-        gm.m_FindStab_L.Clear();
-        gm.m_FindGun_L.Clear();
-        gm.m_FindArmor_L.Clear();
-        gm.m_FindShile_L.Clear();
-        gm.m_FindPet_L.Clear();
-        gm.m_FindXmen_L.Clear();
-        gm.m_FindBomb_L.Clear();
-    } else {
-        gm.m_FindStab_R.Clear();
-        gm.m_FindGun_R.Clear();
-        gm.m_FindArmor_R.Clear();
-        gm.m_FindShile_R.Clear();
-        gm.m_FindPet_R.Clear();
-        gm.m_FindXmen_R.Clear();
-        gm.m_FindBomb_R.Clear();
-    }
-}
-
 // Melee kinds held by a grip (not lying unheld, not replaced by hand copies).
 bool GrippedMelee(StabbingType k) {
     switch (k) {
@@ -81,34 +61,28 @@ bool GrippedRanged(RangedType k) {
 
 // ---- battle start ----
 
-void CharacterController::Battle_L() {
+void CharacterController::Battle(Side side) {
     GameManager* gm = GameManager::Instance;
-    if (isPlayer_Left) {
-        if (gm) gm->m_StartAction_L.Clear();
+    const bool own = SideOf(isPlayer_Left) == side;
+    if (own) {
+        if (gm) gm->StartAction(side).Clear();
         isBattle = true;
     }
-    if (gm) ClearFindLists(*gm, true);
-    if (!isPlayer_Left) return;
+    if (gm) gm->ClearFindLists(side);
+    if (!own) return;
     RestartBattle();
+}
+
+void CharacterController::Battle_L() {
+    Battle(Side::Left);
 }
 
 void CharacterController::Battle_R() {
-    GameManager* gm = GameManager::Instance;
-    if (!isPlayer_Left) {
-        if (gm) gm->m_StartAction_R.Clear();
-        isBattle = true;
-    }
-    if (gm) ClearFindLists(*gm, false);
-    if (isPlayer_Left) return;
-    RestartBattle();
+    Battle(Side::Right);
 }
 
 void CharacterController::BattleOwnSide() {
-    if (isPlayer_Left) {
-        Battle_L();
-    } else {
-        Battle_R();
-    }
+    Battle(SideOf(isPlayer_Left));
 }
 
 bool CharacterController::InBattle() {

@@ -110,35 +110,21 @@ void CharacterController::init() {
 void CharacterController::Register() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    auto add = [this](Signal<>& list, void (CharacterController::*op)()) {
-        list.Add(this, [this, op] { (this->*op)(); });
-    };
-    add(gm->m_StartAction_L, &CharacterController::Battle_L);
-    add(gm->m_StartAction_R, &CharacterController::Battle_R);
-    add(gm->m_FindStab_L, &CharacterController::WaitStab_L);
-    add(gm->m_FindStab_R, &CharacterController::WaitStab_R);
-    add(gm->m_FindGun_L, &CharacterController::WaitGun_L);
-    add(gm->m_FindGun_R, &CharacterController::WaitGun_R);
-    add(gm->m_FindArmor_L, &CharacterController::WaitArmor_L);
-    add(gm->m_FindArmor_R, &CharacterController::WaitArmor_R);
-    add(gm->m_FindShile_L, &CharacterController::WaitShiled_L);
-    add(gm->m_FindShile_R, &CharacterController::WaitShiled_R);
-    add(gm->m_FindPet_L, &CharacterController::WaitPet_L);
-    add(gm->m_FindPet_R, &CharacterController::WaitPet_R);
-    add(gm->m_FindXmen_L, &CharacterController::WaitXmen_L);
-    add(gm->m_FindXmen_R, &CharacterController::WaitXmen_R);
-    add(gm->m_FindBomb_L, &CharacterController::WaitBomb_L);
-    add(gm->m_FindBomb_R, &CharacterController::WaitBomb_R);
+    for (Side side : kSides) {
+        gm->StartAction(side).Add(this, [this, side] { Battle(side); });
+        for (int k = 0; k < GameManager::kFindListCount; ++k)
+            gm->FindLists(side, k)->Add(this, [this, side, k] { WaitFor(EquipmentOf(k), side); });
+    }
 }
 
 void CharacterController::Unregister() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    gm->m_StartAction_L.Remove(this);
-    gm->m_StartAction_R.Remove(this);
-    for (bool left : {true, false})
+    for (Side side : kSides) {
+        gm->StartAction(side).Remove(this);
         for (int k = 0; k < GameManager::kFindListCount; ++k)
-            gm->FindLists(left, k)->Remove(this);
+            gm->FindLists(side, k)->Remove(this);
+    }
 }
 
 void CharacterController::OnDestroy() {

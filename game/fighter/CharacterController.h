@@ -39,6 +39,7 @@
 #include "engine/time/Routine.h"
 #include "game/core/Kinds.h"
 #include "game/core/RangedType.h"
+#include "game/core/Side.h"
 #include "game/fighter/GripRoutine.h"
 #include "game/fighter/WalkRoutine.h"
 
@@ -253,6 +254,8 @@ class CharacterController : public Behaviour {
     // battle behaviour.
     void Battle_L();
     void Battle_R();
+    // The battle start of either side: what Battle_L and Battle_R do.
+    void Battle(Side side);
     // The battle start of the fighter's own side.
     void BattleOwnSide();
     // Whether the game runs a battle.
@@ -517,6 +520,11 @@ class CharacterController : public Behaviour {
     // Arms a search 1 s from now and its watch every 0.1 s from now.
     void Arm(void (CharacterController::*search)(), void (CharacterController::*watch)());
     void WaitShiled(bool leftTimer);
+    // The kind of equipment of one of GameManager's find lists (0 .. kFindListCount - 1).
+    static const EquipmentKind& EquipmentOf(int findList);
+    // The arming timer of a kind for the fighters of `timer`'s side: what every Wait... entry point
+    // does.
+    void WaitFor(const EquipmentKind& kind, Side timer);
     // One search and one watch of a kind; Search is false when the guard stopped it at once.
     bool Search(const EquipmentKind& kind);
     void Watch(const EquipmentKind& kind);
