@@ -159,24 +159,24 @@ static_assert(kBomb.size() == static_cast<std::size_t>(BombType::Count) && InOrd
 using PT = PetType;
 
 constexpr std::array<PetKind, static_cast<std::size_t>(PT::Count)> kPet = {{
-//   kind           name         catalogue row          ridden
-    {PT::Dragon,    "Dragon",    "Pet_Dragon",          false},
-    {PT::Horse,     "Horse",     "Pet_Horse",           true},
-    {PT::Camel,     "Camel",     "Pet_Camel",           true},
-    {PT::Wolf,      "Wolf",      "Pet_Wolf",            false},
-    {PT::Elephants, "Elephants", "Pet_Elephants",       true},
-    {PT::Saber,     "Saber",     "Pet_Saber",           false},
-    {PT::Eagle,     "Eagle",     "Pet_Eagle",           false},
-    {PT::KingKong,  "KingKong",  "Pet_KingKong",        false},
-    {PT::Toilet_1,  "Toilet_1",  "Pet_ToiletRagdoll",   false},
-    {PT::Toilet_3,  "Toilet_3",  "Pet_Toile_3Ragdoll",  false},
-    {PT::Ducati,    "Ducati",    "Pet_Ducati",          true},
-    {PT::Tiger,     "Tiger",     "Pet_Tiger",           false},
-    {PT::Car,       "Car",       "Pet_Car",             true},
-    {PT::Reindeer,  "Reindeer",  "Pet_Reindeer",        true},
-    {PT::Kamikaze,  "Kamikaze",  "Pet_Kamakize",        false},
-    {PT::Fish,      "Fish",      "Pet_Fish",            false},
-    {PT::Bee,       "Bee",       "Pet_Bee",             false},
+//   kind           name         catalogue row          ridden seat
+    {PT::Dragon,    "Dragon",    "Pet_Dragon",          false, PetSeat::Saddle},
+    {PT::Horse,     "Horse",     "Pet_Horse",           true,  PetSeat::Saddle},
+    {PT::Camel,     "Camel",     "Pet_Camel",           true,  PetSeat::Saddle},
+    {PT::Wolf,      "Wolf",      "Pet_Wolf",            false, PetSeat::Saddle},
+    {PT::Elephants, "Elephants", "Pet_Elephants",       true,  PetSeat::Saddle},
+    {PT::Saber,     "Saber",     "Pet_Saber",           false, PetSeat::Saddle},
+    {PT::Eagle,     "Eagle",     "Pet_Eagle",           false, PetSeat::Saddle},
+    {PT::KingKong,  "KingKong",  "Pet_KingKong",        false, PetSeat::Saddle},
+    {PT::Toilet_1,  "Toilet_1",  "Pet_ToiletRagdoll",   false, PetSeat::Saddle},
+    {PT::Toilet_3,  "Toilet_3",  "Pet_Toile_3Ragdoll",  false, PetSeat::Saddle},
+    {PT::Ducati,    "Ducati",    "Pet_Ducati",          true,  PetSeat::Motorbike},
+    {PT::Tiger,     "Tiger",     "Pet_Tiger",           false, PetSeat::Saddle},
+    {PT::Car,       "Car",       "Pet_Car",             true,  PetSeat::Car},
+    {PT::Reindeer,  "Reindeer",  "Pet_Reindeer",        true,  PetSeat::Saddle},
+    {PT::Kamikaze,  "Kamikaze",  "Pet_Kamakize",        false, PetSeat::Saddle},
+    {PT::Fish,      "Fish",      "Pet_Fish",            false, PetSeat::Saddle},
+    {PT::Bee,       "Bee",       "Pet_Bee",             false, PetSeat::Saddle},
 }};
 static_assert(kPet.size() == static_cast<std::size_t>(PT::Count) && InOrder(kPet));
 

@@ -114,11 +114,16 @@ struct BombKind {
 
 // ---- pets and machines ----
 
+// How a rider sits: astride (legs forward), on a motorbike (arms forward, leaning), or in one
+// of a car's two seats (arms forward, knees up).
+enum class PetSeat { Saddle, Motorbike, Car };
+
 struct PetKind {
     PetType type;
     const char* name;
     const char* item;  // the first of its catalogue rows (the toilets have several)
     bool ridden;       // a mount a fighter sits on
+    PetSeat seat;
 };
 
 struct MachineKind {

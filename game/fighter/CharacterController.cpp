@@ -146,25 +146,32 @@ void CharacterController::OnDestroy() {
 
 // ---- sound ----
 
+std::optional<BodyFamilySound> CharacterController::Family() const {
+    if (isAndroid) return BodyFamilySound::Android;
+    if (isBambo) return BodyFamilySound::Bambo;
+    if (isRagdoll || isBone || isBoss) return BodyFamilySound::Ragdoll;
+    return std::nullopt;
+}
+
+float CharacterController::ForFamily(const WalkClip& clip, BodyFamilySound family) {
+    switch (family) {
+        case BodyFamilySound::Android:
+            return clip.android;
+        case BodyFamilySound::Bambo:
+            return clip.bambo;
+        case BodyFamilySound::Ragdoll:
+            break;
+    }
+    return clip.ragdoll;
+}
+
 void CharacterController::OnActionSound() {
     if (isPetMounts) return;
-    if (isRagdoll || isBone || isBoss) {
-        FighterSounds::Walk(BodyFamilySound::Ragdoll, true);
-    } else if (isBambo) {
-        FighterSounds::Walk(BodyFamilySound::Bambo, true);
-    } else if (isAndroid) {
-        FighterSounds::Walk(BodyFamilySound::Android, true);
-    }
+    if (auto family = Family()) FighterSounds::Walk(*family, true);
 }
 
 void CharacterController::OffActionSound() {
-    if (isRagdoll || isBone || isBoss) {
-        FighterSounds::Walk(BodyFamilySound::Ragdoll, false);
-    } else if (isBambo) {
-        FighterSounds::Walk(BodyFamilySound::Bambo, false);
-    } else if (isAndroid) {
-        FighterSounds::Walk(BodyFamilySound::Android, false);
-    }
+    if (auto family = Family()) FighterSounds::Walk(*family, false);
 }
 
 void CharacterController::HitSoundOn() {
@@ -176,7 +183,7 @@ void CharacterController::WaitHit() {
 }
 
 void CharacterController::ResetWalkClipSpeed() {
-    SetWalkClipSpeed(0.34f, 0.38f, 0.35f);
+    SetWalkClipSpeed(kBaseWalkClip);
 }
 
 void CharacterController::StandAndWalkAgain() {

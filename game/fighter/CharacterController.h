@@ -29,6 +29,7 @@
 // (riding), CharacterMagic.cpp (side conversion) and CharacterFreeze.cpp (freezing).
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -40,6 +41,7 @@
 #include "game/core/Kinds.h"
 #include "game/core/RangedType.h"
 #include "game/core/Side.h"
+#include "game/fighter/FighterSounds.h"
 #include "game/fighter/GripRoutine.h"
 #include "game/fighter/WalkRoutine.h"
 
@@ -549,6 +551,11 @@ class CharacterController : public Behaviour {
     void SetWalkClipSpeed(const WalkClip& clip);
     // The walk clip's speed a fighter of its kind starts with.
     void ResetWalkClipSpeed();
+    static constexpr WalkClip kBaseWalkClip = Clip(0.34f, 0.38f, 0.35f);
+    // The body family the walk clip and the walk sound go by: android, then bamboo, then
+    // ragdoll, bone or boss; none for a fighter of none of them.
+    std::optional<BodyFamilySound> Family() const;
+    static float ForFamily(const WalkClip& clip, BodyFamilySound family);
     // Moves the fighter to the other side (the two conversions).
     void Convert(bool toLeft);
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.
