@@ -110,11 +110,16 @@ void CharacterController::init() {
 void CharacterController::Register() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    for (Side side : kSides) {
-        gm->StartAction(side).Add(this, [this, side] { Battle(side); });
-        for (int k = 0; k < GameManager::kFindListCount; ++k)
-            gm->FindLists(side, k)->Add(this, [this, side, k] { WaitFor(EquipmentOf(k), side); });
-    }
+    for (Side side : kSides)
+        RegisterSide(side);
+}
+
+void CharacterController::RegisterSide(Side side) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    gm->StartAction(side).Add(this, [this, side] { Battle(side); });
+    for (int k = 0; k < GameManager::kFindListCount; ++k)
+        gm->FindLists(side, k)->Add(this, [this, side, k] { WaitFor(EquipmentOf(k), side); });
 }
 
 void CharacterController::Unregister() {
