@@ -94,79 +94,62 @@ TEST_F(CatalogCheckTest, TheShippedGamePassesAndWaitsOnlyForSubsystemsStillToCom
     EXPECT_GE(fieldKinds, 3);  // the sword, the rifle and the wooden shield at least
 }
 
+// The check of one shipped row after `edit`.
+template <class Row, class Edit>
+CatalogReport Edited(Row row, Edit edit, const TemplateRegistry& templates) {
+    edit(row);
+    CatalogReport report;
+    CatalogCheck::Row(row, templates, report);
+    return report;
+}
+
 TEST_F(CatalogCheckTest, BadRowsAreErrorsNamingTheKind) {
     struct Case {
         const char* what;
-        CatalogReport (*check)(const TemplateRegistry&);
+        CatalogReport report;
         const char* expected;
     };
+    const TemplateRegistry& t = world.templates();
     const Case cases[] = {
         {"a damage range upside down",
-         [](const TemplateRegistry& t) {
-             StabbingKind row = Kind(StabbingType::Sword);
-             row.damage = {100, 60};
-             CatalogReport r;
-             CatalogCheck::Row(row, t, r);
-             return r;
-         },
+         Edited(
+             Kind(StabbingType::Sword),
+             [](auto& r) {
+                 r.damage = {100, 60};
+             },
+             t),
          "melee kind 17 (Sword): damage range 100..60"},
         {"an empty damage range",
-         [](const TemplateRegistry& t) {
-             RangedKind row = Kind(RangedType::CandyGun);
-             row.damage = {20, 20};
-             CatalogReport r;
-             CatalogCheck::Row(row, t, r);
-             return r;
-         },
+         Edited(
+             Kind(RangedType::CandyGun),
+             [](auto& r) {
+                 r.damage = {20, 20};
+             },
+             t),
          "ranged kind 27 (CandyGun): damage range 20..20"},
         {"an empty name",
-         [](const TemplateRegistry& t) {
-             PetKind row = Kind(PetType::Horse);
-             row.name = "";
-             CatalogReport r;
-             CatalogCheck::Row(row, t, r);
-             return r;
-         },
+         Edited(
+             Kind(PetType::Horse), [](auto& r) { r.name = ""; }, t),
          "pet kind 1 (no name): empty name"},
         {"a catalogue row that does not exist",
-         [](const TemplateRegistry& t) {
-             MachineKind row = Kind(MachineType::Canon);
-             row.item = "MC_Cannon";
-             CatalogReport r;
-             CatalogCheck::Row(row, t, r);
-             return r;
-         },
+         Edited(
+             Kind(MachineType::Canon), [](auto& r) { r.item = "MC_Cannon"; }, t),
          "machine kind 4 (Canon): no catalogue row named 'MC_Cannon'"},
         {"a field melee item without damage",
-         [](const TemplateRegistry& t) {
-             StabbingKind row = Kind(StabbingType::Sword);
-             row.damage = {};
-             CatalogReport r;
-             CatalogCheck::Row(row, t, r);
-             return r;
-         },
+         Edited(
+             Kind(StabbingType::Sword), [](auto& r) { r.damage = {}; }, t),
          "melee kind 17 (Sword): field item without a damage range"},
         {"a field gun without a fire time",
-         [](const TemplateRegistry& t) {
-             RangedKind row = Kind(RangedType::Rifle);
-             row.fireTime = 0;
-             CatalogReport r;
-             CatalogCheck::Row(row, t, r);
-             return r;
-         },
+         Edited(
+             Kind(RangedType::Rifle), [](auto& r) { r.fireTime = 0; }, t),
          "ranged kind 8 (Rifle): field item without a fire time"},
         {"a field shield without health",
-         [](const TemplateRegistry& t) {
-             ShieldKind row = Kind(ShieldType::Shield_Wooden);
-             row.health = 0;
-             CatalogReport r;
-             CatalogCheck::Row(row, t, r);
-             return r;
-         },
+         Edited(
+             Kind(ShieldType::Shield_Wooden), [](auto& r) { r.health = 0; }, t),
          "shield kind 5 (Shield_Wooden): field item without a health"},
     };
     for (const Case& c : cases) {
-        CatalogReport r = c.check(world.templates());
+        const CatalogReport& r = c.report;
         ASSERT_EQ(r.errors.size(), 1u) << c.what << "\n" << All(r);
         EXPECT_NE(r.errors[0].find(c.expected), std::string::npos) << c.what << ": " << All(r);
     }
