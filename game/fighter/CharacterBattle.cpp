@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "game/core/GameTags.h"
+#include "game/core/Kinds.h"
 #include "game/fighter/CharacterController.h"
 #include "game/items/RangedManager.h"
 #include "game/items/StabbingManager.h"
@@ -38,23 +39,14 @@ void ScaleBody(const std::vector<Ref<GameObject>>& body, float sx) {
 
 // Melee kinds held by a grip (not lying unheld, not replaced by hand copies).
 bool GrippedMelee(StabbingType k) {
-    switch (k) {
-        case StabbingType::Point_2:
-        case StabbingType::ChainSword:
-        case StabbingType::Dual_Sword:
-        case StabbingType::Ruyi:
-        case StabbingType::Blade:
-        case StabbingType::Gloves:
-            return false;
-        default:
-            return true;
-    }
+    const MeleeHold hold = Kind(k).hold;
+    return hold == MeleeHold::OneHand || hold == MeleeHold::TwoHands;
 }
 
 // Ranged kinds carried on the body or as a pair: no grip.
 bool GrippedRanged(RangedType k) {
-    return k != RangedType::bookMagic && k != RangedType::M1911 && k != RangedType::M249 &&
-           k != RangedType::Prisma;
+    const RangedHold hold = Kind(k).hold;
+    return hold == RangedHold::OneHand || hold == RangedHold::TwoHands;
 }
 
 }  // namespace
