@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "game/content/EquipmentBuilder.h"
 #include "game/core/DataAssets.h"
+#include "game/fighter/WornPieces.h"
 #include "game/sandbox/ItemCatalog.h"
 
 namespace rf {
@@ -152,6 +153,14 @@ void CatalogCheck::Rows(const TemplateRegistry& templates, CatalogReport& out) {
     Family<BombKind>(BombType{}, templates, out);
     Family<PetKind>(PetType{}, templates, out);
     Family<MachineKind>(MachineType{}, templates, out);
+    // The worn pieces of the head gadgets and bombs stand by kind as well.
+    auto pieces = [&out](const char* family, std::size_t rows, std::size_t kinds) {
+        if (rows != kinds)
+            out.errors.push_back(std::string(family) + ": " + std::to_string(kinds) +
+                                 " kinds but " + std::to_string(rows) + " rows of worn pieces");
+    };
+    pieces("head gadget", WornPieces::Gadgets().size(), static_cast<std::size_t>(XMenType::Count));
+    pieces("bomb", WornPieces::Bombs().size(), static_cast<std::size_t>(BombType::Count));
     for (const ItemRow& row : ItemRows()) {
         const std::string who = std::string("catalogue row ") + std::to_string(row.index) + " (" +
                                 (Empty(row.method) ? "no name" : row.method) + ")";

@@ -4,7 +4,8 @@
 // Errors, each naming the kind: a row with an empty name, a damage range whose minimum is not
 // below its maximum, a row naming a catalogue row that does not exist; a kind whose field items
 // are registered but lack what their builder reads (both sides, a melee damage range, a gun's
-// fire time, a shield's health); a catalogue row without its button name or template names; and
+// fire time, a shield's health); a head gadget or bomb kind without its worn pieces; a catalogue
+// row without its button name or template names; and
 // a data-asset name that stays empty although its kind's template is registered (a misspelt or
 // missing name in the file). An error fails the start.
 //
