@@ -5,9 +5,9 @@
 // below its maximum, a row naming a catalogue row that does not exist; a kind whose field items
 // are registered but lack what their builder reads (both sides, a melee damage range, a gun's
 // fire time, a shield's health); a head gadget or bomb kind without its worn pieces; a catalogue
-// row without its button name or template names; and
-// a data-asset name that stays empty although its kind's template is registered (a misspelt or
-// missing name in the file). An error fails the start.
+// row without its button name or template names; and a data-asset name that stays empty
+// although its kind's template is registered (a misspelt or missing name in the file). An error
+// fails the start.
 //
 // Names of the data assets whose kind has no template yet are no error: they are counted by the
 // subsystem that will bring them, for one start-up warning.
