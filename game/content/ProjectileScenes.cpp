@@ -30,10 +30,10 @@ namespace {
 
 constexpr float kHalfWidth = 30.0f;
 constexpr float kViewHeight = 20.0f;
-constexpr float kLauncherX = 16.0f;
+constexpr float kLauncherX = 12.5f;
 constexpr float kLauncherY = 2.4f;
 constexpr float kPeriod = 0.35f;
-constexpr std::array<float, 3> kTargetsX = {4.0f, 7.5f, 11.0f};
+constexpr std::array<float, 3> kTargetsX = {3.0f, 6.0f, 9.0f};
 constexpr std::array<FighterKind, 3> kTargets = {FighterKind::Ragdoll, FighterKind::Android,
                                                  FighterKind::Bambo};
 

@@ -85,7 +85,7 @@ constexpr std::array<Spec, static_cast<int>(ProjectileKind::Count)> kSpecs = {{
     {{"Stone", 60, 90, 4000, 4.0f, 14.0f}, Build::Stone, kNone, 1.0f, 0.5f, 0.24f},
     {{"Javelin", 120, 180, 5000, 4.0f, 16.0f}, Build::Javelin, kNone, 1.0f, 0.6f, 0.15f},
     {{"LazeBullet", 50, 80, 2000, 4.0f, 20.0f}, Build::Laser, kNone, 0.0f, 0.05f, 0.3f},
-    {{"BzkBullet", 250, 350, 9000, 5.0f, 8.0f}, Build::Homing, kRocket, 0.0f, 0.4f, 0.22f},
+    {{"BzkBullet", 250, 350, 9000, 4.0f, 8.0f}, Build::Homing, kRocket, 0.0f, 0.4f, 0.22f},
     {{"ArrowBallisa", 0, 0, 0, 10.0f, 0.0f}, Build::Bolt, kNone, 0.0f, 1.0f, 0.2f},
     {{"ArrowBzk", 150, 220, 6000, 4.0f, 20.0f}, Build::RocketArrow, kRocket, 0.3f, 0.2f, 0.15f},
     {{"ArrowBullet", 80, 120, 2000, 5.0f, 24.0f}, Build::Arrow, kMachine, 1.0f, 0.1f, 0.12f},
@@ -114,6 +114,7 @@ void AddBullet(GameObject* go, const Spec& s, TemplateRegistry& t) {
     b->effect = t.Find(ProjectileEffects::kSpark);
     b->effectRock = t.Find(ProjectileEffects::kBlast);
     b->effectMolotov = t.Find(ProjectileEffects::kFire);
+    b->effectElectric = t.Find(ProjectileEffects::kElectric);
 }
 
 GameObject* Assemble(ProjectileKind kind, bool left, TemplateRegistry& t) {

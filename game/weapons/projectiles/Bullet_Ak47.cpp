@@ -70,7 +70,14 @@ void Bullet_Ak47::HitBodyPart(GameObject* part, bool hasPoint, Vector3 point) {
     int k = Random::Range(0, 4);
     receiver->TakeDamage(damage, k == 0 || k == 2 ? force : 0);
     if (isRocket && hasPoint) SpawnEffect(effectRock, point);
-    if (isTesla && blance && blance->elitric) blance->elitric->SetActive(true);
+    if (isTesla && blance) {
+        if (!blance->elitric && effectElectric) {
+            GameObject* shock = Instantiate(effectElectric, part->transform()->position());
+            if (shock) shock->transform()->SetParent(part->transform(), true);
+            blance->elitric = shock;
+        }
+        if (blance->elitric) blance->elitric->SetActive(true);
+    }
 }
 
 void Bullet_Ak47::OnCollisionEnter2D(const Collision2D& collision) {

@@ -44,6 +44,9 @@ class Bullet_Ak47 : public Behaviour {
     bool isMolotov = false;  // template: sets the fighter it hits on fire
     const Template* effectMolotov = nullptr;  // template: fire hung on four parts of a fighter
     bool isSungLuc = false;                   // template: gone 0.6 s after switching on
+    // Template: the electric effect a tesla hit hangs on a body part that has none of its own
+    // (it becomes that part's `elitric`, switched on).
+    const Template* effectElectric = nullptr;
 
     // A copy of `effectTemplate` at `position` with no rotation, removed after 1 s.
     void SpawnEffect(const Template* effectTemplate, Vector3 position);
