@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -638,6 +639,27 @@ void PhysicsWorld::PreStep(float dt) {
             b->SetLinearVelocity(v);
         }
     }
+}
+
+std::uint64_t PhysicsWorld::PoseHash() const {
+    // FNV-1a over the bytes of each pose.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const Rigidbody2D* rb : bodies_) {
+        if (!rb->body_) continue;
+        const b2Vec2 p = rb->body_->GetPosition();
+        mix(p.x);
+        mix(p.y);
+        mix(rb->body_->GetAngle());
+    }
+    return h;
 }
 
 void PhysicsWorld::SortBodies() {
