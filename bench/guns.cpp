@@ -52,9 +52,12 @@ void Battle(benchmark::State& state, bool armed) {
     ItemTemplates::Register(world->templates());
     ProjectileTemplates::Register(world->templates());
     GunShots::Register(world->templates());
-    BuildDeferred([armed] {
+    BuildDeferred([] {
         FighterScenes::Field(80.0f, 16.0f);
         FighterScenes::PlayField();
+    });
+    world->Frame(kDt);  // the play field's managers awake, so they count the people
+    BuildDeferred([armed] {
         std::vector<FighterKind> side(kPerSide, FighterKind::Ragdoll);
         std::vector<GameObject*> placed = FighterScenes::Lines(side, side, kSpacing, kGap);
         if (!armed) return;
@@ -76,6 +79,7 @@ void Battle(benchmark::State& state, bool armed) {
             if (i % 50 == 0) most = std::max(most, Projectile::LiveCount());
         }
     state.counters["shots_in_flight_max"] = most;
+
     if (armed) shotsSeen = std::max(shotsSeen, most);
 }
 

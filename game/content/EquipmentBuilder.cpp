@@ -29,6 +29,8 @@ constexpr float kNearerPerLayer = -0.001f;
 // Shields and held things are drawn in front of the whole body, their stack by sorting order:
 // a shield's copy is turned half about x when its wearer faces left, which turns depths round.
 constexpr int kHeldOrder = 13;
+// The level of a pair gun's shots (two of them fire at once).
+constexpr float kPairVolume = 0.5f;
 
 int OrderOf(BodyPart part) {
     return FighterKinds::Get(FighterKind::Ragdoll).layout[part].sortingOrder;
@@ -73,21 +75,8 @@ void ArmPairGun(GameObject& gun, bool machineGun, bool left, TemplateRegistry& t
     point->transform()->SetParent(gun.transform(), false);
     point->transform()->SetLocalPosition(muzzle);
     g->bulletSpawnPoint = point->transform();
-    GameObject* flash = GameObject::Create("flash");
-    flash->transform()->SetParent(gun.transform(), false);
-    flash->transform()->SetLocalPosition(muzzle);
-    auto* sr = flash->AddComponent<SpriteRenderer>();
-    sr->sprite = GunArt::Flash();
-    sr->sortingOrder = kHeldOrder + 3;
-    flash->SetActive(false);
-    g->effect = flash;
-    if (auto clip = GunSounds::Clip(row.sound)) {
-        auto* audio = gun.AddComponent<AudioSource>();
-        audio->clip = clip;
-        audio->loop = GunSounds::Loops(row.sound);
-        audio->volume = 0.5f;
-        g->audio = audio;
-    }
+    g->effect = GunArt::AddFlash(&gun, muzzle, kHeldOrder + 3);
+    g->audio = GunSounds::AddSource(&gun, row.sound, kPairVolume);
 }
 
 Vector2 PivotOf(const WornPiece& w, bool naturalFacingRight) {

@@ -5,11 +5,14 @@
 #include <map>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Shape.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/Palette.h"
 #include "game/ui/ItemIcons.h"
@@ -111,6 +114,17 @@ std::shared_ptr<Sprite> GunArt::Flash() {
         return Sprite::Create(tex, Rect(0, 0, 12, 10), {0.0f, 0.5f}, kPixelsPerUnit);
     }();
     return sprite;
+}
+
+GameObject* GunArt::AddFlash(GameObject* gun, Vector3 muzzle, int order) {
+    GameObject* flash = GameObject::Create("flash");
+    flash->transform()->SetParent(gun->transform(), false);
+    flash->transform()->SetLocalPosition(muzzle);
+    auto* sr = flash->AddComponent<SpriteRenderer>();
+    sr->sprite = Flash();
+    sr->sortingOrder = order;
+    flash->SetActive(false);
+    return flash;
 }
 
 }  // namespace rf

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace rf {
 
+class GameObject;
 class Sprite;
 
 class GunArt {
@@ -37,6 +39,8 @@ class GunArt {
     static const Held& Picture(const std::string& buttonName, const Look& look, bool left);
     // The muzzle flash: a bright star along +x from its left edge.
     static std::shared_ptr<Sprite> Flash();
+    // A hidden flash child of `gun` at `muzzle` (local units), drawn at `order`.
+    static GameObject* AddFlash(GameObject* gun, Vector3 muzzle, int order);
 };
 
 }  // namespace rf

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/GameObject.h"
 
 namespace rf {
 namespace {
@@ -162,6 +164,16 @@ std::shared_ptr<AudioClip> GunSounds::Clip(GunSound sound) {
     if (k >= made.size()) return nullptr;
     if (!made[k]) made[k] = Make(sound);
     return made[k];
+}
+
+AudioSource* GunSounds::AddSource(GameObject* gun, GunSound sound, float volume) {
+    std::shared_ptr<AudioClip> clip = Clip(sound);
+    if (!clip) return nullptr;
+    auto* audio = gun->AddComponent<AudioSource>();
+    audio->clip = clip;
+    audio->loop = Loops(sound);
+    audio->volume = volume;
+    return audio;
 }
 
 }  // namespace rf

@@ -10,6 +10,8 @@
 namespace rf {
 
 class AudioClip;
+class AudioSource;
+class GameObject;
 
 class GunSounds {
   public:
@@ -17,6 +19,8 @@ class GunSounds {
     static std::shared_ptr<AudioClip> Clip(GunSound sound);
     // Whether the sound loops until it is stopped (the burst rattle).
     static bool Loops(GunSound sound) { return sound == GunSound::Rattle; }
+    // An audio source on `gun` with the clip of `sound` at `volume`; none for no sound.
+    static AudioSource* AddSource(GameObject* gun, GunSound sound, float volume);
 };
 
 }  // namespace rf

@@ -215,20 +215,10 @@ void Item(TemplateRegistry& templates, const GunItem& spec) {
             if (thrown) {
                 gun->ninja = sr;
             } else if (row.fire != GunFire::None && row.fire != GunFire::Effect) {
-                Transform* flash = Point(go, "flash", art.muzzle);
-                auto* fsr = flash->gameObject()->AddComponent<SpriteRenderer>();
-                fsr->sprite = GunArt::Flash();
-                fsr->sortingOrder = kRifleOrder + 1;
-                flash->gameObject()->SetActive(false);
-                gun->effect = flash->gameObject();
+                gun->effect =
+                    GunArt::AddFlash(go, {art.muzzle.x, art.muzzle.y, 0}, kRifleOrder + 1);
             }
-            if (auto clip = GunSounds::Clip(row.sound)) {
-                auto* audio = go->AddComponent<AudioSource>();
-                audio->clip = clip;
-                audio->loop = GunSounds::Loops(row.sound);
-                audio->volume = kShotVolume;
-                gun->audio = audio;
-            }
+            gun->audio = GunSounds::AddSource(go, row.sound, kShotVolume);
             return go;
         });
 }
