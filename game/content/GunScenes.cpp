@@ -20,7 +20,7 @@ constexpr float kViewHeight = 30.0f;
 constexpr float kStartAfter = 3.0f;
 constexpr float kFirstX = 10.0f;  // the innermost fighter of each side, from the middle
 constexpr float kSpacing = 4.0f;
-constexpr float kItemAhead = 1.5f;
+constexpr float kItemAhead = 0.3f;
 
 constexpr std::array<RangedType, 6> kGreen = {RangedType::Rifle,   RangedType::Shotgun,
                                               RangedType::Flame,   RangedType::Bow,
@@ -34,7 +34,7 @@ void PlaceArmed(RangedType weapon, bool left, float x) {
     const ItemRow* row = FindItemRow(Kind(weapon).item);
     if (!row) return;
     const float ahead = left ? kItemAhead : -kItemAhead;
-    Instantiate(std::string(left ? row->leftName : row->rightName), {x + ahead, 1.0f, 0.0f});
+    Instantiate(std::string(left ? row->leftName : row->rightName), {x + ahead, 3.0f, 0.0f});
 }
 
 }  // namespace
