@@ -9,6 +9,8 @@
 #include "game/content/FighterArt.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
+#include "game/content/GunScenes.h"
+#include "game/content/GunShots.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
@@ -58,6 +60,7 @@ std::string RegisterGame(World& world) {
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    GunShots::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
@@ -78,6 +81,7 @@ std::string RegisterGame(World& world) {
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    GunScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
