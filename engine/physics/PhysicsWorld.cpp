@@ -310,6 +310,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
     bd.gravityScale = rb->gravityScale_;
     bd.fixedRotation = rb->freezeRotation();
     bd.allowSleep = rb->sleepMode_ != RigidbodySleepMode2D::NeverSleep;
+    bd.bullet = rb->detectionMode_ == CollisionDetectionMode2D::Continuous;
     bd.angularDamping = kAngularDamping;
     bd.userData.pointer = reinterpret_cast<uintptr_t>(rb);
     rb->body_ = world_->CreateBody(&bd);

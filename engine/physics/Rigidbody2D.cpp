@@ -90,6 +90,11 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
 }
 
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+    detectionMode_ = mode;
+    if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
+}
+
 bool Rigidbody2D::IsAwake() const {
     return body_ ? body_->IsAwake() : type_ != RigidbodyType2D::Static;
 }

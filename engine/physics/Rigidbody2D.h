@@ -50,6 +50,14 @@ enum RigidbodyConstraints2D : std::uint8_t {
     FreezeAll = 7,
 };
 
+// How a body's contacts are found. Discrete checks the poses at the end of each step, so a small
+// fast body can pass through a thin one between two steps; Continuous sweeps the body's path
+// against every other body (Box2D's bullet flag), at a higher cost per step.
+enum class CollisionDetectionMode2D {
+    Discrete,
+    Continuous,
+};
+
 enum class RigidbodySleepMode2D {
     StartAwake,  // may fall asleep when it comes to rest
     NeverSleep,
@@ -84,6 +92,9 @@ class Rigidbody2D : public Component {
     void SetConstraints(RigidbodyConstraints2D c);
     bool freezeRotation() const { return (constraints_ & FreezeRotation) != 0; }
     void SetFreezeRotation(bool freeze);
+
+    CollisionDetectionMode2D collisionDetectionMode() const { return detectionMode_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void SetSleepMode(RigidbodySleepMode2D mode);
@@ -140,6 +151,7 @@ class Rigidbody2D : public Component {
     float angularVelocity_ = 0.0f;  // degrees per second
     RigidbodyConstraints2D constraints_ = None;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
+    CollisionDetectionMode2D detectionMode_ = CollisionDetectionMode2D::Discrete;
 
     // Box2D side, managed by the physics world.
     PhysicsWorld* physics_ = nullptr;
