@@ -9,6 +9,8 @@
 #include "game/content/FighterArt.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
+#include "game/content/HazardScenes.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
@@ -44,6 +46,7 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
@@ -59,6 +62,7 @@ std::string RegisterGame(World& world) {
     FighterScenes::Register(world);
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
+    HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     world.RegisterScene("empty", [] {});

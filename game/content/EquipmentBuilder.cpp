@@ -8,6 +8,7 @@
 #include "game/content/ArmorArt.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/GearArt.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
 #include "game/core/Kinds.h"
@@ -102,8 +103,10 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
             auto kind = static_cast<BombType>(k);
             // On the chest, under the head and the near arm.
             Register(templates, w.field, [=] {
-                return BuildPiece(name, GearArt::Bomb(kind, left, pivot), OrderOf(BodyPart::Body1),
-                                  left);
+                GameObject* piece = BuildPiece(name, GearArt::Bomb(kind, left, pivot),
+                                               OrderOf(BodyPart::Body1), left);
+                HazardTemplates::ArmWornBomb(piece, kind, left);
+                return piece;
             });
         }
     // Shields: pictures only; what a shield stops is for the weapons that meet it (the fighter
