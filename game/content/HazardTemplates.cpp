@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -319,9 +320,40 @@ GameObject* Laser(const char* name, bool left) {
     return go;
 }
 
+template <class T>
+int Live() {
+    return static_cast<int>(GameObject::FindObjectsOfType<T>().size());
+}
+
+// What is on the field, for scripted runs: the hazards by kind, the traps that caught a part,
+// the clouds let out, and the explosions showing now (each shows for a second).
+void AddToDump() {
+    StateDump::Add("hazards", [] {
+        int shut = 0, clouds = 0, blasts = 0;
+        for (TrapColider* t : GameObject::FindObjectsOfType<TrapColider>())
+            shut += t->snapped() ? 1 : 0;
+        clouds = Live<ChemicalDame>();
+        for (Transform* t : GameObject::FindObjectsOfType<Transform>()) {
+            const std::string& n = t->gameObject()->name;
+            blasts += n == HazardTemplates::kBlast || n == HazardTemplates::kBlastSmall ? 1 : 0;
+        }
+        return nlohmann::json{{"bombs", Live<BombAttack>()},
+                              {"laserBombs", Live<BomLaze>()},
+                              {"looseLaser", Live<BomSpawn>()},
+                              {"mines", Live<LandMineCollider>()},
+                              {"traps", Live<TrapColider>()},
+                              {"trapsShut", shut},
+                              {"cans", Live<PetroGas>()},
+                              {"chemical", Live<ChemicalBomb>()},
+                              {"clouds", clouds},
+                              {"blasts", blasts}};
+    });
+}
+
 }  // namespace
 
 void HazardTemplates::Register(TemplateRegistry& templates) {
+    AddToDump();
     templates.Register(kBlast, [] { return Explosion(kBlast, 2.4f, true); });
     templates.Register(kBlastSmall, [] { return Explosion(kBlastSmall, 1.4f, false); });
     templates.Register(kLaser_L, [] { return Laser(kLaser_L, true); });
