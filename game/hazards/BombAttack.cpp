@@ -23,7 +23,11 @@ bool BombAttack::HasTarget_R() const {
 void BombAttack::CheckEnemy() {
     // One blast per bomb, even when the check runs again before the removal takes effect.
     if (fired_) return;
-    if (!(isLeft ? HasTarget_R() : HasTarget_L())) return;
+    if (isLeft ? HasTarget_R() : HasTarget_L()) Detonate();
+}
+
+void BombAttack::Detonate() {
+    if (fired_) return;
     fired_ = true;
     CancelInvoke(&BombAttack::CheckEnemy);
     Explode();

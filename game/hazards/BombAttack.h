@@ -28,6 +28,8 @@ class BombAttack : public Behaviour {
     static constexpr int kBlastDamage = 1000;
 
     void CheckEnemy();
+    // The blast now, whoever is near: once per bomb.
+    void Detonate();
     bool HasTarget_L() const;
     bool HasTarget_R() const;
     void Explode();
