@@ -16,7 +16,7 @@ namespace rf {
 namespace {
 
 constexpr float kHalfWidth = 22.0f;
-constexpr float kViewHeight = 16.0f;
+constexpr float kViewHeight = 18.0f;
 constexpr float kStartAfter = 1.0f;
 
 void Limit(const char* name, Vector2 centre, Vector2 size) {
@@ -33,22 +33,22 @@ void Showcase() {
     FighterScenes::PlayField();
     HazardScenes::Limits(kHalfWidth);
     Scheduler::Current().Schedule(field, 0.0f, [field] {
-        GameObject* bomber = FighterScenes::Place(FighterKind::Ragdoll, true, -7.0f);
-        GameObject* laser = FighterScenes::Place(FighterKind::Android, true, -10.0f);
-        FighterScenes::Place(FighterKind::Ragdoll, true, -13.0f);
-        Instantiate("Rifle_L", {-13.0f, 0.5f, 0.0f});
+        GameObject* bomber = FighterScenes::Place(FighterKind::Ragdoll, true, -6.0f);
+        GameObject* laser = FighterScenes::Place(FighterKind::Android, true, -8.5f);
+        FighterScenes::Place(FighterKind::Ragdoll, true, -11.0f);
+        Instantiate("Rifle_L", {-11.0f, 0.5f, 0.0f});
         if (auto* f = bomber->GetComponent<CharacterController>())
             f->Pick_Bomb(Instantiate("bomb_L", bomber->transform()->position()));
         if (auto* f = laser->GetComponent<CharacterController>())
             f->Pick_Bomb(EquipmentScenes::BombItem(1));
-        FighterScenes::Place(FighterKind::Ragdoll, false, 7.0f);
-        FighterScenes::Place(FighterKind::Bambo, false, 10.0f);
-        FighterScenes::Place(FighterKind::Ragdoll, false, 13.0f);
+        FighterScenes::Place(FighterKind::Ragdoll, false, 6.0f);
+        FighterScenes::Place(FighterKind::Bambo, false, 8.5f);
+        FighterScenes::Place(FighterKind::Ragdoll, false, 11.0f);
         Instantiate("trap_L", {-3.0f, 0.3f, 0.0f});
         Instantiate("landmine_R", {0.0f, 0.3f, 0.0f});
         Instantiate("pertro_L", {3.0f, 0.3f, 0.0f});
         Instantiate("chemicalBom_R", {5.0f, 0.3f, 0.0f});
-        Instantiate("bomLaze_L", {10.0f, 7.0f, 0.0f});
+        Instantiate("bomLaze_L", {8.5f, 7.0f, 0.0f});
         BattleScenes::StartBattleIn(field, kStartAfter);
     });
 }

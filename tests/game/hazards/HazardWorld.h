@@ -1,5 +1,6 @@
 #pragma once
-// A fighter world with the hazards' templates, the worn bombs and their effects registered.
+// A fighter world with the shots, the hazards' templates, the worn bombs and their effects
+// registered.
 
 #include <string>
 
@@ -12,33 +13,19 @@
 #include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
 #include "game/fighter/Blance.h"
-#include "tests/game/fighter/FighterWorld.h"
+#include "tests/game/weapons/projectiles/ProjectileWorld.h"
 
 namespace rf::test {
 
-class HazardWorld : public FighterWorld {
+class HazardWorld : public ProjectileWorld {
   protected:
     void SetUp() override {
-        FighterWorld::SetUp();
+        ProjectileWorld::SetUp();
         EquipmentBuilder::RegisterTemplates(world.templates());
         ItemTemplates::Register(world.templates());
         HazardTemplates::Register(world.templates());
     }
 
-    static float Health(CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (Blance* b = CharacterController::PartOf(rb)) sum += b->healthy;
-        return sum;
-    }
-    static Vector3 At(Rigidbody2D* rb) { return rb->transform()->position(); }
-    // Active objects of that name.
-    static int Count(const std::string& name) {
-        int n = 0;
-        for (Transform* t : GameObject::FindObjectsOfType<Transform>())
-            n += t->gameObject()->name == name ? 1 : 0;
-        return n;
-    }
     // A loose dynamic box, on `layer`.
     static GameObject* Crate(Vector2 at, int layer = 0, Vector2 size = {0.4f, 0.4f}) {
         GameObject* go = GameObject::Create("Crate");

@@ -220,11 +220,8 @@ TEST_F(HazardsTest, APetrolCanGoesOffWhenAShotHitsItAndOnlyThen) {
     ASSERT_TRUE(can);
     const float greenBefore = Health(green), redBefore = Health(red);
 
-    // A green shot from the left passes its own side and meets the can.
-    const int shotLayer = LayerMask::NameToLayer(PetroGas::TriggerLayers()[0]);
-    ASSERT_GE(shotLayer, 0);
-    GameObject* shot = Crate({-1.2f, 0.6f}, shotLayer, {0.2f, 0.2f});
-    shot->GetComponent<Rigidbody2D>()->SetVelocity({20.0f, 0.0f});
+    // A green bullet from the left passes its own side and meets the can.
+    Fire(ProjectileKind::Bullet, true, {-1.2f, 0.6f, 0.0f}, {20.0f, 0.0f});
     Seconds(0.3f);
     EXPECT_FALSE(can);
     EXPECT_EQ(Count(HazardTemplates::kBlast), 1);
