@@ -85,6 +85,17 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     SetConstraints(static_cast<RigidbodyConstraints2D>(c));
 }
 
+void Rigidbody2D::SetCollisionGroup(int group) {
+    if (group == collisionGroup_) return;
+    collisionGroup_ = group;
+    if (physics_) physics_->BodyGroupChanged(this);
+}
+
+int Rigidbody2D::NewCollisionGroup() {
+    static int last = 0;
+    return ++last;
+}
+
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     sleepMode_ = mode;
     if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace rf {
@@ -188,7 +189,8 @@ void RasterizeUpright(Texture2D& target, const Setup& q, std::int32_t stepX) {
             c1 = ClampIndex((gLast >> 16) + 1, q.tw);
         }
         mixed.resize(static_cast<std::size_t>(q.tw));
-        bool any = false;
+        bool any = false, uniform = true;
+        std::uint32_t first = 0;
         for (int c = c0; c <= c1; ++c) {
             std::uint32_t a = Get(ra + c), b = Get(rb + c);
             if ((a & b) < 0xFF000000u) {
@@ -197,11 +199,27 @@ void RasterizeUpright(Texture2D& target, const Setup& q, std::int32_t stepX) {
             }
             std::uint32_t m = Lerp(a, b, wy);
             any = any || m != 0;
+            if (c == c0) first = m;
+            uniform = uniform && m == first;
             mixed[static_cast<std::size_t>(c)] = m;
         }
         if (!any) continue;
         const std::uint32_t* mx = mixed.data();
         Color32* row = dst + static_cast<std::size_t>(y) * dw;
+        if (uniform) {
+            // One colour across the row (a vertical gradient, a flat wash): blending equal
+            // neighbours gives that colour, so the row is that colour laid over the pixels.
+            Color32 tinted{};
+            Composite(q, first, &tinted);  // over nothing: the tinted colour itself
+            const std::uint32_t c = Get(&tinted);
+            if ((c >> 24) == 255) {
+                std::fill(row + lo, row + hi, tinted);
+            } else if ((c >> 24) != 0) {
+                for (int x = lo; x < hi; ++x)
+                    Put(row + x, Over(c, Get(row + x)));
+            }
+            continue;
+        }
         for (int x = lo; x < hi; ++x, ux += stepX) {
             if constexpr (kRepeat) {
                 while (ux >= spanX)
@@ -292,15 +310,42 @@ SoftwareBackend::SoftwareBackend(int width, int height) : frame_(Texture2D::Crea
 }
 
 void SoftwareBackend::BeginFrame(Color clear) {
-    frame_->Fill(clear.WithAlpha(1.0f).To32());  // the frame is opaque, as a window is
+    clear_ = clear.WithAlpha(1.0f).To32();  // the frame is opaque, as a window is
+    quads_.clear();
 }
 
 void SoftwareBackend::DrawBatch(const DrawQuad* quads, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        DrawQuadInto(*frame_, quads[i]);
+    quads_.insert(quads_.end(), quads, quads + count);
 }
 
-void SoftwareBackend::DrawQuadInto(Texture2D& target, const DrawQuad& q) {
+void SoftwareBackend::EndFrame() {
+    Texture2D& frame = *frame_;
+    auto band = [this, &frame](int y0, int y1) {
+        Color32* px = frame.data();
+        std::fill(px + static_cast<std::size_t>(y0) * frame.width(),
+                  px + static_cast<std::size_t>(y1) * frame.width(), clear_);
+        for (const DrawQuad& q : quads_)
+            DrawQuadInto(frame, q, y0, y1);
+    };
+    // Bands of at least kMinRows rows, at most kMaxThreads of them.
+    constexpr int kMaxThreads = 8, kMinRows = 64;
+    const int h = frame.height();
+    int n = std::min({kMaxThreads, std::max(1, h / kMinRows),
+                      std::max(1, static_cast<int>(std::thread::hardware_concurrency()))});
+    if (n <= 1) {
+        band(0, h);
+    } else {
+        std::vector<std::thread> threads;
+        for (int k = 1; k < n; ++k)
+            threads.emplace_back(band, h * k / n, h * (k + 1) / n);
+        band(0, h / n);
+        for (std::thread& t : threads)
+            t.join();
+    }
+    quads_.clear();
+}
+
+void SoftwareBackend::DrawQuadInto(Texture2D& target, const DrawQuad& q, int rowBegin, int rowEnd) {
     const Vector2 p0 = q.corners[0];
     const Vector2 e1 = q.corners[1] - p0;  // along s
     const Vector2 e2 = q.corners[3] - p0;  // along t
@@ -323,8 +368,8 @@ void SoftwareBackend::DrawQuadInto(Texture2D& target, const DrawQuad& q) {
     // Pixels whose centres can fall inside [min, max).
     st.x0 = std::max(0, static_cast<int>(std::ceil(minx - 0.5f)));
     st.x1 = std::min(target.width(), static_cast<int>(std::ceil(maxx - 0.5f)));
-    st.y0 = std::max(0, static_cast<int>(std::ceil(miny - 0.5f)));
-    st.y1 = std::min(target.height(), static_cast<int>(std::ceil(maxy - 0.5f)));
+    st.y0 = std::max({0, rowBegin, static_cast<int>(std::ceil(miny - 0.5f))});
+    st.y1 = std::min({target.height(), rowEnd, static_cast<int>(std::ceil(maxy - 0.5f))});
     if (st.x0 >= st.x1 || st.y0 >= st.y1) return;
 
     // (s, t) of a pixel centre: the inverse of [e1 e2].
