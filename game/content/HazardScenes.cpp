@@ -28,10 +28,18 @@ void Limit(const char* name, Vector2 centre, Vector2 size) {
     go->AddComponent<LimitDestroy>();
 }
 
+// Two limit boxes just beyond a field of that half width, and one under it.
+void Limits(float halfWidth) {
+    const float t = 4.0f, height = 200.0f;
+    Limit("Limit_Left", {-halfWidth - t * 0.5f, 0.0f}, {t, height});
+    Limit("Limit_Right", {halfWidth + t * 0.5f, 0.0f}, {t, height});
+    Limit("Limit_Bottom", {0.0f, -20.0f}, {halfWidth * 2.0f + 2.0f * t, t});
+}
+
 void Showcase() {
     GameObject* field = FighterScenes::Field(kHalfWidth, kViewHeight);
     FighterScenes::PlayField();
-    HazardScenes::Limits(kHalfWidth);
+    Limits(kHalfWidth);
     Scheduler::Current().Schedule(field, 0.0f, [field] {
         GameObject* bomber = FighterScenes::Place(FighterKind::Ragdoll, true, -6.0f);
         GameObject* laser = FighterScenes::Place(FighterKind::Android, true, -8.5f);
@@ -54,13 +62,6 @@ void Showcase() {
 }
 
 }  // namespace
-
-void HazardScenes::Limits(float halfWidth) {
-    const float t = 4.0f, height = 200.0f;
-    Limit("Limit_Left", {-halfWidth - t * 0.5f, 0.0f}, {t, height});
-    Limit("Limit_Right", {halfWidth + t * 0.5f, 0.0f}, {t, height});
-    Limit("Limit_Bottom", {0.0f, -20.0f}, {halfWidth * 2.0f + 2.0f * t, t});
-}
 
 void HazardScenes::Register(World& world) {
     world.RegisterScene(kShowcase, Showcase);

@@ -15,8 +15,6 @@ class HazardScenes {
     static constexpr const char* kShowcase = "hazards-showcase";
 
     static void Register(World& world);
-    // Two limit boxes just beyond a field of that half width (and one under it).
-    static void Limits(float halfWidth);
 };
 
 }  // namespace rf

@@ -20,7 +20,8 @@ void LimitDestroy::OnTriggerEnter2D(Collider2D* other) {
 
 void LimitDestroy::Remove(GameObject* go) {
     if (!go) return;
-    if (auto* part = go->GetComponent<Blance>()) {
+    // A foot is a child of its leg: it takes the fighter too.
+    if (auto* part = go->GetComponentInParent<Blance>()) {
         if (CharacterController* fighter = part->player.get()) {
             fighter->Die();
             Destroy(fighter->gameObject());
