@@ -232,8 +232,8 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     video->gameObject()->SetActive(false);
     gameplay->addAds = video->gameObject();
 
-    // Coins, shown in the campaign.
-    RectTransform* coins = B::Element(ui, "objCoin", kTop, kTop, {0, -36}, {300, 90});
+    // Coins, shown in the campaign, below the banner's strip at the top.
+    RectTransform* coins = B::Element(ui, "objCoin", kTop, kTop, {0, -126}, {300, 90});
     B::Picture(coins, UiArt::Panel({300, 90}, Palette::kPanel, 45));
     B::Symbol(coins->transform(), UiArt::Icon(UiArt::Symbol::Coin, 64), 64, {-100, 0});
     controller.txt_Coin =
@@ -251,7 +251,7 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
 
     // The item label's place.
     RectTransform* labelAnchor =
-        B::Element(ui, "ItemLabelAnchor", kTop, kCentre, {0, -190}, {10, 10});
+        B::Element(ui, "ItemLabelAnchor", kTop, kCentre, {0, -290}, {10, 10});
     manager.pos = labelAnchor->transform();
     manager.textItem = World::Current().templates().Find(kItemLabel);
     manager.selectOn = World::Current().templates().Find(kSelectOn);
