@@ -255,8 +255,8 @@ ArenaSetup::Parts ArenaSetup::Build(Camera& camera) {
     controller->useBounds = true;
     controller->boundMinX = ArenaExtent::kMinX;
     controller->boundMaxX = ArenaExtent::kMaxX;
-    controller->boundMinY = ArenaExtent::kMinY;
-    controller->boundMaxY = ArenaExtent::kMaxY;
+    controller->boundMinY = kCameraMinY;
+    controller->boundMaxY = kCameraMaxY;
     parts.cameraController = controller;
 
     // The arena's own backdrop and the background manager.

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/arena/CameraController.h"
 #include "game/content/Palette.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
@@ -268,7 +269,10 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     controller.btnBattle = battle;
     controller.anim.push_back(battleRt->gameObject()->AddComponent<PulseHint>());
 
-    ItemDrawer::Build(ui, manager, controller, *gameplay, *reward);
+    GameObject* drawer = ItemDrawer::Build(ui, manager, controller, *gameplay, *reward);
+    // The open drawer hides the field under it: the camera's bounds hold the view above it.
+    if (auto* pan = GameObject::FindObjectOfType<CameraController>())
+        pan->coveredBy = drawer->GetComponent<RectTransform>();
 
     // The hand that points at the reset button once a side is empty.
     RectTransform* hand = B::Element(ui, "hand", kTopRight, kCentre, {-240, -330}, {120, 120});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -89,6 +90,35 @@ TEST_F(ScreenLayout, HomeContentStaysOnScreen) {
                 Rect r = rt->screenRect();
                 EXPECT_GE(r.xMin(), -0.5f) << tab << ": " << rt->gameObject()->name;
                 EXPECT_LE(r.xMax(), size.x + 0.5f) << tab << ": " << rt->gameObject()->name;
+            }
+        }
+    }
+}
+
+// The ground (its top near y = 0) stays in the view above the open item drawer at every zoom:
+// zoomed fully out and panned as far up or down as the camera goes, and zoomed in and panned
+// fully down.
+TEST_F(ScreenLayout, TheGroundShowsAboveTheDrawerAtEveryZoom) {
+    for (Vector2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        LoadSandbox();
+        Frame();
+        Camera* cam = Camera::main();
+        ASSERT_TRUE(cam);
+        GameObject* drawer = Find("panelItem");
+        ASSERT_TRUE(drawer && drawer->activeInHierarchy());
+        const float drawerTop = RectTransform::Of(drawer)->screenRect().yMax();
+        for (float zoom : {1000.0f, 30.0f, 15.0f, 8.0f}) {
+            for (float pan : {-1000.0f, 1000.0f}) {
+                if (zoom < 100.0f && pan > 0.0f) continue;  // zoomed in, the sky may fill it
+                SCOPED_TRACE(testing::Message() << "size " << zoom << " pan " << pan);
+                cam->orthographicSize = zoom;
+                cam->transform()->SetPosition({0.0f, pan, cam->transform()->position().z});
+                Frame();
+                float ground = cam->WorldToScreenPoint({0.0f, 0.0f, 0.0f}).y;
+                EXPECT_GT(ground, drawerTop + 0.05f * size.y) << "under the drawer";
+                EXPECT_LT(ground, size.y) << "above the screen";
             }
         }
     }
