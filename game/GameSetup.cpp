@@ -11,6 +11,8 @@
 #include "game/content/FighterScenes.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/PaintingScenes.h"
+#include "game/content/ProjectileScenes.h"
+#include "game/content/ProjectileTemplates.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
@@ -22,6 +24,7 @@
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
 #include "game/ui/SceneNames.h"
+#include "game/weapons/projectiles/Projectile.h"
 #include "mobile/demo/MobileScenes.h"
 
 namespace rf {
@@ -41,6 +44,8 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    ProjectileTemplates::Register(world.templates());
+    Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
 
@@ -55,6 +60,7 @@ std::string RegisterGame(World& world) {
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
+    ProjectileScenes::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);

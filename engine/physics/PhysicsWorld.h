@@ -50,7 +50,8 @@ class PhysicsWorld : public EngineSystem {
     std::uint32_t LayerMaskOf(int layer) const;
     void SetLayerMask(int layer, std::uint32_t mask);
     bool LayersCollide(int a, int b) const;
-    // Whether two colliders may touch: their layers collide and the pair is not ignored.
+    // Whether two colliders may touch: they are not of one collision group, their layers
+    // collide and the pair is not ignored.
     bool CanCollide(const Collider2D* a, const Collider2D* b) const;
     void SetIgnoreCollision(Collider2D* a, Collider2D* b, bool ignore);
 
@@ -82,6 +83,7 @@ class PhysicsWorld : public EngineSystem {
     void BodyShapeChanged(Rigidbody2D* rb);
     void BodyMoveAsked(Rigidbody2D* rb);
     void BodyKindChanged(Rigidbody2D* rb);
+    void BodyGroupChanged(Rigidbody2D* rb);
     void ColliderChanged(Collider2D* c, bool attach, bool shape, bool pose);
     void ColliderRemoved(Collider2D* c, bool destroyed);
     void JointChanged(Joint2D* j);

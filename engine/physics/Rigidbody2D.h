@@ -50,6 +50,14 @@ enum RigidbodyConstraints2D : std::uint8_t {
     FreezeAll = 7,
 };
 
+// How a body's contacts are found. Discrete checks the poses at the end of each step, so a small
+// fast body can pass through a thin one between two steps; Continuous sweeps the body's path
+// against every other body (Box2D's bullet flag), at a higher cost per step.
+enum class CollisionDetectionMode2D {
+    Discrete,
+    Continuous,
+};
+
 enum class RigidbodySleepMode2D {
     StartAwake,  // may fall asleep when it comes to rest
     NeverSleep,
@@ -84,6 +92,20 @@ class Rigidbody2D : public Component {
     void SetConstraints(RigidbodyConstraints2D c);
     bool freezeRotation() const { return (constraints_ & FreezeRotation) != 0; }
     void SetFreezeRotation(bool freeze);
+
+    CollisionDetectionMode2D collisionDetectionMode() const { return detectionMode_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
+
+    // Bodies of one collision group never touch each other, and touch everything else by the
+    // layer matrix: the parts of one object (a ragdoll's limbs, a machine's wheels and frame)
+    // share a group. 0 (the default) is no group. Take a fresh id from NewCollisionGroup();
+    // a change applies to the body's colliders at once. This is Box2D's negative collision
+    // group, kept as a plain int because the contact filter (which reads the layer matrix too)
+    // decides.
+    int collisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(int group);
+    // A group id not given out before in this run (positive, counting up).
+    static int NewCollisionGroup();
 
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void SetSleepMode(RigidbodySleepMode2D mode);
@@ -140,6 +162,8 @@ class Rigidbody2D : public Component {
     float angularVelocity_ = 0.0f;  // degrees per second
     RigidbodyConstraints2D constraints_ = None;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
+    CollisionDetectionMode2D detectionMode_ = CollisionDetectionMode2D::Discrete;
+    int collisionGroup_ = 0;
 
     // Box2D side, managed by the physics world.
     PhysicsWorld* physics_ = nullptr;

@@ -10,6 +10,7 @@
 #include "game/content/GearArt.h"
 #include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
+#include "game/core/Kinds.h"
 #include "game/fighter/WornPieces.h"
 #include "game/weapons/DoubleGun.h"
 
@@ -107,12 +108,10 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
         }
     // Shields: pictures only; what a shield stops is for the weapons that meet it (the fighter
     // puts it on its side's shield layer).
-    const char* shields[] = {"shield_Iron",  "shield_Magic",  "shield_Police",  "shield_Power",
-                             "shield_Roman", "shield_Wooden", "shield_Tactical"};
-    for (int k = 0; k < 7; ++k) {
-        std::string name = TemplateName(shields[k]);
+    for (int k = 0; k < static_cast<int>(ShieldType::Count); ++k) {
         auto kind = static_cast<ShieldType>(k);
-        Register(templates, shields[k],
+        std::string name = TemplateName(Kind(kind).worn);
+        Register(templates, Kind(kind).worn,
                  [=] { return BuildPiece(name, GearArt::Shield(kind), kHeldOrder, true, true); });
     }
     // Gun parts and held blade parts.

@@ -117,6 +117,8 @@ void PaintShield(ShieldType kind, P& canvas) {
             p.Fill(P::Box(-4.5f, -7, 9, 1), Palette::kBlackLight);
             return;
         }
+        case ShieldType::Count:
+            break;
     }
 }
 
@@ -212,6 +214,8 @@ void PaintGadget(XMenType kind, P& p) {
                 p.TrimPlate(Shape::Circle({x, 9.5f}, 0.9f), 1.0f);
             return;
         }
+        case XMenType::Count:
+            break;
     }
 }
 
@@ -239,6 +243,8 @@ void PaintBomb(BombType kind, P& p) {
                 p.Line({2, y}, {-1, y + 1}, 0.8f, y > 0 ? Palette::kFire : kScreen);  // wires
             return;
         }
+        case BombType::Count:
+            break;
     }
 }
 

@@ -14,11 +14,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/content/EquipmentBuilder.h"
 #include "game/content/Palette.h"
 #include "game/core/GameTags.h"
+#include "game/core/Kinds.h"
 #include "game/items/RangedManager.h"
 #include "game/items/ShieldManager.h"
 #include "game/items/StabbingManager.h"
+#include "game/sandbox/ItemCatalog.h"
 #include "game/weapons/Gun2D.h"
 
 namespace rf {
@@ -109,78 +112,124 @@ std::shared_ptr<Sprite> WoodenShieldSprite() {
     return sprite;
 }
 
-// An object with the picture and a box over it (`boxCentre` from the pivot, in units).
-GameObject* Item(const std::string& name, const std::shared_ptr<Sprite>& sprite, int order,
-                 Vector2 boxSize, Vector2 boxCentre, bool body) {
+// The picture of a field item and the box over it (`centre` from the pivot, in units).
+struct FieldLook {
+    std::shared_ptr<Sprite> (*art)();
+    Vector2 box;
+    Vector2 centre;
+};
+
+// One line per kind: the kind (whose row gives everything else) and how it looks.
+struct GunItem {
+    RangedType kind;
+    FieldLook look;
+    Vector3 muzzle;  // where the flash shows, from the pivot
+};
+struct BladeItem {
+    StabbingType kind;
+    FieldLook look;
+};
+struct ShieldItem {
+    ShieldType kind;
+    FieldLook look;
+};
+
+// An object with the picture and a box over it; `body` gives it a rigid body of its own.
+GameObject* FieldObject(const std::string& name, const FieldLook& look, int order, bool body) {
     GameObject* go = GameObject::Create(name);
     auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
+    sr->sprite = look.art();
     sr->sortingOrder = order;
     if (body) go->AddComponent<Rigidbody2D>()->SetMass(1.0f);
     auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSize(boxSize);
-    box->SetOffset(boxCentre);
+    box->SetSize(look.box);
+    box->SetOffset(look.centre);
     return go;
 }
 
-GameObject* Sword(bool left) {
-    GameObject* go = Item(left ? "sword_L" : "sword_R", SwordSprite(), kSwordOrder, {2.6f, 0.5f},
-                          {1.1f, 0.0f}, true);
-    go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
-    auto* m = go->AddComponent<StabbingManager>();
-    m->itemTypeStabbing = StabbingType::Sword;
-    m->damge_Min = 60;
-    m->damge_Max = 100;
-    m->force = 3000;
-    m->isLeft = left;
-    return go;
+// Registers a kind's two field templates under the template names of its catalogue row;
+// `build(name, left)` makes one. A kind without a catalogue row has no field item (the start-up
+// check names it).
+template <class Build>
+void RegisterSides(TemplateRegistry& templates, const char* item, Build build) {
+    const ItemRow* row = FindItemRow(item);
+    if (!row) return;
+    for (bool left : {true, false}) {
+        std::string name = left ? row->leftName : row->rightName;
+        templates.Register(name, [=] { return build(name, left); });
+    }
 }
 
-GameObject* Rifle(bool left) {
-    GameObject* go = Item(left ? "Rifle_L" : "Rifle_R", RifleSprite(), kRifleOrder, {3.0f, 0.7f},
-                          {0.6f, 0.1f}, true);
-    go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
-    auto* m = go->AddComponent<RangedManager>();
-    m->itemTypeRanged = RangedType::Rifle;
-    auto* gun = go->AddComponent<Gun2D>();
-    gun->RangGun = m;
-    gun->time = 0.3f;
-    GameObject* flash = GameObject::Create("flash");
-    flash->transform()->SetParent(go->transform(), false);
-    flash->transform()->SetLocalPosition({2.2f, 0.25f, 0.0f});
-    auto* sr = flash->AddComponent<SpriteRenderer>();
-    sr->sprite = FlashSprite();
-    sr->sortingOrder = kRifleOrder + 1;
-    flash->SetActive(false);
-    gun->effect = flash;
-    return go;
+// ---- the generic builder of each family ----
+
+void Item(TemplateRegistry& templates, const BladeItem& spec) {
+    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+        const StabbingKind& row = Kind(spec.kind);
+        GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
+        go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
+        auto* m = go->AddComponent<StabbingManager>();
+        m->itemTypeStabbing = spec.kind;
+        m->damge_Min = row.damage.min;
+        m->damge_Max = row.damage.max;
+        m->force = row.force;
+        m->isLeft = left;
+        return go;
+    });
 }
 
-GameObject* WoodenShield(bool left) {
-    GameObject* go = Item(left ? "shield_Wooden_L" : "shield_Wooden_R", WoodenShieldSprite(),
-                          kShieldOrder, {1.4f, 1.8f}, {0.0f, 0.0f}, true);
-    go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
-    auto* m = go->AddComponent<ShieldManager>();
-    m->item = ShieldType::Shield_Wooden;
-    m->healthy = 300;
-    return go;
+void Item(TemplateRegistry& templates, const GunItem& spec) {
+    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+        GameObject* go = FieldObject(name, spec.look, kRifleOrder, true);
+        go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
+        auto* m = go->AddComponent<RangedManager>();
+        m->itemTypeRanged = spec.kind;
+        auto* gun = go->AddComponent<Gun2D>();
+        gun->RangGun = m;
+        gun->time = Kind(spec.kind).fireTime;
+        GameObject* flash = GameObject::Create("flash");
+        flash->transform()->SetParent(go->transform(), false);
+        flash->transform()->SetLocalPosition(spec.muzzle);
+        auto* sr = flash->AddComponent<SpriteRenderer>();
+        sr->sprite = FlashSprite();
+        sr->sortingOrder = kRifleOrder + 1;
+        flash->SetActive(false);
+        gun->effect = flash;
+        return go;
+    });
 }
+
+void Item(TemplateRegistry& templates, const ShieldItem& spec) {
+    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+        GameObject* go = FieldObject(name, spec.look, kShieldOrder, true);
+        go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
+        auto* m = go->AddComponent<ShieldManager>();
+        m->item = spec.kind;
+        m->healthy = Kind(spec.kind).health;
+        return go;
+    });
+}
+
+// The worn copy of a shield has no body of its own: it rides on the forearm's. The armour
+// pieces' builder registers the drawn ones first; this one stands in where it did not.
+void Held(TemplateRegistry& templates, const ShieldItem& spec) {
+    const std::string name = EquipmentBuilder::TemplateName(Kind(spec.kind).worn);
+    if (templates.Has(name)) return;
+    templates.Register(name,
+                       [spec, name] { return FieldObject(name, spec.look, kShieldOrder, false); });
+}
+
+// Pets and machines get their own Item(spec) here as their families are built.
 
 }  // namespace
 
 void ItemTemplates::Register(TemplateRegistry& templates) {
-    for (bool left : {true, false}) {
-        templates.Register(left ? "sword_L" : "sword_R", [left] { return Sword(left); });
-        templates.Register(left ? "Rifle_L" : "Rifle_R", [left] { return Rifle(left); });
-        templates.Register(left ? "shield_Wooden_L" : "shield_Wooden_R",
-                           [left] { return WoodenShield(left); });
-    }
-    // The worn copy has no body of its own: it rides on the forearm's.
-    if (!templates.Has(kWornWoodenShield))
-        templates.Register(kWornWoodenShield, [] {
-            return Item(kWornWoodenShield, WoodenShieldSprite(), kShieldOrder, {1.4f, 1.8f},
-                        {0.0f, 0.0f}, false);
-        });
+    const ShieldItem woodenShield{ShieldType::Shield_Wooden,
+                                  {WoodenShieldSprite, {1.4f, 1.8f}, {0.0f, 0.0f}}};
+    Item(templates, BladeItem{StabbingType::Sword, {SwordSprite, {2.6f, 0.5f}, {1.1f, 0.0f}}});
+    Item(templates,
+         GunItem{RangedType::Rifle, {RifleSprite, {3.0f, 0.7f}, {0.6f, 0.1f}}, {2.2f, 0.25f, 0}});
+    Item(templates, woodenShield);
+    Held(templates, woodenShield);
 }
 
 }  // namespace rf

@@ -25,6 +25,7 @@ enum class ArmorType : std::int32_t {
     DocterArmor = 15,
     SwatArmor = 16,
     SatanArmor = 17,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

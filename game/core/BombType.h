@@ -8,6 +8,7 @@ namespace rf {
 enum class BombType : std::int32_t {
     Bomb = 0,
     LazeBomb = 1,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

@@ -18,6 +18,7 @@ enum class MachineType : std::int32_t {
     Terminator = 8,
     Drone = 9,
     RobotBom = 10,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

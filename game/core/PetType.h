@@ -25,6 +25,7 @@ enum class PetType : std::int32_t {
     Kamikaze = 14,
     Fish = 15,
     Bee = 16,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

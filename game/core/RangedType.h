@@ -37,6 +37,7 @@ enum class RangedType : std::int32_t {
     CandyGun = 27,
     Click = 28,
     Firework = 29,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

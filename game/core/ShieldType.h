@@ -13,6 +13,7 @@ enum class ShieldType : std::int32_t {
     Shield_Roman = 4,
     Shield_Wooden = 5,
     Shield_Tactical = 6,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

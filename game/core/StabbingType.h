@@ -34,6 +34,7 @@ enum class StabbingType : std::int32_t {
     RedCrow = 24,
     Guitar = 25,
     Gloves = 26,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

@@ -13,6 +13,7 @@ enum class XMenType : std::int32_t {
     TeslaHelmet = 4,
     pumpkin = 5,
     Predator = 6,
+    Count  // the number of kinds, not a kind
 };
 
 }  // namespace rf

@@ -16,18 +16,6 @@
 namespace rf {
 namespace {
 
-// The walk-clip speed an armour sets, by body kind: android, bamboo, then ragdoll, bone or
-// boss; a fighter of none of them keeps its speed.
-void WalkClipSpeed(CharacterController& f, float android, float bambo, float ragdoll) {
-    if (f.isAndroid) {
-        f.speedAnim = android;
-    } else if (f.isBambo) {
-        f.speedAnim = bambo;
-    } else if (f.isRagdoll || f.isBone || f.isBoss) {
-        f.speedAnim = ragdoll;
-    }
-}
-
 void SetHingeLimits(Rigidbody2D* part, bool on) {
     if (!part) return;
     if (auto* h = part->GetComponent<HingeJoint2D>()) h->SetUseLimits(on);
@@ -54,14 +42,12 @@ void CharacterController::Pick_Armor(GameObject* item) {
                 break;
             case ArmorType::IronArmor:
                 Armor_Iron(item);
-                WalkClipSpeed(*this, 0.29f, 0.33f, 0.30f);
                 break;
             case ArmorType::LeatherArmor:
                 Armor_Letaher(item);
                 break;
             case ArmorType::SamuraiArmor:
                 Armor_Samurai(item);
-                WalkClipSpeed(*this, 0.30f, 0.34f, 0.31f);
                 break;
             case ArmorType::RomanArmor:
                 Armor_Roman(item);
@@ -71,7 +57,6 @@ void CharacterController::Pick_Armor(GameObject* item) {
                 break;
             case ArmorType::StarArmor:
                 Armor_Star(item);
-                WalkClipSpeed(*this, 0.30f, 0.34f, 0.31f);
                 break;
             case ArmorType::ChinaArmor:
                 Armor_China(item);
@@ -102,8 +87,10 @@ void CharacterController::Pick_Armor(GameObject* item) {
                 break;
             case ArmorType::bookMagic:
             case ArmorType::Broom:
+            case ArmorType::Count:
                 break;  // nothing is worn
         }
+        SetWalkClipSpeed(Kind(manager->item).clip);
     }
     // The item is removed at the end of the frame, so it can still be marked.
     manager->isPicked = true;
@@ -118,6 +105,10 @@ void CharacterController::EndPickUp(bool resetPose, const char* zeroClip) {
     }
     WaitAll();
     OffActionSound();
+}
+
+void CharacterController::SetWalkClipSpeed(const WalkClip& clip) {
+    if (clip.set) SetWalkClipSpeed(clip.android, clip.bambo, clip.ragdoll);
 }
 
 void CharacterController::SetWalkClipSpeed(float android, float bambo, float ragdoll) {

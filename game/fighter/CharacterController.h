@@ -37,6 +37,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/Vector3.h"
 #include "engine/time/Routine.h"
+#include "game/core/Kinds.h"
 #include "game/core/RangedType.h"
 #include "game/fighter/GripRoutine.h"
 #include "game/fighter/WalkRoutine.h"
@@ -363,7 +364,7 @@ class CharacterController : public Behaviour {
     void Spawn_DoubleGun(const Template* t, Vector3 position, GameObject* hand);
     // The pair of guns in place of the picked one (hidden under the fighter): the reach of a
     // pair, and the copies named by `leftHand` and `rightHand` in the forearms.
-    void HoldGunPair(GameObject* item, const Template* Armor::*leftHand,
+    void HoldGunPair(GameObject* item, RangedType kind, const Template* Armor::*leftHand,
                      const Template* Armor::*rightHand);
 
     // ---- pick-ups by a body part's touch ----
@@ -399,6 +400,8 @@ class CharacterController : public Behaviour {
     StabbingManager* HeldStabbing() const;
     // The one-handed ranged kinds that leave the left hand free for a shield.
     static bool ShieldFits(RangedType kind);
+    // The melee kinds that leave no hand for a shield.
+    static bool BlocksShield(const StabbingManager* blade);
 
     static constexpr const char* kStandClip = "stand";
     static constexpr const char* kWalkClip = "walk";
@@ -534,6 +537,8 @@ class CharacterController : public Behaviour {
     // Sets the walk clip's speed by the body kind: android, bamboo, then ragdoll, bone or boss;
     // a fighter of none keeps its speed.
     void SetWalkClipSpeed(float android, float bambo, float ragdoll);
+    // The speeds a kind's row gives, when it gives any.
+    void SetWalkClipSpeed(const WalkClip& clip);
     // The walk clip's speed a fighter of its kind starts with.
     void ResetWalkClipSpeed();
     // Moves the fighter to the other side (the two conversions).

@@ -69,6 +69,8 @@ void CharacterController::Pick_Xmen(GameObject* item) {
         case XMenType::Predator:
             Predato_Blast(item);
             break;
+        case XMenType::Count:
+            break;
     }
     manager->isPicked = true;
     // Out of battle the standing clip plays on and the walk clip is held at 0.
@@ -88,6 +90,8 @@ void CharacterController::Pick_Bomb(GameObject* item) {
             break;
         case BombType::LazeBomb:
             LazeBom(item);
+            break;
+        case BombType::Count:
             break;
     }
     manager->isPicked = true;

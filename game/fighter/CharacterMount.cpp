@@ -53,8 +53,7 @@ void RigidTorso(CharacterController& f, bool rigid) {
     }
 }
 bool Rideable(PetType t) {
-    return t == PetType::Horse || t == PetType::Elephants || t == PetType::Car ||
-           t == PetType::Reindeer || t == PetType::Camel || t == PetType::Ducati;
+    return Kind(t).ridden;
 }
 void MoveTo(Rigidbody2D* part, const Transform* where) {
     if (part && where) part->transform()->SetPosition(where->position());

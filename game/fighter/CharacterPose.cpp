@@ -7,6 +7,7 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
+#include "game/core/Kinds.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/CharacterController.h"
 #include "game/items/RangedManager.h"
@@ -37,34 +38,10 @@ void ReleaseFromHands(GameObject* weapon, Rigidbody2D* left, Rigidbody2D* right)
 
 // The grip mode a ranged kind is refitted with: 1 two hands, 2 one hand, 0 none.
 int GripMode(RangedType kind) {
-    switch (kind) {
-        case RangedType::Cross:
-        case RangedType::Machine:
-        case RangedType::CandyGun:
-        case RangedType::Milkor:
-        case RangedType::Rifle:
-        case RangedType::Rocket:
-        case RangedType::bzk:
-        case RangedType::Firework:
-        case RangedType::Sniper:
-        case RangedType::Tesla:
-        case RangedType::Magic:
-        case RangedType::Sonic:
-        case RangedType::XM25:
-        case RangedType::Shotgun:
-        case RangedType::ShotgunAuto:
-        case RangedType::Flame:
+    switch (Kind(kind).hold) {
+        case RangedHold::TwoHands:
             return 1;
-        case RangedType::Stone:
-        case RangedType::Ninja:
-        case RangedType::Javalin:
-        case RangedType::grenade:
-        case RangedType::molotov:
-        case RangedType::hatche:
-        case RangedType::Click:
-        case RangedType::Bow:
-        case RangedType::revoler:
-        case RangedType::Piston:
+        case RangedHold::OneHand:
             return 2;
         default:
             return 0;
@@ -165,9 +142,10 @@ void CharacterController::ResetFace_Weapon() {
         ReleaseFromHands(weapon, LowerHandLeft.get(), LowerHandRight.get());
         StabbingManager* m = weapon->GetComponent<StabbingManager>();
         if (!m) return;
-        if (m->itemTypeStabbing == StabbingType::ChainSaw) {
+        const MeleeHold hold = Kind(m->itemTypeStabbing).hold;
+        if (hold == MeleeHold::TwoHands) {
             GrapStabbing_Point(false, weapon);
-        } else if (m->itemTypeStabbing != StabbingType::Point_2) {
+        } else if (hold != MeleeHold::None) {
             GrapStabbing_Point(true, weapon);
         }
         return;

@@ -137,19 +137,14 @@ const EquipmentKind kBomb{&CharacterController::listBomb,
                           &CharacterController::WaitBomb_L,
                           &CharacterController::WaitBomb_R};
 
-// The melee kinds that leave no hand for a shield, and the ranged kinds that do.
-bool BlocksShield(const StabbingManager* m) {
-    return m && (m->itemTypeStabbing == StabbingType::ChainSaw ||
-                 m->itemTypeStabbing == StabbingType::Blade ||
-                 m->itemTypeStabbing == StabbingType::Dual_Sword);
-}
-
 }  // namespace
 
 bool CharacterController::ShieldFits(RangedType k) {
-    return k == RangedType::Piston || k == RangedType::Stone || k == RangedType::Click ||
-           k == RangedType::revoler || k == RangedType::Ninja || k == RangedType::grenade ||
-           k == RangedType::molotov || k == RangedType::Javalin || k == RangedType::hatche;
+    return Kind(k).besideShield;
+}
+
+bool CharacterController::BlocksShield(const StabbingManager* m) {
+    return m && Kind(m->itemTypeStabbing).blocksShield;
 }
 
 // ---- timers ----

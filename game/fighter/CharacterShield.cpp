@@ -1,6 +1,8 @@
 // Taking a shield: the fit with the weapon in hand, the shield routine of each kind and the
 // worn copy on the raised left forearm.
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Tags.h"
 #include "engine/core/Template.h"
@@ -23,21 +25,13 @@ constexpr float kShieldArm = 90.0f;
 constexpr float kShieldBelow = 1.0f;
 constexpr float kShieldArmMass = 0.2f;
 
-struct ShieldRow {
-    void (CharacterController::*routine)(GameObject*);
-    bool setClip;
-    float android, bambo, ragdoll;
-};
-
-// By ShieldType value.
-const ShieldRow kShields[] = {
-    {&CharacterController::Shield_Iron, true, 0.29f, 0.33f, 0.30f},
-    {&CharacterController::Shield_Magic, false, 0, 0, 0},
-    {&CharacterController::Shield_Police, true, 0.30f, 0.34f, 0.31f},
-    {&CharacterController::Shield_Power, true, 0.30f, 0.34f, 0.31f},
-    {&CharacterController::Shield_Roman, true, 0.31f, 0.35f, 0.32f},
-    {&CharacterController::Shield_Wooden, false, 0, 0, 0},
-    {&CharacterController::Shield_Tactial, false, 0, 0, 0},
+// The shield routine of each kind, by ShieldType value.
+using ShieldRoutine = void (CharacterController::*)(GameObject*);
+constexpr std::array<ShieldRoutine, static_cast<std::size_t>(ShieldType::Count)> kShieldRoutines = {
+    &CharacterController::Shield_Iron,    &CharacterController::Shield_Magic,
+    &CharacterController::Shield_Police,  &CharacterController::Shield_Power,
+    &CharacterController::Shield_Roman,   &CharacterController::Shield_Wooden,
+    &CharacterController::Shield_Tactial,
 };
 
 }  // namespace
@@ -45,21 +39,14 @@ const ShieldRow kShields[] = {
 void CharacterController::Pick_Shield(GameObject* item) {
     if (isBoss || !item) return;
     if (RangedManager* gun = HeldRanged(); gun && !ShieldFits(gun->itemTypeRanged)) return;
-    if (StabbingManager* blade = HeldStabbing()) {
-        StabbingType k = blade->itemTypeStabbing;
-        if (k == StabbingType::ChainSaw || k == StabbingType::Blade ||
-            k == StabbingType::Dual_Sword)
-            return;
-    }
+    if (BlocksShield(HeldStabbing())) return;
     if (isShield) return;
     ShieldManager* m = item->GetComponent<ShieldManager>();
     if (!m) return;
-    const int k = static_cast<int>(m->item);
-    if (k < 0 || k >= static_cast<int>(std::size(kShields))) return;
+    if (!IsKind(m->item)) return;
     FighterSounds::ItemUser();
-    const ShieldRow& row = kShields[k];
-    (this->*row.routine)(item);
-    if (row.setClip) SetWalkClipSpeed(row.android, row.bambo, row.ragdoll);
+    (this->*kShieldRoutines[static_cast<std::size_t>(m->item)])(item);
+    SetWalkClipSpeed(Kind(m->item).clip);
     m->isPicked = true;
     EndPickUp();
     isShield = true;

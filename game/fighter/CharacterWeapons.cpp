@@ -13,6 +13,7 @@
 #include "engine/render/Animator.h"
 #include "game/core/DataArmor.h"
 #include "game/core/GameLayers.h"
+#include "game/core/Kinds.h"
 #include "game/fighter/CharacterController.h"
 #include "game/fighter/FighterSounds.h"
 #include "game/items/RangedManager.h"
@@ -23,108 +24,10 @@ namespace rf {
 namespace {
 
 constexpr float kHeldGunGravity = 0.5f;
-constexpr float kPairReach = 70.0f;
 constexpr int kPistolRefits = 7;
 constexpr float kCopyOffset = 0.5f;
 constexpr float kGloveOffset = 1.5f;
 constexpr float kLightArm = 0.8f;
-
-// Walk-clip speeds by body kind: android, bamboo, ragdoll / bone / boss; none is no change.
-struct ClipSpeeds {
-    bool set = false;
-    float android = 0, bambo = 0, ragdoll = 0;
-};
-constexpr ClipSpeeds Clip(float a, float b, float r) {
-    return {true, a, b, r};
-}
-constexpr ClipSpeeds kSame{};
-
-enum class RangedSetUp { TwoHands, OneHand, BookMagic, M1991, M249, Prisma };
-enum class RangedExtra { None, Weightless, Light, Gravity1, Pistol };
-
-struct RangedRow {
-    float limitX2;
-    RangedSetUp setUp;
-    ClipSpeeds clip;
-    RangedExtra extra;
-};
-
-// By RangedType value.
-constexpr std::array<RangedRow, 30> kRanged = {{
-    {25, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},       // Cross
-    {30, RangedSetUp::OneHand, kSame, RangedExtra::None},                            // Bow
-    {15, RangedSetUp::TwoHands, Clip(0.28f, 0.32f, 0.29f), RangedExtra::None},       // Flame
-    {30, RangedSetUp::OneHand, kSame, RangedExtra::Weightless},                      // Javalin
-    {25, RangedSetUp::TwoHands, Clip(0.30f, 0.34f, 0.31f), RangedExtra::None},       // Machine
-    {40, RangedSetUp::TwoHands, kSame, RangedExtra::None},                           // Magic
-    {20, RangedSetUp::OneHand, kSame, RangedExtra::Light},                           // Ninja
-    {15, RangedSetUp::OneHand, kSame, RangedExtra::Pistol},                          // Piston
-    {20, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},       // Rifle
-    {27, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},       // Rocket
-    {27, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},       // Shotgun
-    {30, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},       // Sniper
-    {25, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::Gravity1},   // Sonic
-    {20, RangedSetUp::OneHand, kSame, RangedExtra::Gravity1},                        // Stone
-    {20, RangedSetUp::TwoHands, kSame, RangedExtra::None},                           // Tesla
-    {25, RangedSetUp::TwoHands, Clip(0.31f, 0.35f, 0.32f), RangedExtra::None},       // XM25
-    {27, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},       // ShotgunAuto
-    {100, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},      // bzk
-    {30, RangedSetUp::OneHand, kSame, RangedExtra::Weightless},                      // hatche
-    {20, RangedSetUp::OneHand, kSame, RangedExtra::Light},                           // grenade
-    {20, RangedSetUp::OneHand, kSame, RangedExtra::Light},                           // molotov
-    {10, RangedSetUp::BookMagic, kSame, RangedExtra::None},                          // bookMagic
-    {15, RangedSetUp::OneHand, kSame, RangedExtra::Pistol},                          // revoler
-    {25, RangedSetUp::TwoHands, Clip(0.30f, 0.34f, 0.31f), RangedExtra::None},       // Milkor
-    {kPairReach, RangedSetUp::M1991, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},  // M1911
-    {kPairReach, RangedSetUp::M249, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},   // M249
-    {10, RangedSetUp::Prisma, kSame, RangedExtra::None},                             // Prisma
-    {25, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},       // CandyGun
-    {15, RangedSetUp::OneHand, kSame, RangedExtra::Pistol},                          // Click
-    {100, RangedSetUp::TwoHands, Clip(0.32f, 0.36f, 0.33f), RangedExtra::None},      // Firework
-}};
-
-enum class Holding { None, OneHand, TwoHands, War, Wood, Blade, Ruyi, Gloves };
-
-struct MeleeRow {
-    float gravity;  // < 0: unchanged
-    float armMass;  // < 0: unchanged
-    float limitX1;
-    float speedStabbing;
-    Holding holding;
-    ClipSpeeds clip;
-};
-constexpr float kKeep = -1.0f;
-
-// By StabbingType value.
-constexpr std::array<MeleeRow, 27> kMelee = {{
-    {kKeep, kKeep, kKeep, kKeep, Holding::None, kSame},                     // Point_2
-    {1, kLightArm, 7, 0.9f, Holding::OneHand, Clip(0.32f, 0.36f, 0.33f)},   // Woonden
-    {kKeep, 0.9f, 10, 2.35f, Holding::OneHand, Clip(0.32f, 0.36f, 0.33f)},  // Arbiter
-    {1, kLightArm, 7, 1.65f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},  // Axe
-    {0.5f, kKeep, 13, 1.6f, Holding::OneHand, Clip(0.29f, 0.33f, 0.30f)},   // Cerberus
-    {1, kLightArm, 7, 0.9f, Holding::War, Clip(0.33f, 0.37f, 0.34f)},       // ChainSword
-    {1, kLightArm, 6, 2.1f, Holding::TwoHands, Clip(0.28f, 0.32f, 0.29f)},  // ChainSaw
-    {1, kLightArm, 8, 2, Holding::OneHand, Clip(0.32f, 0.36f, 0.33f)},      // Hammer
-    {1, kLightArm, 3, 0.6f, Holding::OneHand, Clip(0.34f, 0.38f, 0.35f)},   // Knife
-    {1, kLightArm, 7, 1.25f, Holding::OneHand, Clip(0.33f, 0.37f, 0.34f)},  // LightBlue
-    {1, kLightArm, 7, 1.25f, Holding::OneHand, Clip(0.33f, 0.37f, 0.34f)},  // LightRed
-    {1, kKeep, 8, 1.8f, Holding::OneHand, Clip(0.32f, 0.36f, 0.33f)},       // Mace
-    {1, kLightArm, 7, 1.35f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},  // Pike
-    {1, kLightArm, 7, 1.1f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},   // PowerPan
-    {1, kLightArm, 4, 1.5f, Holding::OneHand, Clip(0.34f, 0.38f, 0.35f)},   // Scissor
-    {1, kLightArm, 7, 1.35f, Holding::OneHand, Clip(0.32f, 0.36f, 0.33f)},  // Shovel
-    {1, kLightArm, 8, 1.95f, Holding::OneHand, Clip(0.29f, 0.33f, 0.30f)},  // Stormbreaker
-    {1, kLightArm, 7, 1, Holding::OneHand, Clip(0.34f, 0.38f, 0.35f)},      // Sword
-    {1, kLightArm, 7, 1, Holding::Wood, Clip(0.34f, 0.38f, 0.35f)},         // Dual_Sword
-    {1, kLightArm, 7, 1, Holding::Ruyi, Clip(0.34f, 0.38f, 0.35f)},         // Ruyi
-    {1, kLightArm, 7, 1.65f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},  // Pollase
-    {1, kLightArm, 7, 1.65f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},  // ICE
-    {1, kLightArm, 7, 1, Holding::Blade, Clip(0.34f, 0.38f, 0.35f)},        // Blade
-    {1, kLightArm, 7, 1.65f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},  // Yamato
-    {1, kLightArm, 7, 1.65f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},  // RedCrow
-    {1, kLightArm, 7, 1.1f, Holding::OneHand, Clip(0.31f, 0.35f, 0.32f)},   // Guitar
-    {1, kLightArm, 7, 1, Holding::Gloves, Clip(0.34f, 0.38f, 0.35f)},       // Gloves
-}};
 
 void SetGravity(GameObject* item, float scale) {
     if (auto* rb = item->GetComponent<Rigidbody2D>()) rb->SetGravityScale(scale);
@@ -143,62 +46,56 @@ void CharacterController::Pick_Ranged(GameObject* item) {
     if (isBoss || !item) return;
     RangedManager* m = item->GetComponent<RangedManager>();
     if (!m) return;
-    const RangedType kind = m->itemTypeRanged;
-    const int k = static_cast<int>(kind);
-    if (k < 0 || k >= static_cast<int>(kRanged.size())) return;
-    if (isShield &&
-        !(kind == RangedType::Piston || kind == RangedType::revoler || kind == RangedType::Click ||
-          kind == RangedType::Javalin || kind == RangedType::Ninja || kind == RangedType::Stone ||
-          kind == RangedType::hatche || kind == RangedType::grenade || kind == RangedType::molotov))
-        return;
+    if (!IsKind(m->itemTypeRanged)) return;
+    const RangedKind& row = Kind(m->itemTypeRanged);
+    if (isShield && !row.besideShield) return;
     isRanger = true;
     if (isWeapon) return;
     FighterSounds::ItemUser();
     ranged = item;
     SetGravity(item, kHeldGunGravity);
 
-    const RangedRow& row = kRanged[k];
-    limitX2 = row.limitX2;
-    switch (row.extra) {
-        case RangedExtra::Weightless:
+    limitX2 = row.reach;
+    switch (row.weight) {
+        case RangedWeight::Weightless:
             SetGravity(item, 0.0f);
             if (auto* box = item->GetComponent<BoxCollider2D>()) box->SetEnabled(false);
             break;
-        case RangedExtra::Light:
+        case RangedWeight::Light:
             if (UpHandRight) UpHandRight->SetMass(kLightArm);
             if (LowerHandRight) LowerHandRight->SetMass(kLightArm);
             SetGravity(item, 1.0f);
             break;
-        case RangedExtra::Gravity1:
+        case RangedWeight::Falls:
             SetGravity(item, 1.0f);
             break;
         default:
             break;
     }
-    switch (row.setUp) {
-        case RangedSetUp::TwoHands:
+    switch (row.hold) {
+        case RangedHold::TwoHands:
             GrapRanged_Point(1, item);
             break;
-        case RangedSetUp::OneHand:
+        case RangedHold::OneHand:
             GrapRanged_Point(2, item);
             break;
-        case RangedSetUp::BookMagic:
+        case RangedHold::BookMagic:
             Rang_BookMagic(item);
             break;
-        case RangedSetUp::M1991:
+        case RangedHold::M1991:
             Rang_M1991(item);
             break;
-        case RangedSetUp::M249:
+        case RangedHold::M249:
             Rang_M249(item);
             break;
-        case RangedSetUp::Prisma:
+        case RangedHold::Prisma:
             Rang_Prisma(item);
             break;
     }
-    if (row.extra == RangedExtra::Pistol)
+    if (row.weight == RangedWeight::Pistol)
         for (int n = 0; n < kPistolRefits; ++n)
             ResetFace_Weapon();
-    if (row.clip.set) SetWalkClipSpeed(row.clip.android, row.clip.bambo, row.clip.ragdoll);
+    SetWalkClipSpeed(row.clip);
     m->isPicked = true;
     EndPickUp();
     isWeapon = true;
@@ -391,13 +288,14 @@ void CharacterController::Rang_BookMagic(GameObject* item) {
     isRanger = true;
 }
 
-void CharacterController::HoldGunPair(GameObject* item, const Template* Armor::*leftHand,
+void CharacterController::HoldGunPair(GameObject* item, RangedType kind,
+                                      const Template* Armor::*leftHand,
                                       const Template* Armor::*rightHand) {
     if (item) {
         item->SetActive(false);
         item->transform()->SetParent(transform(), true);
     }
-    limitX2 = kPairReach;
+    limitX2 = Kind(kind).reach;
     isDouble = true;
     if (!dataArmor) return;
     const Armor& a = dataArmor->data;
@@ -410,12 +308,12 @@ void CharacterController::HoldGunPair(GameObject* item, const Template* Armor::*
 }
 
 void CharacterController::Rang_M1991(GameObject* item) {
-    HoldGunPair(item, isPlayer_Left ? &Armor::m1911_R : &Armor::m1911_R1,
+    HoldGunPair(item, RangedType::M1911, isPlayer_Left ? &Armor::m1911_R : &Armor::m1911_R1,
                 isPlayer_Left ? &Armor::m1911_L : &Armor::m1911_R2);
 }
 
 void CharacterController::Rang_M249(GameObject* item) {
-    HoldGunPair(item, isPlayer_Left ? &Armor::m249_L1 : &Armor::m249_R1,
+    HoldGunPair(item, RangedType::M249, isPlayer_Left ? &Armor::m249_L1 : &Armor::m249_R1,
                 isPlayer_Left ? &Armor::m249_L2 : &Armor::m249_R2);
 }
 
@@ -434,49 +332,47 @@ void CharacterController::Pick_Stabbing(GameObject* item) {
     if (isBoss || isWeapon || !item) return;
     StabbingManager* m = item->GetComponent<StabbingManager>();
     if (!m) return;
-    const int k = static_cast<int>(m->itemTypeStabbing);
-    if (k < 0 || k >= static_cast<int>(kMelee.size())) return;
+    if (!IsKind(m->itemTypeStabbing)) return;
     FighterSounds::ItemUser();
     stabbing = item;
     isStabbing = true;
 
-    const MeleeRow& row = kMelee[k];
+    const StabbingKind& row = Kind(m->itemTypeStabbing);
     if (row.gravity >= 0) SetGravity(item, row.gravity);
-    // The scissors snap with their own animation once held.
-    if (m->itemTypeStabbing == StabbingType::Scissor)
+    if (row.animatedInHand)
         if (auto* clip = item->GetComponent<Animator>()) clip->SetEnabled(true);
     if (row.armMass >= 0) {
         if (UpHandRight) UpHandRight->SetMass(row.armMass);
         if (LowerHandRight) LowerHandRight->SetMass(row.armMass);
     }
-    if (row.limitX1 >= 0) limitX1 = row.limitX1;
-    if (row.speedStabbing >= 0) speed_Stabbing = row.speedStabbing;
-    switch (row.holding) {
-        case Holding::None:
+    if (row.reach >= 0) limitX1 = row.reach;
+    if (row.strikeSpeed >= 0) speed_Stabbing = row.strikeSpeed;
+    switch (row.hold) {
+        case MeleeHold::None:
             break;
-        case Holding::OneHand:
+        case MeleeHold::OneHand:
             GrapStabbing_Point(true, item);
             break;
-        case Holding::TwoHands:
+        case MeleeHold::TwoHands:
             GrapStabbing_Point(false, item);
             break;
-        case Holding::War:
+        case MeleeHold::War:
             Stab_War(item);
             break;
-        case Holding::Wood:
+        case MeleeHold::Wood:
             Stab_Wood(item);
             break;
-        case Holding::Blade:
+        case MeleeHold::Blade:
             Stab_Blade(item);
             break;
-        case Holding::Ruyi:
+        case MeleeHold::Ruyi:
             Stab_Ruyi(item);
             break;
-        case Holding::Gloves:
+        case MeleeHold::Gloves:
             Stab_Gloves(item);
             break;
     }
-    if (row.clip.set) SetWalkClipSpeed(row.clip.android, row.clip.bambo, row.clip.ragdoll);
+    SetWalkClipSpeed(row.clip);
     m->isPicked = true;
     EndPickUp(true);
     isWeapon = true;

@@ -1,0 +1,228 @@
+#include "game/core/Kinds.h"
+
+#include <array>
+#include <cstddef>
+
+namespace rf {
+namespace {
+
+// The tables stand in enum order: row k is kind k.
+template <class Row, std::size_t N>
+constexpr bool InOrder(const std::array<Row, N>& rows) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (static_cast<std::size_t>(rows[k].type) != k) return false;
+    return true;
+}
+
+template <class Row, std::size_t N, class E>
+const Row& At(const std::array<Row, N>& rows, E type) {
+    return IsKind(type) ? rows[static_cast<std::size_t>(type)] : rows[0];
+}
+
+constexpr float kPairReach = 70.0f;
+constexpr float kLightArm = 0.8f;
+constexpr float kKeep = -1.0f;
+constexpr WalkClip kClipGun = Clip(0.32f, 0.36f, 0.33f);
+
+using RT = RangedType;
+using RH = RangedHold;
+using RW = RangedWeight;
+
+// clang-format off
+constexpr std::array<RangedKind, static_cast<std::size_t>(RT::Count)> kRanged = {{
+//   kind             name           catalogue row       reach       hold           weight      walk clip                  shield fire   damage
+    {RT::Cross,       "Cross",       "Rang_Cross",       25,         RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::Bow,         "Bow",         "Rang_Bow",         30,         RH::OneHand,   RW::Held,       kClipSame,                 false, 0,    {}},
+    {RT::Flame,       "Flame",       "Rang_Flame",       15,         RH::TwoHands,  RW::Held,       Clip(0.28f, 0.32f, 0.29f), false, 0,    {}},
+    {RT::Javalin,     "Javalin",     "Rang_Javalin",     30,         RH::OneHand,   RW::Weightless, kClipSame,                 true,  0,    {}},
+    {RT::Machine,     "Machine",     "Rang_Machine",     25,         RH::TwoHands,  RW::Held,       Clip(0.30f, 0.34f, 0.31f), false, 0,    {}},
+    {RT::Magic,       "Magic",       "Rang_Magic",       40,         RH::TwoHands,  RW::Held,       kClipSame,                 false, 0,    {}},
+    {RT::Ninja,       "Ninja",       "Rang_Ninja",       20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  0,    {}},
+    {RT::Piston,      "Piston",      "Rang_Pistol",      15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  0,    {}},
+    {RT::Rifle,       "Rifle",       "Rang_Rifle",       20,         RH::TwoHands,  RW::Held,       kClipGun,                  false, 0.3f, {}},
+    {RT::Rocket,      "Rocket",      "Rang_Rocket",      27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::Shotgun,     "Shotgun",     "Rang_Shotgun",     27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::Sniper,      "Sniper",      "Rang_Sniper",      30,         RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::Sonic,       "Sonic",       "Rang_Sonic",       25,         RH::TwoHands,  RW::Falls,      kClipGun,                  false, 0,    {}},
+    {RT::Stone,       "Stone",       "Rang_Stone",       20,         RH::OneHand,   RW::Falls,      kClipSame,                 true,  0,    {}},
+    {RT::Tesla,       "Tesla",       "Rang_Tesla",       20,         RH::TwoHands,  RW::Held,       kClipSame,                 false, 0,    {}},
+    {RT::XM25,        "XM25",        "Rang_XM25",        25,         RH::TwoHands,  RW::Held,       Clip(0.31f, 0.35f, 0.32f), false, 0,    {}},
+    {RT::ShotgunAuto, "ShotgunAuto", "Rang_ShotgunAuto", 27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::bzk,         "bzk",         "Rang_BZK",         100,        RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::hatche,      "hatche",      "Rang_Hatchet",     30,         RH::OneHand,   RW::Weightless, kClipSame,                 true,  0,    {}},
+    {RT::grenade,     "grenade",     "A_Grenade",        20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  0,    {}},
+    {RT::molotov,     "molotov",     "A_Moloto",         20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  0,    {}},
+    {RT::bookMagic,   "bookMagic",   "Rang_BookMagic",   10,         RH::BookMagic, RW::Held,       kClipSame,                 false, 0,    {}},
+    {RT::revoler,     "revoler",     "Rang_Revoler",     15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  0,    {}},
+    {RT::Milkor,      "Milkor",      "Rang_Milkor",      25,         RH::TwoHands,  RW::Held,       Clip(0.30f, 0.34f, 0.31f), false, 0,    {}},
+    {RT::M1911,       "M1911",       "Rang_M1911",       kPairReach, RH::M1991,     RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::M249,        "M249",        "Rang_M249",        kPairReach, RH::M249,      RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::Prisma,      "Prisma",      "Rang_Prisma",      10,         RH::Prisma,    RW::Held,       kClipSame,                 false, 0,    {}},
+    {RT::CandyGun,    "CandyGun",    "Rang_CandyGun",    25,         RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+    {RT::Click,       "Click",       "Rang_Click",       15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  0,    {}},
+    {RT::Firework,    "Firework",    "Rang_Firework",    100,        RH::TwoHands,  RW::Held,       kClipGun,                  false, 0,    {}},
+}};
+static_assert(kRanged.size() == static_cast<std::size_t>(RT::Count) && InOrder(kRanged));
+
+using ST = StabbingType;
+using MH = MeleeHold;
+
+constexpr std::array<StabbingKind, static_cast<std::size_t>(ST::Count)> kStabbing = {{
+//   kind              name            catalogue row        gravity arm mass   reach  speed  hold          walk clip                  no shield anim   damage    force
+    {ST::Point_2,      "Point_2",      "",                  kKeep,  kKeep,     kKeep, kKeep, MH::None,     kClipSame,                 false,    false, {},       0},
+    {ST::Woonden,      "Woonden",      "Stab_Woon",         1,      kLightArm, 7,     0.9f,  MH::OneHand,  Clip(0.32f, 0.36f, 0.33f), false,    false, {},       0},
+    {ST::Arbiter,      "Arbiter",      "Stab_Arbiter",      kKeep,  0.9f,      10,    2.35f, MH::OneHand,  Clip(0.32f, 0.36f, 0.33f), false,    false, {},       0},
+    {ST::Axe,          "Axe",          "Stab_Axe",          1,      kLightArm, 7,     1.65f, MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::Cerberus,     "Cerberus",     "Stab_Cerberus",     0.5f,   kKeep,     13,    1.6f,  MH::OneHand,  Clip(0.29f, 0.33f, 0.30f), false,    false, {},       0},
+    {ST::ChainSword,   "ChainSword",   "Stab_ChainSword",   1,      kLightArm, 7,     0.9f,  MH::War,      Clip(0.33f, 0.37f, 0.34f), false,    false, {},       0},
+    {ST::ChainSaw,     "ChainSaw",     "Stab_ChainSaw",     1,      kLightArm, 6,     2.1f,  MH::TwoHands, Clip(0.28f, 0.32f, 0.29f), true,     false, {},       0},
+    {ST::Hammer,       "Hammer",       "Stab_Hammer",       1,      kLightArm, 8,     2,     MH::OneHand,  Clip(0.32f, 0.36f, 0.33f), false,    false, {},       0},
+    {ST::Knife,        "Knife",        "Stab_Knife",        1,      kLightArm, 3,     0.6f,  MH::OneHand,  Clip(0.34f, 0.38f, 0.35f), false,    false, {},       0},
+    {ST::LightBlue,    "LightBlue",    "Stab_LightBlue",    1,      kLightArm, 7,     1.25f, MH::OneHand,  Clip(0.33f, 0.37f, 0.34f), false,    false, {},       0},
+    {ST::LightRed,     "LightRed",     "Stab_LightRed",     1,      kLightArm, 7,     1.25f, MH::OneHand,  Clip(0.33f, 0.37f, 0.34f), false,    false, {},       0},
+    {ST::Mace,         "Mace",         "Stab_Mace",         1,      kKeep,     8,     1.8f,  MH::OneHand,  Clip(0.32f, 0.36f, 0.33f), false,    false, {},       0},
+    {ST::Pike,         "Pike",         "Stab_Pike",         1,      kLightArm, 7,     1.35f, MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::PowerPan,     "PowerPan",     "Stab_PowerPan",     1,      kLightArm, 7,     1.1f,  MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::Scissor,      "Scissor",      "Stab_Scissors",     1,      kLightArm, 4,     1.5f,  MH::OneHand,  Clip(0.34f, 0.38f, 0.35f), false,    true,  {},       0},
+    {ST::Shovel,       "Shovel",       "Stab_Shovel",       1,      kLightArm, 7,     1.35f, MH::OneHand,  Clip(0.32f, 0.36f, 0.33f), false,    false, {},       0},
+    {ST::Stormbreaker, "Stormbreaker", "Stab_Stormbreaker", 1,      kLightArm, 8,     1.95f, MH::OneHand,  Clip(0.29f, 0.33f, 0.30f), false,    false, {},       0},
+    {ST::Sword,        "Sword",        "Stab_Sword",        1,      kLightArm, 7,     1,     MH::OneHand,  Clip(0.34f, 0.38f, 0.35f), false,    false, {60, 100}, 3000},
+    {ST::Dual_Sword,   "Dual_Sword",   "Stab_Dual_Sword",   1,      kLightArm, 7,     1,     MH::Wood,     Clip(0.34f, 0.38f, 0.35f), true,     false, {},       0},
+    {ST::Ruyi,         "Ruyi",         "Stab_Ruyi",         1,      kLightArm, 7,     1,     MH::Ruyi,     Clip(0.34f, 0.38f, 0.35f), false,    false, {},       0},
+    {ST::Pollase,      "Pollase",      "Stab_Pollaxe",      1,      kLightArm, 7,     1.65f, MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::ICE,          "ICE",          "Stab_ICE",          1,      kLightArm, 7,     1.65f, MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::Blade,        "Blade",        "Stab_Blade",        1,      kLightArm, 7,     1,     MH::Blade,    Clip(0.34f, 0.38f, 0.35f), true,     false, {},       0},
+    {ST::Yamato,       "Yamato",       "Stab_Yamato",       1,      kLightArm, 7,     1.65f, MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::RedCrow,      "RedCrow",      "Stab_RedCrown",     1,      kLightArm, 7,     1.65f, MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::Guitar,       "Guitar",       "Stab_Guitar",       1,      kLightArm, 7,     1.1f,  MH::OneHand,  Clip(0.31f, 0.35f, 0.32f), false,    false, {},       0},
+    {ST::Gloves,       "Gloves",       "Stab_Gloves",       1,      kLightArm, 7,     1,     MH::Gloves,   Clip(0.34f, 0.38f, 0.35f), false,    false, {},       0},
+}};
+static_assert(kStabbing.size() == static_cast<std::size_t>(ST::Count) && InOrder(kStabbing));
+
+using AT = ArmorType;
+
+constexpr std::array<ArmorKind, static_cast<std::size_t>(AT::Count)> kArmor = {{
+    {AT::MilitaryArmor, "MilitaryArmor", "Armor_Miliki",  kClipSame},
+    {AT::IronArmor,     "IronArmor",     "Armor_Iron",    Clip(0.29f, 0.33f, 0.30f)},
+    {AT::LeatherArmor,  "LeatherArmor",  "Armor_Leather", kClipSame},
+    {AT::SamuraiArmor,  "SamuraiArmor",  "Armor_Samurai", Clip(0.30f, 0.34f, 0.31f)},
+    {AT::RomanArmor,    "RomanArmor",    "Armor_Roman",   kClipSame},
+    {AT::PersidenArmor, "PersidenArmor", "Armor_Persian", kClipSame},
+    {AT::StarArmor,     "StarArmor",     "Armor_Star",    Clip(0.30f, 0.34f, 0.31f)},
+    {AT::ChinaArmor,    "ChinaArmor",    "Armor_China",   kClipSame},
+    {AT::MuskArmor,     "MuskArmor",     "Armor_Musk",    kClipSame},
+    {AT::WWArmor,       "WWArmor",       "Armor_ww",      kClipSame},
+    {AT::JetPack,       "JetPack",       "Armor_JetPack", kClipSame},
+    {AT::bookMagic,     "bookMagic",     "",              kClipSame},
+    {AT::suitArmor,     "suitArmor",     "Armor_Suit",    kClipSame},
+    {AT::DraculaArmor,  "DraculaArmor",  "Armor_Dracula", kClipSame},
+    {AT::Broom,         "Broom",         "Armor_Broom",   kClipSame},
+    {AT::DocterArmor,   "DocterArmor",   "Armor_Docter",  kClipSame},
+    {AT::SwatArmor,     "SwatArmor",     "Armor_Swat",    kClipSame},
+    {AT::SatanArmor,    "SatanArmor",    "Armor_Satan",   kClipSame},
+}};
+static_assert(kArmor.size() == static_cast<std::size_t>(AT::Count) && InOrder(kArmor));
+
+using SH = ShieldType;
+
+constexpr std::array<ShieldKind, static_cast<std::size_t>(SH::Count)> kShield = {{
+//   kind                 name               catalogue row      worn copy          walk clip                  health
+    {SH::Shield_Iron,     "Shield_Iron",     "Shield_Iron",     "shield_Iron",     Clip(0.29f, 0.33f, 0.30f), 0},
+    {SH::Shield_Magic,    "Shield_Magic",    "Shield_Magic",    "shield_Magic",    kClipSame,                 0},
+    {SH::Shield_Police,   "Shield_Police",   "Shield_Police",   "shield_Police",   Clip(0.30f, 0.34f, 0.31f), 0},
+    {SH::Shield_Power,    "Shield_Power",    "Shield_Power",    "shield_Power",    Clip(0.30f, 0.34f, 0.31f), 0},
+    {SH::Shield_Roman,    "Shield_Roman",    "Shield_Roman",    "shield_Roman",    Clip(0.31f, 0.35f, 0.32f), 0},
+    {SH::Shield_Wooden,   "Shield_Wooden",   "Shield_Wooden",   "shield_Wooden",   kClipSame,                 300},
+    {SH::Shield_Tactical, "Shield_Tactical", "Shield_Tactical", "shield_Tactical", kClipSame,                 0},
+}};
+static_assert(kShield.size() == static_cast<std::size_t>(SH::Count) && InOrder(kShield));
+
+using XT = XMenType;
+
+constexpr std::array<GadgetKind, static_cast<std::size_t>(XT::Count)> kGadget = {{
+    {XT::XmenBlast,    "XmenBlast",    "A_XmenBlast"},
+    {XT::CameraBlast,  "CameraBlast",  "A_CameraBlast"},
+    {XT::SpeakerBlast, "SpeakerBlast", "A_SpeakerBlast"},
+    {XT::TVBlast,      "TVBlast",      "A_TVBlast"},
+    {XT::TeslaHelmet,  "TeslaHelmet",  "A_TeslaBlast"},
+    {XT::pumpkin,      "pumpkin",      "A_Pumpkin"},
+    {XT::Predator,     "Predator",     "A_Predator"},
+}};
+static_assert(kGadget.size() == static_cast<std::size_t>(XT::Count) && InOrder(kGadget));
+
+constexpr std::array<BombKind, static_cast<std::size_t>(BombType::Count)> kBomb = {{
+    {BombType::Bomb,     "Bomb",     "A_Bomb"},
+    {BombType::LazeBomb, "LazeBomb", "A_BomLaze"},
+}};
+static_assert(kBomb.size() == static_cast<std::size_t>(BombType::Count) && InOrder(kBomb));
+
+using PT = PetType;
+
+constexpr std::array<PetKind, static_cast<std::size_t>(PT::Count)> kPet = {{
+//   kind           name         catalogue row          ridden
+    {PT::Dragon,    "Dragon",    "Pet_Dragon",          false},
+    {PT::Horse,     "Horse",     "Pet_Horse",           true},
+    {PT::Camel,     "Camel",     "Pet_Camel",           true},
+    {PT::Wolf,      "Wolf",      "Pet_Wolf",            false},
+    {PT::Elephants, "Elephants", "Pet_Elephants",       true},
+    {PT::Saber,     "Saber",     "Pet_Saber",           false},
+    {PT::Eagle,     "Eagle",     "Pet_Eagle",           false},
+    {PT::KingKong,  "KingKong",  "Pet_KingKong",        false},
+    {PT::Toilet_1,  "Toilet_1",  "Pet_ToiletRagdoll",   false},
+    {PT::Toilet_3,  "Toilet_3",  "Pet_Toile_3Ragdoll",  false},
+    {PT::Ducati,    "Ducati",    "Pet_Ducati",          true},
+    {PT::Tiger,     "Tiger",     "Pet_Tiger",           false},
+    {PT::Car,       "Car",       "Pet_Car",             true},
+    {PT::Reindeer,  "Reindeer",  "Pet_Reindeer",        true},
+    {PT::Kamikaze,  "Kamikaze",  "Pet_Kamakize",        false},
+    {PT::Fish,      "Fish",      "Pet_Fish",            false},
+    {PT::Bee,       "Bee",       "Pet_Bee",             false},
+}};
+static_assert(kPet.size() == static_cast<std::size_t>(PT::Count) && InOrder(kPet));
+
+using MT = MachineType;
+
+constexpr std::array<MachineKind, static_cast<std::size_t>(MT::Count)> kMachine = {{
+    {MT::Trap,       "Trap",       "MC_Trap"},
+    {MT::LandMine,   "LandMine",   "MC_Landmine"},
+    {MT::Ballista,   "Ballista",   "MC_Ballisa"},
+    {MT::Trebuchet,  "Trebuchet",  "MC_Trebuechet"},
+    {MT::Canon,      "Canon",      "MC_Canon"},
+    {MT::Hwacha,     "Hwacha",     "MC_Hwacha"},
+    {MT::Panzer,     "Panzer",     "MC_Paner"},
+    {MT::Dragon,     "Dragon",     ""},
+    {MT::Terminator, "Terminator", "MC_Terminator"},
+    {MT::Drone,      "Drone",      "MC_Drone"},
+    {MT::RobotBom,   "RobotBom",   "MC_RobotBom"},
+}};
+static_assert(kMachine.size() == static_cast<std::size_t>(MT::Count) && InOrder(kMachine));
+// clang-format on
+
+}  // namespace
+
+const RangedKind& Kind(RangedType type) {
+    return At(kRanged, type);
+}
+const StabbingKind& Kind(StabbingType type) {
+    return At(kStabbing, type);
+}
+const ArmorKind& Kind(ArmorType type) {
+    return At(kArmor, type);
+}
+const ShieldKind& Kind(ShieldType type) {
+    return At(kShield, type);
+}
+const GadgetKind& Kind(XMenType type) {
+    return At(kGadget, type);
+}
+const BombKind& Kind(BombType type) {
+    return At(kBomb, type);
+}
+const PetKind& Kind(PetType type) {
+    return At(kPet, type);
+}
+const MachineKind& Kind(MachineType type) {
+    return At(kMachine, type);
+}
+
+}  // namespace rf

@@ -1,0 +1,147 @@
+#pragma once
+// One row per kind of every item family, keyed by the family's enum: everything the game knows
+// of a kind that is data rather than code (how a fighter holds it, its reach, the walk-clip
+// speeds it sets, whether it fits beside a shield, its damage, and its catalogue row, which
+// names its drawer tile, icon, texts and field templates). A new kind is a new row here; code
+// that needs a fact reads the row, never a switch of its own.
+//
+// Each table has exactly `Count` rows in enum order (checked at compile time and by
+// CatalogCheck at start).
+
+#include <cstdint>
+
+#include "game/core/ArmorType.h"
+#include "game/core/BombType.h"
+#include "game/core/MachineType.h"
+#include "game/core/PetType.h"
+#include "game/core/RangedType.h"
+#include "game/core/ShieldType.h"
+#include "game/core/StabbingType.h"
+#include "game/core/XMenType.h"
+
+namespace rf {
+
+// The walk-clip speed a piece sets, by body family (android, bamboo, then ragdoll, bone or
+// boss); `set` false leaves the clip as it is.
+struct WalkClip {
+    bool set = false;
+    float android = 0, bambo = 0, ragdoll = 0;
+};
+constexpr WalkClip Clip(float android, float bambo, float ragdoll) {
+    return {true, android, bambo, ragdoll};
+}
+constexpr WalkClip kClipSame{};
+
+// A hit deals min .. max - 1. Both 0: the kind's damage is not given (yet).
+struct DamageRange {
+    int min = 0, max = 0;
+    constexpr bool given() const { return min != 0 || max != 0; }
+};
+
+// ---- ranged weapons ----
+
+// How a fighter holds a ranged kind: in two hands or one (and refits it so on every turn), or
+// one of the kinds carried on the body or as a pair of guns.
+enum class RangedHold { TwoHands, OneHand, BookMagic, M1991, M249, Prisma };
+// What taking the kind does to its weight: nothing, no weight and no box (thrown spears and
+// hatchets), a light throwing arm, full gravity, or the pistols' repeated refit.
+enum class RangedWeight { Held, Weightless, Light, Falls, Pistol };
+
+struct RangedKind {
+    RangedType type;
+    const char* name;  // the kind's own name
+    const char* item;  // its catalogue row (the drawer button method); "" when not placed
+    float reach;       // the fighter's firing reach (limitX2)
+    RangedHold hold;
+    RangedWeight weight;
+    WalkClip clip;
+    bool besideShield;  // a shield can be taken while holding it
+    float fireTime;     // seconds between shots of its gun; 0 while its gun is not built
+    DamageRange damage;
+};
+
+// ---- melee weapons ----
+
+// How a fighter holds a melee kind: not at all, in one or two hands, or as hand copies of the
+// armour record's blades (war axes, wooden swords, twin blades, the ruyi, the gloves).
+enum class MeleeHold { None, OneHand, TwoHands, War, Wood, Blade, Ruyi, Gloves };
+
+struct StabbingKind {
+    StabbingType type;
+    const char* name;
+    const char* item;
+    float gravity;      // the item's gravity once held; < 0 keeps it
+    float armMass;      // the mass of the holding arm's parts; < 0 keeps it
+    float reach;        // the strike reach (limitX1); < 0 keeps it
+    float strikeSpeed;  // speed_Stabbing; < 0 keeps it
+    MeleeHold hold;
+    WalkClip clip;
+    bool blocksShield;    // leaves no hand for a shield
+    bool animatedInHand;  // its own animation runs once held (the scissors' snap)
+    DamageRange damage;
+    int force;  // knock-back of a hit on a body part
+};
+
+// ---- armour, shields, head gadgets, bombs ----
+
+struct ArmorKind {
+    ArmorType type;
+    const char* name;
+    const char* item;
+    WalkClip clip;
+};
+
+struct ShieldKind {
+    ShieldType type;
+    const char* name;
+    const char* item;
+    const char* worn;  // the armour record's field of the copy worn on the forearm
+    WalkClip clip;
+    int health;  // what it adds to every part of the fighter it first touches; 0: not given
+};
+
+struct GadgetKind {
+    XMenType type;
+    const char* name;
+    const char* item;
+};
+
+struct BombKind {
+    BombType type;
+    const char* name;
+    const char* item;
+};
+
+// ---- pets and machines ----
+
+struct PetKind {
+    PetType type;
+    const char* name;
+    const char* item;  // the first of its catalogue rows (the toilets have several)
+    bool ridden;       // a mount a fighter sits on
+};
+
+struct MachineKind {
+    MachineType type;
+    const char* name;
+    const char* item;
+};
+
+// The row of a kind (the first row for a value out of range, which never comes from the tables'
+// own enums).
+const RangedKind& Kind(RangedType type);
+const StabbingKind& Kind(StabbingType type);
+const ArmorKind& Kind(ArmorType type);
+const ShieldKind& Kind(ShieldType type);
+const GadgetKind& Kind(XMenType type);
+const BombKind& Kind(BombType type);
+const PetKind& Kind(PetType type);
+const MachineKind& Kind(MachineType type);
+
+// Whether a stored number names a kind of the family.
+template <class E>
+constexpr bool IsKind(E type) {
+    return static_cast<int>(type) >= 0 && static_cast<int>(type) < static_cast<int>(E::Count);
+}
+
+}  // namespace rf
