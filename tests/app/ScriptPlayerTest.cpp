@@ -161,6 +161,24 @@ TEST_F(ScriptPlayerTest, DragWheelAndKeyGoThroughTheInputQueue) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
 }
 
+// Drags one after the other scroll on, as a mouse's do: each starts where the last one
+// ended or anywhere else.
+TEST_F(ScriptPlayerTest, EveryDragOfAScriptScrolls) {
+    Transform* root = GameObject::Find("Canvas")->transform();
+    RectTransform* view = Box(root, "List", {0, -300}, {200, 200});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content =
+        Element(view->transform(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 600});
+    scroll->SetContent(content);
+    std::string error;
+    ASSERT_EQ(Play("drag 960 150 960 250 0.3\ndrag 960 150 960 250 0.3\n"
+                   "drag 960 250 960 300 0.2\n",
+                   &error),
+              ScriptPlayer::Status::Done)
+        << error;
+    EXPECT_NEAR(content->screenRect().yMax(), 340 + 250, 1e-3f);
+}
+
 TEST_F(ScriptPlayerTest, TapWorldPressesWhereTheMainCameraShowsThePoint) {
     std::string error;
     EXPECT_EQ(Play("tapworld 1 1\n", &error), ScriptPlayer::Status::Failed);
