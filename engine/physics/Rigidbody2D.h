@@ -50,9 +50,10 @@ enum RigidbodyConstraints2D : std::uint8_t {
     FreezeAll = 7,
 };
 
-// How a body's contacts are found. Discrete checks the poses at the end of each step, so a small
-// fast body can pass through a thin one between two steps; Continuous sweeps the body's path
-// against every other body (Box2D's bullet flag), at a higher cost per step.
+// How a body meets what it moves through within one step. Discrete tests contacts at the end of
+// each step (fast dynamic bodies may pass through thin dynamic ones); Continuous also sweeps the
+// body against dynamic bodies during the step (Box2D's bullet), for projectiles and other fast
+// things. Every dynamic body is swept against static and kinematic ones either way.
 enum class CollisionDetectionMode2D {
     Discrete,
     Continuous,

@@ -341,5 +341,23 @@ TEST_F(ContactTest, ACollisionGroupChangedAtRuntimeRefilters) {
     EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f);
 }
 
+TEST_F(ContactTest, AContinuousBodyStopsAtAThinBodyThatADiscreteOnePassesThrough) {
+    Physics2D::SetGravity({0.0f, 0.0f});
+    for (auto mode : {CollisionDetectionMode2D::Discrete, CollisionDetectionMode2D::Continuous}) {
+        GameObject* plank = Box("plank", {5.0f, 0.0f}, {0.1f, 4.0f});
+        Body(plank)->SetMass(50.0f);
+        GameObject* shot = Box("shot", {0.0f, 0.0f}, {0.1f, 0.1f});
+        Body(shot)->SetCollisionDetectionMode(mode);
+        EXPECT_EQ(Body(shot)->collisionDetectionMode(), mode);
+        Body(shot)->SetVelocity({95.0f, 0.0f});
+        Step(10);
+        bool through = Pos(shot).x > 5.2f;
+        EXPECT_EQ(through, mode == CollisionDetectionMode2D::Discrete);
+        Destroy(plank);
+        Destroy(shot);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace rf::test

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/core/GameLayers.h"
 #include "game/fighter/CharacterController.h"
+#include "game/pets/PetManager.h"
 #include "game/weapons/projectiles/Bullet_Ak47.h"
 #include "tests/game/weapons/projectiles/ProjectileWorld.h"
 
@@ -208,6 +210,28 @@ TEST_F(BulletTest, AMagicShotLeavesOneToppingOnABodyPartAndNoneElsewhere) {
     Seconds(0.2f);
     EXPECT_FALSE(shot);
     EXPECT_EQ(Count(ProjectileEffects::kTopping), 1);
+}
+
+TEST_F(BulletTest, APetIsHurtThroughATriggerAndTheBulletGoes) {
+    // The pet's boarding area is a trigger: the bullet hurts the pet once and is gone.
+    GameObject* pet = GameObject::Create("pet");
+    pet->layer = GameLayers::kFighter_R;
+    pet->transform()->SetPosition({4.0f, 3.0f, 0.0f});
+    pet->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* area = pet->AddComponent<BoxCollider2D>();
+    area->SetSize({2.0f, 2.0f});
+    area->SetIsTrigger(true);
+    auto* m = pet->AddComponent<PetManager>();
+    m->healthy = 1000.0f;
+    GameObject* shooter = GameObject::Create("shooter");
+    Ref<GameObject> bullet = Projectile::Launch(Shot(Kind::Bullet, true), {0.0f, 3.0f, 0.0f}, {},
+                                                {30.0f, 0.0f}, shooter);
+    EXPECT_EQ(bullet->GetComponent<Projectile>()->shooter.get(), shooter);
+    EXPECT_EQ(bullet->GetComponent<Rigidbody2D>()->velocity().x, 30.0f);
+    Seconds(0.4f);
+    EXPECT_FALSE(bullet);
+    EXPECT_LT(m->healthy, 1000.0f);
+    EXPECT_GE(m->healthy, 1000.0f - 70.0f) << "one hit of at most 69";
 }
 
 }  // namespace
