@@ -254,21 +254,6 @@ void CharacterController::ClearIce() {
     isIce = false;
 }
 
-void CharacterController::StrikeRecoveryPositive() {
-    SetMass(UpLegRight, 8);
-    SetMass(UpLegLeft, 8);
-    SetMass(LowerLegRight, 6);
-    SetMass(LowerLegLeft, 6);
-    if (Animation* a = anim.get()) a->SetEnabled(true);
-    SetTarget(UpHandRight, 10);
-    SetTarget(LowerHandRight, 10);
-    if (!isShield) {
-        SetTarget(UpHandLeft, 10);
-        SetTarget(LowerHandLeft, 10);
-    }
-    Invoke(&CharacterController::OnEnemyInReach, speed_Stabbing);
-}
-
 // ---- death and limb breaks ----
 
 void CharacterController::Die() {

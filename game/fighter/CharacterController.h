@@ -280,6 +280,8 @@ class CharacterController : public Behaviour {
     void StrikeLeft();
     // Legs and arms back, the next dispatch `speed_Stabbing` s later.
     void RecoverStrike();
+    // The two recoveries: legs back to their set-up masses, arms to `angle`, the next dispatch.
+    void RecoverArms(float angle);
     // The held blade's strike sound.
     void AudioManagerStab();
     // Opens fire with the gun in hand (arm aim by kind), the throw swing 1 s later.
@@ -546,6 +548,8 @@ class CharacterController : public Behaviour {
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.
     float speedOnFoot_ = 0.0f;
     bool mountReach_ = false;
+    // Riding has raised the reach; it stays raised after the ride and is added only once.
+    bool rideReachAdded_ = false;
     // Freezing: the game time until which a frozen fighter stays immune to ice.
     double iceUntil_ = 0.0;
 };
