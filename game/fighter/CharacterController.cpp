@@ -9,6 +9,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
+#include "engine/time/Time.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/FighterSounds.h"
 #include "game/items/RangedManager.h"
@@ -183,6 +184,13 @@ void CharacterController::OffActionSound() {
 
 void CharacterController::HitSoundOn() {
     Invoke(&CharacterController::WaitHit, kHitLock);
+    hitUntil_ = Time::time + kHitLock;
+}
+
+bool CharacterController::HitLocked() const {
+    // The lock ends by the clock as well as by WaitHit: a battle restart or a freeze within the
+    // lock cancels WaitHit, and the hit sound must not stay silent for good.
+    return isHit && Time::time < hitUntil_;
 }
 
 void CharacterController::WaitHit() {

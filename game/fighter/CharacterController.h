@@ -203,6 +203,8 @@ class CharacterController : public Behaviour {
 
     // The hit-sound lock: a sounded hit calls HitSoundOn, which clears `isHit` 3 s later.
     void HitSoundOn();
+    // Whether the hit sound is locked (for 3 s after a hit sound).
+    bool HitLocked() const;
     void WaitHit();
 
     // Death: runs once. Joint limits on, routines and timed calls stopped, the held gun
@@ -550,6 +552,8 @@ class CharacterController : public Behaviour {
     bool mountReach_ = false;
     // Riding has raised the reach; it stays raised after the ride and is added only once.
     bool rideReachAdded_ = false;
+    // The hit-sound lock: the game time it ends.
+    double hitUntil_ = 0.0;
     // Freezing: the game time until which a frozen fighter stays immune to ice.
     double iceUntil_ = 0.0;
 };
