@@ -284,6 +284,8 @@ class CharacterController : public Behaviour {
     void RecoverStrike();
     // The two recoveries: legs back to their set-up masses, arms to `angle`, the next dispatch.
     void RecoverArms(float angle);
+    // A rider's seated legs (the broom's pose, or the thighs at 40 on a mount), every frame.
+    void HoldSeat();
     // The held blade's strike sound.
     void AudioManagerStab();
     // Opens fire with the gun in hand (arm aim by kind), the throw swing 1 s later.

@@ -90,6 +90,33 @@ TEST_F(Mount, AHorseSeatsItsRider) {
     EXPECT_EQ(Body(f, BP::UpHandLeft)->constraints(), None);
 }
 
+// A rider keeps its seated legs for the whole ride: neither the advance's walk clip nor the
+// standing clip of a lost search line (both key the legs after Update) takes them, in battle
+// with an enemy ahead and with nobody ahead.
+TEST_F(Mount, ARiderKeepsItsSeatInBattle) {
+    for (bool enemyAhead : {true, false}) {
+        SCOPED_TRACE(enemyAhead ? "an enemy ahead" : "nobody ahead");
+        CharacterController* f = Place(FighterKind::Ragdoll, true, 0.0f);
+        CharacterController* enemy =
+            enemyAhead ? Place(FighterKind::Ragdoll, false, 30.0f) : nullptr;
+        Frame();
+        PetManager* horse = FakeMount(PetType::Horse, true, {0.0f, 4.0f, 0.0f});
+        f->Pick_PetMounst(horse->gameObject());
+        Seconds(1.5f);
+        f->Battle_L();
+        int off = 0;
+        for (int n = 0; n < 180; ++n) {
+            Frame();
+            if (Target(f, BP::UpLegLeft) != 40.0f || Target(f, BP::UpLegRight) != 40.0f) ++off;
+        }
+        EXPECT_EQ(off, 0) << "frames off the seated pose";
+        Destroy(horse->gameObject());
+        Destroy(f->gameObject());
+        if (enemy) Destroy(enemy->gameObject());
+        Frame();
+    }
+}
+
 // The pose of the seating by mount family and rider side.
 TEST_F(Mount, SeatingPosesByFamily) {
     struct Case {
