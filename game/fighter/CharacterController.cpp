@@ -284,6 +284,14 @@ void CharacterController::Die() {
     for (Rigidbody2D* part : {Body1.get(), Body2.get(), Body3.get(), Head.get(), UpLegLeft.get(),
                               UpLegRight.get(), LowerLegLeft.get(), LowerLegRight.get()})
         SetConstraints(part, None);
+    // Limp, with the standing weight back: the walk leaves the body light over heavy feet, which
+    // held a corpse upright until its removal. Dead has switched the balances off already; a
+    // death by Die alone does it here.
+    for (Rigidbody2D* part : Parts()) {
+        if (!part) continue;
+        part->SetGravityScale(kGravityScale);
+        if (Blance* b = PartOf(part)) b->SetEnabled(false);
+    }
     Destroy(gameObject(), kRemoveAfterDeath);
     isDie = true;
 }
