@@ -13,6 +13,7 @@
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/SoakScene.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
@@ -29,8 +30,19 @@
 
 namespace rf {
 
+namespace {
+std::string& AssetsPath() {
+    static std::string path = RAGFIELD_SOURCE_DIR "/assets";
+    return path;
+}
+}  // namespace
+
 std::string GameAssetsPath() {
-    return RAGFIELD_SOURCE_DIR "/assets";
+    return AssetsPath();
+}
+
+void UseGameAssetsPath(const std::string& dir) {
+    AssetsPath() = dir;
 }
 
 std::string RegisterGame(World& world) {
@@ -61,6 +73,7 @@ std::string RegisterGame(World& world) {
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);
