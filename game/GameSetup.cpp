@@ -21,6 +21,7 @@
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
 #include "game/painting/PaintingTables.h"
+#include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
@@ -64,6 +65,10 @@ std::string RegisterGame(World& world) {
     // The data assets name templates, so they load once every template is registered.
     if (!DataAssets::Current().Load(GameAssetsPath() + "/data", world.templates(),
                                     FighterArt::FindSprite))
+        return "";
+    // Every kind, catalogue row and data name checked once; an incomplete kind fails the start.
+    if (!CatalogCheck::Report(CatalogCheck::Run(DataAssets::Current(), world.templates()),
+                              GameAssetsPath() + "/data"))
         return "";
     if (!world.System<PaintingTables>().Load(PaintingTables::DefaultDirectory())) return "";
 
