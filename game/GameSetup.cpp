@@ -9,6 +9,10 @@
 #include "game/content/FighterArt.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
+#include "game/content/GunScenes.h"
+#include "game/content/GunShots.h"
+#include "game/content/HazardScenes.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/MagicScenes.h"
 #include "game/content/MagicTemplates.h"
@@ -23,6 +27,7 @@
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
 #include "game/painting/PaintingTables.h"
+#include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
@@ -58,7 +63,9 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    GunShots::Register(world.templates());
     // After the field items and the shots: the book steps back for the guns' own.
     MagicTemplates::Register(world.templates());
     Projectile::AddToDump();
@@ -69,14 +76,20 @@ std::string RegisterGame(World& world) {
     if (!DataAssets::Current().Load(GameAssetsPath() + "/data", world.templates(),
                                     FighterArt::FindSprite))
         return "";
+    // Every kind, catalogue row and data name checked once; an incomplete kind fails the start.
+    if (!CatalogCheck::Report(CatalogCheck::Run(DataAssets::Current(), world.templates()),
+                              GameAssetsPath() + "/data"))
+        return "";
     if (!world.System<PaintingTables>().Load(PaintingTables::DefaultDirectory())) return "";
 
     RegisterFrontEnd(world);
     FighterScenes::Register(world);
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
+    HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    GunScenes::Register(world);
     MagicScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});

@@ -8,6 +8,7 @@
 #include "game/content/LazySpriteRenderer.h"
 #include "game/content/MapLayouts.h"
 #include "game/core/GameTags.h"
+#include "game/hazards/LimitDestroy.h"
 
 namespace rf {
 namespace {
@@ -17,7 +18,9 @@ void AddPiece(Transform* parent, const MapPiece& piece) {
     go->transform()->SetParent(parent, false);
     if (piece.solid) {
         go->SetTag(GameTags::Ground);
-        go->AddComponent<PolygonCollider2D>()->SetPoints(piece.outline);
+        auto* collider = go->AddComponent<PolygonCollider2D>();
+        collider->SetFriction(piece.friction);
+        collider->SetPoints(piece.outline);
     }
     const std::vector<GroundArt::Tile>& tiles = GroundArt::TilesOf(piece);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -38,6 +41,7 @@ void AddLimit(Transform* parent, const char* name, Vector2 centre, Vector2 size)
     auto* box = go->AddComponent<BoxCollider2D>();
     box->SetSize(size);
     box->SetIsTrigger(true);
+    go->AddComponent<LimitDestroy>();
 }
 
 void AddLimits(Transform* parent) {

@@ -67,8 +67,11 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     if (isBoss || isJetPack || isPetMounts || !item) return;
     PetManager* pet = item->GetComponent<PetManager>();
     if (!pet) return;
-    limitX1 += kReachX1;
-    limitX2 += kReachX2;
+    if (!rideReachAdded_) {
+        limitX1 += kReachX1;
+        limitX2 += kReachX2;
+        rideReachAdded_ = true;
+    }
     mountReach_ = true;
     OffActionSound();
     FighterSounds::ItemUser();
@@ -79,7 +82,7 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     isDucati = false;
     isCar = false;
     if (Rideable(pet->itemTypePet)) MomustPet(item);
-    if (pet->itemTypePet == PetType::Ducati) isDucati = true;
+    if (Kind(pet->itemTypePet).seat == PetSeat::Motorbike) isDucati = true;
     isPetMounts = true;
     if (Animation* a = anim.get()) {
         a->Rewind();
@@ -120,7 +123,7 @@ void CharacterController::MomustPet(GameObject* item) {
     SetKinematic(Body3, true);
     SetConstraints(Body3, FreezePosition);
 
-    bool car = pet->itemTypePet == PetType::Car;
+    bool car = Kind(pet->itemTypePet).seat == PetSeat::Car;
     Transform* seat = nullptr;
     if (car && pet->index == 1) {
         // The first rider waits for the second seat's before the car drives.
@@ -167,14 +170,14 @@ Routine CharacterController::RideMount(float vaTimer, GameObject* obj) {
                 part->transform()->SetLocalScale({side * kFacingScale, kFacingScale, kFacingScale});
         isFaceR = true;
         float a = 60.0f * side;
-        switch (pet->itemTypePet) {
-            case PetType::Ducati:
+        switch (Kind(pet->itemTypePet).seat) {
+            case PetSeat::Motorbike:
                 for (Rigidbody2D* p : {UpHandLeft.get(), UpHandRight.get(), LowerHandLeft.get(),
                                        LowerHandRight.get()})
                     SetTarget(p, a);
                 SetTarget(Body3, -20.0f * side);
                 break;
-            case PetType::Car:
+            case PetSeat::Car:
                 for (Rigidbody2D* p : {UpHandLeft.get(), UpHandRight.get(), LowerHandLeft.get(),
                                        LowerHandRight.get()})
                     SetTarget(p, a);
@@ -187,7 +190,7 @@ Routine CharacterController::RideMount(float vaTimer, GameObject* obj) {
                 SetTarget(LowerLegRight, 40.0f * side);
                 isCar = true;
                 break;
-            default:
+            case PetSeat::Saddle:
                 SetTarget(UpLegLeft, 40.0f * side);
                 SetTarget(UpLegRight, 40.0f * side);
                 break;
@@ -195,7 +198,7 @@ Routine CharacterController::RideMount(float vaTimer, GameObject* obj) {
         count += 1.0f;
         if (count >= kSeatEnd) {
             // The final seating step.
-            if (pet->itemTypePet == PetType::Car) {
+            if (Kind(pet->itemTypePet).seat == PetSeat::Car) {
                 if (pet->index == 1) {
                     mount->SetTag(left ? GameTags::CarSeat_L : GameTags::CarSeat_R);
                     MoveTo(Body3, pet->parent2.get());
@@ -277,12 +280,10 @@ void CharacterController::OutThu() {
         SetConstraints(p, None);
     transform()->SetParent(nullptr, true);
     ResetUpperMasses(false);
-    // On foot again: the walk speed and the reach of before the mount, so a fighter neither
-    // stands still with its walk clip playing nor gains reach with every mount it rides.
+    // On foot again: the walk speed of before the mount, so a fighter does not stand still with
+    // its walk clip playing. The raised reach stays.
     if (mountReach_) {
         speed = speedOnFoot_;
-        limitX1 -= kReachX1;
-        limitX2 -= kReachX2;
         mountReach_ = false;
     }
     BattleOwnSide();
