@@ -10,6 +10,8 @@
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/MachineScenes.h"
+#include "game/content/MachineTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
@@ -45,6 +47,7 @@ std::string RegisterGame(World& world) {
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    MachineTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
@@ -61,6 +64,7 @@ std::string RegisterGame(World& world) {
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    MachineScenes::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);
