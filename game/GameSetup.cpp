@@ -15,6 +15,7 @@
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/SoakScene.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
@@ -22,6 +23,7 @@
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
 #include "game/painting/PaintingTables.h"
+#include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
@@ -31,8 +33,19 @@
 
 namespace rf {
 
+namespace {
+std::string& AssetsPath() {
+    static std::string path = RAGFIELD_SOURCE_DIR "/assets";
+    return path;
+}
+}  // namespace
+
 std::string GameAssetsPath() {
-    return RAGFIELD_SOURCE_DIR "/assets";
+    return AssetsPath();
+}
+
+void UseGameAssetsPath(const std::string& dir) {
+    AssetsPath() = dir;
 }
 
 std::string RegisterGame(World& world) {
@@ -56,6 +69,10 @@ std::string RegisterGame(World& world) {
     if (!DataAssets::Current().Load(GameAssetsPath() + "/data", world.templates(),
                                     FighterArt::FindSprite))
         return "";
+    // Every kind, catalogue row and data name checked once; an incomplete kind fails the start.
+    if (!CatalogCheck::Report(CatalogCheck::Run(DataAssets::Current(), world.templates()),
+                              GameAssetsPath() + "/data"))
+        return "";
     if (!world.System<PaintingTables>().Load(PaintingTables::DefaultDirectory())) return "";
 
     RegisterFrontEnd(world);
@@ -65,6 +82,7 @@ std::string RegisterGame(World& world) {
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     MachineScenes::Register(world);
+    SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -411,6 +412,15 @@ void PhysicsWorld::UpdateCollider(Collider2D* c) {
         return;
     }
     Rigidbody2D* rb = nullptr;
+    if (!attach && !shape && c->body_ && c->body_->body_ && c->carrier_ == c->body_->body_) {
+        // Only moved: it still belongs to the body it has (adding, removing or re-parenting a
+        // body attaches its colliders anew). On the body's own object it moved with the body,
+        // and nothing changed unless the body's shape frame did (a scale or mirror).
+        rb = c->body_;
+        if (rb->gameObject() == c->gameObject() && !c->fixtures_.empty() &&
+            rb->shapeFrame_.Near(c->builtFrame_))
+            return;
+    }
     for (Transform* t = c->transform(); t && !rb; t = t->parent())
         rb = t->gameObject()->GetComponent<Rigidbody2D>();
     if (rb && !rb->body_) {
@@ -638,6 +648,27 @@ void PhysicsWorld::PreStep(float dt) {
             b->SetLinearVelocity(v);
         }
     }
+}
+
+std::uint64_t PhysicsWorld::PoseHash() const {
+    // FNV-1a over the bytes of each pose.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const Rigidbody2D* rb : bodies_) {
+        if (!rb->body_) continue;
+        const b2Vec2 p = rb->body_->GetPosition();
+        mix(p.x);
+        mix(p.y);
+        mix(rb->body_->GetAngle());
+    }
+    return h;
 }
 
 void PhysicsWorld::SortBodies() {

@@ -57,6 +57,9 @@ class PhysicsWorld : public EngineSystem {
 
     // Steps taken so far (tests and benchmarks read it).
     std::int64_t stepCount() const { return stepCount_; }
+    // A hash of the exact pose (position and angle bits) of every simulated body, in body
+    // order: two runs of one seed and script give the same hash, and any drift changes it.
+    std::uint64_t PoseHash() const;
     // Whether the physics debug outlines are wanted (the renderer asks PhysicsDebugDraw).
     bool debugDrawEnabled = false;
 

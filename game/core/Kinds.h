@@ -46,6 +46,9 @@ enum class RangedHold { TwoHands, OneHand, BookMagic, M1991, M249, Prisma };
 // What taking the kind does to its weight: nothing, no weight and no box (thrown spears and
 // hatchets), a light throwing arm, full gravity, or the pistols' repeated refit.
 enum class RangedWeight { Held, Weightless, Light, Falls, Pistol };
+// How the holder aims it when opening fire: as it holds it, arm straight out (pistols), arm up
+// for the throw (thrown kinds), or the bow's aim by where the enemy is.
+enum class RangedAim { Held, Pistol, Throw, Bow };
 
 struct RangedKind {
     RangedType type;
@@ -56,6 +59,9 @@ struct RangedKind {
     RangedWeight weight;
     WalkClip clip;
     bool besideShield;  // a shield can be taken while holding it
+    RangedAim aim;
+    bool mirrorInHand;  // held in one hand, it is mirrored to the facing
+    bool boxOffInHand;  // held in one hand, its box is switched off
     float fireTime;     // seconds between shots of its gun; 0 while its gun is not built
     DamageRange damage;
 };
@@ -65,6 +71,9 @@ struct RangedKind {
 // How a fighter holds a melee kind: not at all, in one or two hands, or as hand copies of the
 // armour record's blades (war axes, wooden swords, twin blades, the ruyi, the gloves).
 enum class MeleeHold { None, OneHand, TwoHands, War, Wood, Blade, Ruyi, Gloves };
+// How a blade held in one hand is turned to the facing: not at all, mirrored, or mirrored and
+// turned over.
+enum class MeleeTurn { None, Mirror, MirrorFlipped };
 
 struct StabbingKind {
     StabbingType type;
@@ -78,6 +87,8 @@ struct StabbingKind {
     WalkClip clip;
     bool blocksShield;    // leaves no hand for a shield
     bool animatedInHand;  // its own animation runs once held (the scissors' snap)
+    MeleeTurn turn;
+    bool solidInHand;  // held in one hand, its box stays solid (no trigger)
     DamageRange damage;
     int force;  // knock-back of a hit on a body part
 };
@@ -114,11 +125,16 @@ struct BombKind {
 
 // ---- pets and machines ----
 
+// How a rider sits: astride (legs forward), on a motorbike (arms forward, leaning), or in one
+// of a car's two seats (arms forward, knees up).
+enum class PetSeat { Saddle, Motorbike, Car };
+
 struct PetKind {
     PetType type;
     const char* name;
     const char* item;  // the first of its catalogue rows (the toilets have several)
     bool ridden;       // a mount a fighter sits on
+    PetSeat seat;
 };
 
 // A machine's tuning: its health, the seconds of its battle timer (`time`: the interval, or a
