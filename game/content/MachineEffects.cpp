@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/content/EffectSound.h"
 #include "game/content/Palette.h"
+#include "game/content/ProjectileEffects.h"
 
 namespace rf {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kOverMachines = 21;
 
 Envelope Decay(float seconds) {
-    return {.attack = 0.003f, .decay = seconds, .sustain = 0.0f, .release = 0.02f};
+    return ProjectileEffects::Decay(seconds);
 }
 
 std::shared_ptr<AudioClip> WreckClip() {
@@ -44,13 +45,7 @@ std::shared_ptr<AudioClip> WreckClip() {
 
 ParticleSystem* Emitter(GameObject* go, Color from, Color to, ParticleSystem::Range size,
                         ParticleSystem::Range speed, ParticleSystem::Range life) {
-    auto* ps = go->AddComponent<ParticleSystem>();
-    ps->startColor = from;
-    ps->endColor = to;
-    ps->startSize = size;
-    ps->startSpeed = speed;
-    ps->startLifetime = life;
-    ps->drag = 1.5f;
+    ParticleSystem* ps = ProjectileEffects::Emitter(go, from, to, size, speed, life);
     ps->sortingOrder = kOverMachines;
     return ps;
 }
