@@ -2,10 +2,11 @@
 //
 // (a) 15 green against 15 red fighters of the game standing in two lines and balancing, as in
 //     the projectiles benchmark, stepped in whole frames of 0.02 s (one fixed step each).
-// (b) The same scene with ten machines a side behind the lines (two of each wheeled kind, one
-//     drone and one robot), their battle started: they search, drive on their motors, fire on
-//     their schedules and animate. Their shots push but deal no damage and the machines take
-//     none, so the same 30 fighters and 20 machines stand through the whole run.
+// (b) The same scene with ten machines a side behind the lines (canons, hwachas and
+//     Terminators two each, a tank, a trebuchet, a drone and a robot), their battle started
+//     and their reach set over the whole field: they search, fire on their schedules and
+//     animate; the drone and the robot close in. Their shots push but deal no damage and the
+//     machines take none, so the same 30 fighters and 20 machines stand through the run.
 //
 // Both settle for 200 steps; then each run times 1,000 steps, best of five alternating runs.
 
@@ -41,6 +42,7 @@ constexpr int kSteps = 1000;
 constexpr int kRounds = 5;
 constexpr int kPerSide = 15;
 constexpr float kFighterSpacing = 2.5f;
+constexpr float kReach = 300.0f;
 
 using rf::MachineType;
 const MachineType kMachines[] = {
@@ -48,9 +50,12 @@ const MachineType kMachines[] = {
     MachineType::Trebuchet, MachineType::Canon,   MachineType::Hwacha, MachineType::Terminator,
     MachineType::Drone,     MachineType::RobotBom};
 
+int gShots = 0;
+
 // A copy of a shot that deals nothing.
 rf::GameObject* Harmless(const rf::Template* shot) {
     using namespace rf;
+    ++gShots;
     GameObject* go = shot->build();
     if (auto* b = go->GetComponent<Bullet_Ak47>()) b->damage_Min = b->damage_Max = 0;
     if (auto* s = go->GetComponent<StoneObj>()) s->damage_Min = s->damage_Max = 0;
@@ -80,6 +85,9 @@ std::unique_ptr<rf::World> Scene(bool withMachines) {
                 GameObject* go = MachineScenes::Place(type, left, left ? -x : x);
                 auto* m = go->GetComponent<MachineManager>();
                 m->Healthy = 1e9f;
+                // Their own line stands between them and the enemy: every one fires from where
+                // it stands.
+                m->farValue = kReach;
                 for (const Template** shot : {&m->bullet_L, &m->bullet_R}) {
                     if (!*shot) continue;
                     const std::string name = "Harmless_" + (*shot)->name;
@@ -105,10 +113,13 @@ void Run(benchmark::State& state, bool withMachines) {
             m->Battle();
     for (int i = 0; i < kSettleSteps; ++i)
         world->Frame(kDt);
+    gShots = 0;
     for (auto _ : state)
         for (int i = 0; i < kSteps; ++i)
             world->Frame(kDt);
     state.counters["bodies"] = static_cast<double>(world->System<PhysicsWorld>().bodies().size());
+    state.counters["shots_per_step"] =
+        static_cast<double>(gShots) / (kSteps * static_cast<double>(state.iterations()));
 }
 
 void Fighters(benchmark::State& state) {
