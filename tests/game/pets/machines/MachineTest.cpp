@@ -57,6 +57,32 @@ TEST_F(MachineTest, EveryBuiltKindHasBothSidesWithItsRowAndTheRightSideMirrored)
     }
 }
 
+TEST_F(MachineTest, EveryBuiltKindFiresAtAFighterInReachAndIsDestroyedByDamage) {
+    // The trebuchet's stone leaves at its throw's event, the drone's and the robot's shots at
+    // their clips' events; the others from their firing routines.
+    for (MT type : {MT::Ballista, MT::Trebuchet, MT::Canon, MT::Hwacha, MT::Panzer, MT::Terminator,
+                    MT::Drone, MT::RobotBom}) {
+        shots = 0;
+        MachineManager* m = Machine(type, true, -10.0f);
+        CharacterController* red = Place(FighterKind::Ragdoll, false, 4.0f);
+        Seconds(0.6f);
+        CountShots(m);
+        gm().isBattle = true;
+        gm().m_StartAction_L.Fire();
+        Seconds(4.0f);
+        EXPECT_GT(shots, 0) << Kind(type).name;
+        Ref<GameObject> go = m->gameObject();
+        const int count = gc().value_Left;
+        m->TakeDamage(100000);
+        Seconds(MachineManager::kWreckSeconds + 0.1f);
+        EXPECT_FALSE(go) << Kind(type).name;
+        EXPECT_EQ(gc().value_Left, count - 1) << Kind(type).name;
+        if (red) Destroy(red->gameObject());
+        gm().isBattle = false;
+        Frame();
+    }
+}
+
 TEST_F(MachineTest, ASpecWithoutAPositiveMassOrACatalogueRowIsRefused) {
     struct Case {
         MT type;
