@@ -9,6 +9,10 @@
 #include "game/content/FighterArt.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
+#include "game/content/GunScenes.h"
+#include "game/content/GunShots.h"
+#include "game/content/HazardScenes.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/MachineScenes.h"
 #include "game/content/MachineTemplates.h"
@@ -59,7 +63,9 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    GunShots::Register(world.templates());
     MachineTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
@@ -79,8 +85,10 @@ std::string RegisterGame(World& world) {
     FighterScenes::Register(world);
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
+    HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    GunScenes::Register(world);
     MachineScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
