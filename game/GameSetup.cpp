@@ -12,6 +12,7 @@
 #include "game/content/ItemTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/content/SoakScene.h"
 #include "game/core/AudioManager.h"
@@ -57,6 +58,7 @@ std::string RegisterGame(World& world) {
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    PetTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";

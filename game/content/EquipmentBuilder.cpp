@@ -8,7 +8,6 @@
 #include "game/content/ArmorArt.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/GearArt.h"
-#include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
 #include "game/core/Kinds.h"
 #include "game/fighter/WornPieces.h"
@@ -66,7 +65,6 @@ std::string EquipmentBuilder::TemplateName(const std::string& field) {
 }
 
 void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
-    PlaceholderMount::RegisterTemplates(templates);
     // The armour sets.
     for (int s = 0; s < WornPieces::kSetCount; ++s) {
         ArmorSet set = static_cast<ArmorSet>(s);

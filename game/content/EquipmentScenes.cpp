@@ -10,7 +10,7 @@
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/FighterScenes.h"
-#include "game/content/PlaceholderMount.h"
+#include "game/content/PetTemplates.h"
 #include "game/core/ArmorType.h"
 #include "game/core/BombType.h"
 #include "game/core/ShieldType.h"
@@ -142,8 +142,8 @@ void MountShowcase() {
     steps->startBattle = true;
     for (bool left : {true, false}) {
         float x = left ? -7.0f : 7.0f;
-        float y = PlaceholderMount::SaddleHeight() + 0.05f;
-        GameObject* horse = Instantiate(PlaceholderMount::TemplateName(left), {x, y, 0.0f});
+        float y = PetTemplates::SaddleHeight() + 0.05f;
+        GameObject* horse = Instantiate(left ? "horse_L" : "horse_R", {x, y, 0.0f});
         steps->people.emplace_back(horse, left);
         // The rider stands at the horse's flank, inside its boarding trigger.
         Fighter(steps, left ? FK::Ragdoll : FK::Android, left, left ? x - 3.0f : x + 3.0f);

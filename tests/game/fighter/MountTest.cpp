@@ -6,7 +6,7 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
-#include "game/content/PlaceholderMount.h"
+#include "game/content/PetTemplates.h"
 #include "game/core/ArmorType.h"
 #include "game/core/GameTags.h"
 #include "game/pets/PetManager.h"
@@ -271,11 +271,11 @@ TEST_F(Mount, RidingPosesAndTurns) {
     EXPECT_FLOAT_EQ(sword->transform()->localScale().x, 1.0f);
 }
 
-// The placeholder horse: a fighter that walks into it boards it; once the battle runs it drives
+// The horse: a fighter that walks into it boards it; once the battle runs it drives
 // its rider toward the enemy and stops short of it; a rider gone makes it go too.
-TEST_F(Mount, ThePlaceholderHorseRides) {
-    GameObject* horse = Instantiate(PlaceholderMount::TemplateName(true),
-                                    {-8.0f, PlaceholderMount::SaddleHeight() + 0.05f, 0.0f});
+TEST_F(Mount, TheHorseRides) {
+    GameObject* horse = Instantiate("horse_L",
+                                    {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
     gc().Addpeople_Left(horse, 1);
     CharacterController* rider = Place(FighterKind::Ragdoll, true, -11.0f);
     Place(FighterKind::Ragdoll, false, 10.0f);
