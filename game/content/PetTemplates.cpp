@@ -442,8 +442,10 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
     // The look-ahead origins: the mounts' first child, the free pets' second, low enough to
     // meet the small kinds.
     const float eyeY = -feet + kEyeHeight;
-    Child(own, "Look", {look.half.x * kPixel * u, eyeY * u, 0});
-    Child(own, "Eye", {look.half.x * kPixel * 0.5f * u, eyeY * u, 0});
+    // A mount's picture is mirrored under its root, so its front is toward -x there.
+    const float front = ridden ? -1.0f : (left ? 1.0f : -1.0f);
+    Child(own, "Look", {front * look.half.x * kPixel * u, eyeY * u, 0});
+    Child(own, "Eye", {front * look.half.x * kPixel * 0.5f * u, eyeY * u, 0});
 
     // The body's box: from the feet to the top of the back.
     const Vector2 half = look.half * kPixel;

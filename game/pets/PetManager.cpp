@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SkeletonAnimation.h"
@@ -337,6 +339,19 @@ void PetManager::StopAll() {
     StopAllRoutines();
     moverRunning_ = false;
     mover_ = {};
+}
+
+// ---- the rider ----
+
+void PetManager::LateUpdate() {
+    // A seated rider and its mount do not push each other apart.
+    CharacterController* rider = player.get();
+    if (rider == ignoredRider_.get()) return;
+    ignoredRider_ = rider;
+    if (!rider || !parent) return;
+    for (Collider2D* mine : parent->GetComponentsInChildren<Collider2D>(true))
+        for (Collider2D* theirs : rider->GetComponentsInChildren<Collider2D>(true))
+            Physics2D::IgnoreCollision(mine, theirs, true);
 }
 
 // ---- removal ----

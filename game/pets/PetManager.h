@@ -155,6 +155,7 @@ class PetManager : public Behaviour, public IPetDamage {
 
   protected:
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -209,6 +210,7 @@ class PetManager : public Behaviour, public IPetDamage {
     bool moverRunning_ = false;
     RoutineHandle mover_;
     float ownMass_ = 0.0f;  // the root's mass before a lunge
+    Ref<CharacterController> ignoredRider_;  // the rider whose collisions are ignored
 };
 
 }  // namespace rf

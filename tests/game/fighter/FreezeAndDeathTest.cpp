@@ -174,6 +174,8 @@ TEST_F(FreezeAndDeath, DeathInTheSaddle) {
     EXPECT_TRUE(body);
     Seconds(0.3f);
     EXPECT_FALSE(body);
+    // The mount's next drive step finds its rider gone; it dies and goes a second later.
+    Seconds(1.6f);
     EXPECT_FALSE(mount);
     (void)red;
 }

@@ -296,9 +296,12 @@ TEST_F(Mount, TheHorseRides) {
     float enemyX = 10.0f;
     EXPECT_LT(horse->transform()->position().x, enemyX - 3.0f);  // stops short of it
 
+    // Its next drive step finds the rider gone; the dead horse goes a second later.
     Ref<GameObject> h = horse;
     Destroy(rider->gameObject());
-    Seconds(0.2f);
+    Seconds(0.7f);
+    EXPECT_TRUE(horse->GetComponent<PetManager>()->isDie);
+    Seconds(1.0f);
     EXPECT_FALSE(h);
 }
 
