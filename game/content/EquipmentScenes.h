@@ -25,6 +25,8 @@ class EquipmentScenes {
     static constexpr const char* kArmour = "armour-showcase";
     static constexpr const char* kGear = "gear-showcase";
     static constexpr const char* kMount = "mount-showcase";
+    // Every pet and mount kind, both sides, riders on the mounts; the battle starts at 1.5 s.
+    static constexpr const char* kPets = "pets-showcase";
 
     static void Register(World& world);
 
