@@ -167,7 +167,7 @@ void PlacePet(ShowcaseSteps* steps, const char* item, bool left, float x, bool r
 }
 
 void PetsShowcase() {
-    FighterScenes::Field(34.0f, 36.0f);
+    FighterScenes::Field(34.0f, 46.0f);
     FighterScenes::PlayField();
     ShowcaseSteps* steps = Steps();
     steps->startBattle = true;
@@ -176,12 +176,12 @@ void PetsShowcase() {
         const char* item;
         bool rider;
     };
-    const Place green[] = {{"Pet_Horse", true},    {"Pet_Camel", true},  {"Pet_Elephants", true},
-                           {"Pet_Dragon", false},  {"Pet_Wolf", false},  {"Pet_Saber", false},
-                           {"Pet_Eagle", false},   {"Pet_KingKong", false},
-                           {"Pet_ToiletRagdoll", false}};
-    const Place red[] = {{"Pet_Reindeer", true}, {"Pet_Ducati", true},  {"Pet_Car", true},
-                         {"Pet_Tiger", false},   {"Pet_Fish", false},   {"Pet_Bee", false},
+    const Place green[] = {
+        {"Pet_Horse", true},   {"Pet_Camel", true},     {"Pet_Elephants", true},
+        {"Pet_Dragon", false}, {"Pet_Wolf", false},     {"Pet_Saber", false},
+        {"Pet_Eagle", false},  {"Pet_KingKong", false}, {"Pet_ToiletRagdoll", false}};
+    const Place red[] = {{"Pet_Reindeer", true},  {"Pet_Ducati", true},         {"Pet_Car", true},
+                         {"Pet_Tiger", false},    {"Pet_Fish", false},          {"Pet_Bee", false},
                          {"Pet_Kamakize", false}, {"Pet_Toile_3Ragdoll", false}};
     // Riders stand at their mounts' outer flank, so the mounts stand apart.
     float x = -27.0f;

@@ -15,8 +15,8 @@ using P = PiecePainter;
 using Paint = std::function<void(P&)>;
 
 // One piece painted on a canvas `area` around its pivot (0, 0).
-PetPiece Piece(const std::string& look, const char* name, Rect area, const Paint& paint,
-               Vector2 at, int order, PieceMotion motion = PieceMotion::None, float phase = 0) {
+PetPiece Piece(const std::string& look, const char* name, Rect area, const Paint& paint, Vector2 at,
+               int order, PieceMotion motion = PieceMotion::None, float phase = 0) {
     P p(area);
     paint(p);
     return {name, p.Finish("pet_" + look + "_" + name, {0, 0}), at, order, motion, phase};
@@ -27,11 +27,11 @@ PetPiece Piece(const std::string& look, const char* name, Rect area, const Paint
 struct Beast {
     const char* name;
     Color coat, light, dark, mane;
-    float halfL, halfH;  // body ellipse radii
-    float leg, legW;     // leg length and width from the hip
-    float neck;          // how high the head sits above the shoulder
-    float headL;         // head length
-    bool saddle;         // a mount's saddle cloth
+    float halfL, halfH;                          // body ellipse radii
+    float leg, legW;                             // leg length and width from the hip
+    float neck;                                  // how high the head sits above the shoulder
+    float headL;                                 // head length
+    bool saddle;                                 // a mount's saddle cloth
     std::function<void(P&, const Beast&)> body;  // what the body adds
     std::function<void(P&, const Beast&)> head;  // what the head adds
     float tail = 12;
@@ -58,10 +58,10 @@ PetLook BeastLook(const Beast& b) {
     look.pieces.push_back(Piece(
         b.name, "Tail", Rect(-b.tail - 4, -b.tail - 4, b.tail + 6, b.tail + 8),
         [&](P& p) {
-            p.Plate(Shape::Polyline({{0, 0}, {-b.tail * 0.5f, -b.tail * 0.4f}, {-b.tail * 0.7f,
-                                                                                -b.tail}},
-                                    3.5f),
-                    b.mane);
+            p.Plate(
+                Shape::Polyline(
+                    {{0, 0}, {-b.tail * 0.5f, -b.tail * 0.4f}, {-b.tail * 0.7f, -b.tail}}, 3.5f),
+                b.mane);
         },
         {-b.halfL + 1, b.halfH * 0.3f}, 1, PieceMotion::Tail));
     look.pieces.push_back(Piece(
@@ -81,8 +81,10 @@ PetLook BeastLook(const Beast& b) {
     look.pieces.push_back(Piece(
         b.name, "Head", Rect(-6, -8, b.headL + 30, b.neck + 26),
         [&](P& p) {
-            Shape neck = P::Poly({{-5, -4}, {b.neck * 0.35f + 2, b.neck + 3},
-                                  {b.neck * 0.35f + 9, b.neck + 3}, {6, -6}});
+            Shape neck = P::Poly({{-5, -4},
+                                  {b.neck * 0.35f + 2, b.neck + 3},
+                                  {b.neck * 0.35f + 9, b.neck + 3},
+                                  {6, -6}});
             Shape head = P::Round(b.neck * 0.35f, b.neck - 3, b.headL, 8, 3.5f);
             p.Plate(neck.Union(head), b.coat, b.light);
             p.Fill(Shape::Circle({b.neck * 0.35f + b.headL * 0.45f, b.neck + 2}, 1.1f),
@@ -105,16 +107,13 @@ void Collar(P& p, float x, float y) {
 }
 
 PetLook Horse() {
-    return BeastLook({"horse", Color::Hex(0x8B5A2B), Color::Hex(0xA9743F), Color::Hex(0x6A4220),
-                      Color::Hex(0x3B2414), 23, 9, 26, 5, 14, 15, true, nullptr,
-                      [](P& p, const Beast& b) {
-                          p.Plate(Shape::Polyline({{0, 2}, {4, 10}, {b.neck * 0.35f + 3,
-                                                                      b.neck + 5}},
-                                                  3.5f),
-                                  b.mane);
-                          p.Plate(P::Poly({{6, b.neck + 4}, {8, b.neck + 9}, {10, b.neck + 4}}),
-                                  b.coat);
-                      }});
+    return BeastLook(
+        {"horse", Color::Hex(0x8B5A2B), Color::Hex(0xA9743F), Color::Hex(0x6A4220),
+         Color::Hex(0x3B2414), 23, 9, 26, 5, 14, 15, true, nullptr, [](P& p, const Beast& b) {
+             p.Plate(Shape::Polyline({{0, 2}, {4, 10}, {b.neck * 0.35f + 3, b.neck + 5}}, 3.5f),
+                     b.mane);
+             p.Plate(P::Poly({{6, b.neck + 4}, {8, b.neck + 9}, {10, b.neck + 4}}), b.coat);
+         }});
 }
 
 PetLook Camel() {
@@ -152,10 +151,11 @@ PetLook Elephant() {
          [](P& p, const Beast& b) {
              float x = b.neck * 0.35f, y = b.neck;
              p.Plate(Shape::Ellipse({x - 1, y + 1}, {6, 9}), Color::Hex(0x7E868F), b.light);
-             p.Plate(Shape::Polyline({{x + b.headL - 1, y}, {x + b.headL + 5, y - 8},
-                                      {x + b.headL + 4, y - 16}},
-                                     4.5f),
-                     b.coat, b.light);
+             p.Plate(
+                 Shape::Polyline(
+                     {{x + b.headL - 1, y}, {x + b.headL + 5, y - 8}, {x + b.headL + 4, y - 16}},
+                     4.5f),
+                 b.coat, b.light);
              p.Plate(Shape::Polyline({{x + b.headL - 3, y - 3}, {x + b.headL + 3, y - 6}}, 2.2f),
                      Palette::kBone);
          },
@@ -163,17 +163,17 @@ PetLook Elephant() {
 }
 
 PetLook Wolf() {
-    return BeastLook({"wolf", Color::Hex(0x7D838C), Color::Hex(0xA3A9B1), Color::Hex(0x5A6068),
-                      Color::Hex(0x4A4F56), 17, 6, 14, 4, 6, 12, false,
-                      [](P& p, const Beast& b) { Collar(p, b.halfL - 6, -2); },
-                      [](P& p, const Beast& b) {
-                          float x = b.neck * 0.35f;
-                          p.Plate(P::Poly({{x + 1, b.neck + 4}, {x + 3, b.neck + 10},
-                                           {x + 6, b.neck + 4}}),
-                                  b.coat);
-                          p.Fill(P::Box(x + b.headL - 5, b.neck - 3, 4, 1), Palette::kWhite);
-                      },
-                      14});
+    return BeastLook(
+        {"wolf", Color::Hex(0x7D838C), Color::Hex(0xA3A9B1), Color::Hex(0x5A6068),
+         Color::Hex(0x4A4F56), 17, 6, 14, 4, 6, 12, false,
+         [](P& p, const Beast& b) { Collar(p, b.halfL - 6, -2); },
+         [](P& p, const Beast& b) {
+             float x = b.neck * 0.35f;
+             p.Plate(P::Poly({{x + 1, b.neck + 4}, {x + 3, b.neck + 10}, {x + 6, b.neck + 4}}),
+                     b.coat);
+             p.Fill(P::Box(x + b.headL - 5, b.neck - 3, 4, 1), Palette::kWhite);
+         },
+         14});
 }
 
 PetLook Saber() {
@@ -189,7 +189,8 @@ PetLook Saber() {
              float x = b.neck * 0.35f + b.headL - 3;
              p.Plate(P::Poly({{x - 1, b.neck - 3}, {x + 1, b.neck - 10}, {x + 2, b.neck - 3}}),
                      Palette::kBone);
-             p.Plate(P::Poly({{b.neck * 0.35f + 2, b.neck + 4}, {b.neck * 0.35f + 4, b.neck + 8},
+             p.Plate(P::Poly({{b.neck * 0.35f + 2, b.neck + 4},
+                              {b.neck * 0.35f + 4, b.neck + 8},
                               {b.neck * 0.35f + 6, b.neck + 4}}),
                      b.coat);
          },
@@ -198,8 +199,8 @@ PetLook Saber() {
 
 PetLook Tiger() {
     return BeastLook(
-        {"tiger", Color::Hex(0xF08A24), Color::Hex(0xF6A956), Color::Hex(0xB9651A),
-         Palette::kBlack, 20, 7, 14, 5, 5, 12, false,
+        {"tiger", Color::Hex(0xF08A24), Color::Hex(0xF6A956), Color::Hex(0xB9651A), Palette::kBlack,
+         20, 7, 14, 5, 5, 12, false,
          [](P& p, const Beast& b) {
              for (float x : {-14.0f, -8.0f, -2.0f, 4.0f, 10.0f})
                  p.Fill(P::Poly({{x, b.halfH}, {x + 2.5f, b.halfH}, {x + 1.5f, -1}, {x, 1}}),
@@ -220,8 +221,8 @@ PetLook Tiger() {
 PetLook KingKong() {
     Color fur = Color::Hex(0x3A3440), furLight = Color::Hex(0x544C5C);
     PetLook look = BeastLook(
-        {"kingkong", fur, furLight, Color::Hex(0x2A252F), Color::Hex(0x221E26), 16, 13, 20, 7,
-         6, 10, false,
+        {"kingkong", fur, furLight, Color::Hex(0x2A252F), Color::Hex(0x221E26), 16, 13, 20, 7, 6,
+         10, false,
          [](P& p, const Beast& b) {
              p.Fill(Shape::Ellipse({5, 0}, {8, 8}), Color::Hex(0x7A7078));
              p.TrimPlate(P::Round(-b.halfL + 2, -3, 8, 5, 2), 1.0f, 1.0f);
@@ -240,8 +241,8 @@ PetLook KingKong() {
 PetLook Dragon() {
     Color scale = Color::Hex(0x5B3F8C), light = Color::Hex(0x7A5CB0);
     PetLook look = BeastLook(
-        {"dragon", scale, light, Color::Hex(0x402A66), Color::Hex(0x2F1F4D), 24, 9, 16, 6, 16,
-         16, false,
+        {"dragon", scale, light, Color::Hex(0x402A66), Color::Hex(0x2F1F4D), 24, 9, 16, 6, 16, 16,
+         false,
          [](P& p, const Beast& b) {
              for (float x = -16; x <= 14; x += 6)
                  p.Plate(P::Poly({{x, b.halfH - 1}, {x + 2.5f, b.halfH + 5}, {x + 5, b.halfH - 1}}),
@@ -260,8 +261,8 @@ PetLook Dragon() {
     PetPiece wing = Piece(
         "dragon", "Wing", Rect(-26, -2, 34, 30),
         [](P& p) {
-            Shape membrane = P::Poly({{0, 0}, {-24, 22}, {-16, 14}, {-10, 24}, {-4, 14}, {4, 26},
-                                      {6, 2}});
+            Shape membrane =
+                P::Poly({{0, 0}, {-24, 22}, {-16, 14}, {-10, 24}, {-4, 14}, {4, 26}, {6, 2}});
             p.TrimPlate(membrane, 0.8f, 1.0f);
             p.Plate(Shape::Polyline({{0, 0}, {4, 26}}, 2.0f), Color::Hex(0x402A66));
             p.Plate(Shape::Polyline({{0, 0}, {-24, 22}}, 1.5f), Color::Hex(0x402A66));
@@ -362,7 +363,9 @@ PetLook Fish() {
     look.pieces.push_back(fin("LegFF", true, 6, 0.0f));
     look.pieces.push_back(Piece(
         "fish", "Tail", Rect(-14, -10, 16, 20),
-        [&](P& p) { p.Plate(P::Poly({{0, 0}, {-12, 8}, {-9, 0}, {-12, -8}}), blue, light); },
+        [&](P& p) {
+            p.Plate(P::Poly({{0, 0}, {-12, 8}, {-9, 0}, {-12, -8}}), blue, light);
+        },
         {-14, 1}, 1, PieceMotion::Tail));
     look.pieces.push_back(Piece(
         "fish", "Body", Rect(-16, -10, 34, 22),
@@ -411,9 +414,9 @@ PetLook Ducati() {
                         1.0f);
             p.TrimPlate(P::Poly({{-18, 4}, {-8, 6}, {-8, 9}, {-16, 8}}), 0.8f, 0.8f);
             p.Plate(P::Round(-7, 7, 9, 3, 1.5f), Palette::kBlack, Palette::kBlackLight);  // seat
-            p.Line({12, 10}, {16, 15}, 1.5f, Palette::kMetalDark);                       // bars
+            p.Line({12, 10}, {16, 15}, 1.5f, Palette::kMetalDark);                        // bars
             p.Fill(Shape::Circle({17, 6}, 1.8f), Palette::kFireLight);                    // lamp
-            p.Line({-16, 1}, {-22, 1}, 1.5f, Palette::kMetal);                           // pipe
+            p.Line({-16, 1}, {-22, 1}, 1.5f, Palette::kMetal);                            // pipe
         },
         {0, 0}, 3, PieceMotion::Body));
     look.pieces.push_back(Wheel("ducati", "WheelA", 7, {-15, -5}));
@@ -523,31 +526,69 @@ const PetLook& PetArt::Look(PetArtKind kind) {
     if (it != looks.end()) return it->second;
     PetLook look;
     switch (kind) {
-        case PetArtKind::Dragon: look = Dragon(); break;
-        case PetArtKind::Horse: look = Horse(); break;
-        case PetArtKind::Camel: look = Camel(); break;
-        case PetArtKind::Wolf: look = Wolf(); break;
-        case PetArtKind::Elephants: look = Elephant(); break;
-        case PetArtKind::Saber: look = Saber(); break;
-        case PetArtKind::Eagle: look = Eagle(); break;
-        case PetArtKind::KingKong: look = KingKong(); break;
-        case PetArtKind::Ducati: look = Ducati(); break;
-        case PetArtKind::Tiger: look = Tiger(); break;
-        case PetArtKind::Car: look = Car(); break;
-        case PetArtKind::Reindeer: look = Reindeer(); break;
-        case PetArtKind::Kamikaze: look = Toilet("kamikaze", Pot::Toilet, false, 1, true); break;
-        case PetArtKind::Fish: look = Fish(); break;
-        case PetArtKind::Bee: look = Bee(); break;
-        case PetArtKind::Toilet: look = Toilet("toilet", Pot::Toilet, false, 1, false); break;
+        case PetArtKind::Dragon:
+            look = Dragon();
+            break;
+        case PetArtKind::Horse:
+            look = Horse();
+            break;
+        case PetArtKind::Camel:
+            look = Camel();
+            break;
+        case PetArtKind::Wolf:
+            look = Wolf();
+            break;
+        case PetArtKind::Elephants:
+            look = Elephant();
+            break;
+        case PetArtKind::Saber:
+            look = Saber();
+            break;
+        case PetArtKind::Eagle:
+            look = Eagle();
+            break;
+        case PetArtKind::KingKong:
+            look = KingKong();
+            break;
+        case PetArtKind::Ducati:
+            look = Ducati();
+            break;
+        case PetArtKind::Tiger:
+            look = Tiger();
+            break;
+        case PetArtKind::Car:
+            look = Car();
+            break;
+        case PetArtKind::Reindeer:
+            look = Reindeer();
+            break;
+        case PetArtKind::Kamikaze:
+            look = Toilet("kamikaze", Pot::Toilet, false, 1, true);
+            break;
+        case PetArtKind::Fish:
+            look = Fish();
+            break;
+        case PetArtKind::Bee:
+            look = Bee();
+            break;
+        case PetArtKind::Toilet:
+            look = Toilet("toilet", Pot::Toilet, false, 1, false);
+            break;
         case PetArtKind::ToiletAndroid:
             look = Toilet("toiletAndroid", Pot::Toilet, true, 1, false);
             break;
-        case PetArtKind::Toilet3: look = Toilet("toilet3", Pot::Toilet, false, 3, false); break;
-        case PetArtKind::BonCau: look = Toilet("boncau", Pot::Squat, false, 1, false); break;
+        case PetArtKind::Toilet3:
+            look = Toilet("toilet3", Pot::Toilet, false, 3, false);
+            break;
+        case PetArtKind::BonCau:
+            look = Toilet("boncau", Pot::Squat, false, 1, false);
+            break;
         case PetArtKind::BonCauAndroid:
             look = Toilet("boncauAndroid", Pot::Squat, true, 1, false);
             break;
-        case PetArtKind::ThungRac: look = Toilet("thungrac", Pot::Bin, false, 1, false); break;
+        case PetArtKind::ThungRac:
+            look = Toilet("thungrac", Pot::Bin, false, 1, false);
+            break;
         case PetArtKind::ThungRacAndroid:
             look = Toilet("thungracAndroid", Pot::Bin, true, 1, false);
             break;

@@ -40,7 +40,7 @@ namespace {
 
 using P = PiecePainter;
 
-constexpr float kPixel = 0.1f;       // world units per picture pixel
+constexpr float kPixel = 0.1f;        // world units per picture pixel
 constexpr float kMountScale = 10.0f;  // a mount's root scale; its search mirrors it
 constexpr int kOrder = 4;             // between a rider's far leg and its torso
 constexpr float kNearer = -0.001f;    // per piece and picture of the stack
@@ -140,16 +140,36 @@ Voices VoiceOf(Voice v) {
     };
     Base b{Waveform::Saw, 110, 600};
     switch (v) {
-        case Voice::Roar: b = {Waveform::Saw, 90, 500}; break;
-        case Voice::Neigh: b = {Waveform::Triangle, 520, 0}; break;
-        case Voice::Grunt: b = {Waveform::Square, 120, 300}; break;
-        case Voice::Trumpet: b = {Waveform::Saw, 330, 0}; break;
-        case Voice::Howl: b = {Waveform::Sine, 380, 0}; break;
-        case Voice::Screech: b = {Waveform::Saw, 1400, 0}; break;
-        case Voice::Buzz: b = {Waveform::Square, 210, 0}; break;
-        case Voice::Engine: b = {Waveform::Saw, 55, 400}; break;
-        case Voice::Flush: b = {Waveform::Sine, 240, 1200}; break;
-        case Voice::Bubble: b = {Waveform::Sine, 600, 0}; break;
+        case Voice::Roar:
+            b = {Waveform::Saw, 90, 500};
+            break;
+        case Voice::Neigh:
+            b = {Waveform::Triangle, 520, 0};
+            break;
+        case Voice::Grunt:
+            b = {Waveform::Square, 120, 300};
+            break;
+        case Voice::Trumpet:
+            b = {Waveform::Saw, 330, 0};
+            break;
+        case Voice::Howl:
+            b = {Waveform::Sine, 380, 0};
+            break;
+        case Voice::Screech:
+            b = {Waveform::Saw, 1400, 0};
+            break;
+        case Voice::Buzz:
+            b = {Waveform::Square, 210, 0};
+            break;
+        case Voice::Engine:
+            b = {Waveform::Saw, 55, 400};
+            break;
+        case Voice::Flush:
+            b = {Waveform::Sine, 240, 1200};
+            break;
+        case Voice::Bubble:
+            b = {Waveform::Sine, 600, 0};
+            break;
     }
     std::string n = "pet_voice_" + std::to_string(static_cast<int>(v));
     auto layer = [&](Synth& s, float pitch, float to, float start, float dur, float vol) {
@@ -238,18 +258,24 @@ std::shared_ptr<AnimationClip> Motion(const std::string& name, const PetLook& lo
     for (const PetPiece& piece : look.pieces) {
         std::vector<Keyframe> keys;
         switch (piece.motion) {
-            case PieceMotion::Leg: keys = Swing(m.length, m.leg, piece.phase); break;
-            case PieceMotion::Head:
-                keys = name == PetManager::kAttack
-                           ? std::vector<Keyframe>{{0, 0}, {0.3f, -m.head}, {0.5f, m.head * 0.3f},
-                                                   {m.length, 0}}
-                           : Swing(m.length, m.head * 0.25f, piece.phase);
+            case PieceMotion::Leg:
+                keys = Swing(m.length, m.leg, piece.phase);
                 break;
-            case PieceMotion::Tail: keys = Swing(m.length, m.tail, 0.25f); break;
+            case PieceMotion::Head:
+                keys = name == PetManager::kAttack ? std::vector<Keyframe>{{0, 0},
+                                                                           {0.3f, -m.head},
+                                                                           {0.5f, m.head * 0.3f},
+                                                                           {m.length, 0}}
+                                                   : Swing(m.length, m.head * 0.25f, piece.phase);
+                break;
+            case PieceMotion::Tail:
+                keys = Swing(m.length, m.tail, 0.25f);
+                break;
             case PieceMotion::Wing:
                 keys = Swing(m.length, m.wing, piece.phase, 5.0f, m.wingCycles);
                 break;
-            default: break;
+            default:
+                break;
         }
         if (name == PetManager::kDie && piece.motion == PieceMotion::Leg)
             keys = {{0, 0}, {m.length, 35}};
@@ -290,9 +316,11 @@ void AddSkeletal(SkeletonAnimation* skeleton, const PetLook& look, PetType kind)
     };
     // The Eagle strikes on its second event name; the Bee's second event starts its retreat.
     if (kind == PetType::Eagle) {
-        entries.push_back({PetManager::kFlight, false, {{1.2f, kStrikeEvent}, {2.2f, kRearmEvent}}});
+        entries.push_back(
+            {PetManager::kFlight, false, {{1.2f, kStrikeEvent}, {2.2f, kRearmEvent}}});
     } else {
-        entries.push_back({PetManager::kFlight, false, {{0.6f, kStrikeEvent}, {1.3f, kRearmEvent}}});
+        entries.push_back(
+            {PetManager::kFlight, false, {{0.6f, kStrikeEvent}, {1.3f, kRearmEvent}}});
     }
     for (const Entry& e : entries) {
         SkeletonAnimationData data;
@@ -348,11 +376,17 @@ PieceLook StrikePicture(StrikeLook s, float reach) {
     switch (s) {
         case StrikeLook::Fire: {
             P p(Rect(0, -32, r + 2, 64));
-            p.Fill(P::Poly({{0, -3}, {r * 0.5f, -14}, {r, -26}, {r, 26}, {r * 0.5f, 14}, {0, 3}}),
-                   Color(1.0f, 0.54f, 0.12f, 0.75f));
-            p.Fill(P::Poly({{0, -2}, {r * 0.6f, -8}, {r * 0.9f, -12}, {r * 0.9f, 12},
-                            {r * 0.6f, 8}, {0, 2}}),
-                   Color(1.0f, 0.82f, 0.29f, 0.85f));
+            // A tongue of flame that thins out, so the fight shows through it.
+            p.Fill(P::Poly({{0, -3},
+                            {r * 0.5f, -10},
+                            {r, -16},
+                            {r * 0.85f, 0},
+                            {r, 16},
+                            {r * 0.5f, 10},
+                            {0, 3}}),
+                   Color(1.0f, 0.54f, 0.12f, 0.5f));
+            p.Fill(P::Poly({{0, -2}, {r * 0.6f, -5}, {r * 0.75f, 0}, {r * 0.6f, 5}, {0, 2}}),
+                   Color(1.0f, 0.82f, 0.29f, 0.75f));
             return p.Finish("pet_strike_fire", {0, 0});
         }
         case StrikeLook::Bite:
@@ -380,13 +414,13 @@ PieceLook StrikePicture(StrikeLook s, float reach) {
                     Palette::kMetalDark, Palette::kMetal);
             return p.Finish("pet_boulder", {0, 0});
         }
-        case StrikeLook::None: break;
+        case StrikeLook::None:
+            break;
     }
     return {};
 }
 
 // ---- the builder ----
-
 
 GameObject* Child(GameObject* parent, const char* name, Vector3 at) {
     GameObject* go = GameObject::Create(name);
@@ -427,10 +461,9 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
     pet->speedMove = spec.speed;
     pet->i = kLookAhead;
     pet->a = left ? 1 : -1;
-    pet->layer = LayerMask::GetMask(
-        {left ? GameLayers::Fighter_R : GameLayers::Fighter_L,
-         left ? GameLayers::Mount_R : GameLayers::Mount_L,
-         left ? GameLayers::CarSeat2_R : GameLayers::CarSeat2_L});
+    pet->layer = LayerMask::GetMask({left ? GameLayers::Fighter_R : GameLayers::Fighter_L,
+                                     left ? GameLayers::Mount_R : GameLayers::Mount_L,
+                                     left ? GameLayers::CarSeat2_R : GameLayers::CarSeat2_L});
     pet->parent = root->transform();
     pet->parentRb2d = body;
     pet->rb = body;
@@ -485,12 +518,13 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         part->isLeft = left;
         part->isEle = spec.kind == PetType::Elephants;
         part->isCar = spec.kind == PetType::Car;
-        GameObject* seat = Child(root, "Seat", {look.seat.x * kPixel * mirror * u,
-                                                look.seat.y * kPixel * u, 0});
+        GameObject* seat =
+            Child(root, "Seat", {look.seat.x * kPixel * mirror * u, look.seat.y * kPixel * u, 0});
         pet->parent2 = seat->transform();
         if (spec.kind == PetType::Car) {
-            GameObject* second = Child(root, "Seat2", {-look.seat.x * kPixel * mirror * u * 2.5f,
-                                                       look.seat.y * kPixel * u, 0});
+            GameObject* second =
+                Child(root, "Seat2",
+                      {-look.seat.x * kPixel * mirror * u * 2.5f, look.seat.y * kPixel * u, 0});
             pet->parent3 = second->transform();
         }
     } else if (spec.kind == PetType::Eagle) {
@@ -524,22 +558,40 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         AddSkeletal(skeleton, look, spec.kind);
         pet->anim = skeleton;
         switch (spec.kind) {
-            case PetType::Dragon: pet->animDragon = skeleton; break;
+            case PetType::Dragon:
+                pet->animDragon = skeleton;
+                break;
             case PetType::Horse:
             case PetType::Camel:
             case PetType::Elephants:
-            case PetType::Reindeer: pet->animHorse = skeleton; break;
-            case PetType::Wolf: pet->animWolf = skeleton; break;
-            case PetType::Saber: pet->animSaber = skeleton; break;
+            case PetType::Reindeer:
+                pet->animHorse = skeleton;
+                break;
+            case PetType::Wolf:
+                pet->animWolf = skeleton;
+                break;
+            case PetType::Saber:
+                pet->animSaber = skeleton;
+                break;
             case PetType::Eagle:
-            case PetType::Bee: pet->animEgle = skeleton; break;
-            case PetType::Tiger: pet->animTiger = skeleton; break;
-            case PetType::Fish: pet->animFish = skeleton; break;
-            case PetType::KingKong: pet->animKingKong = skeleton; break;
-            default: break;
+            case PetType::Bee:
+                pet->animEgle = skeleton;
+                break;
+            case PetType::Tiger:
+                pet->animTiger = skeleton;
+                break;
+            case PetType::Fish:
+                pet->animFish = skeleton;
+                break;
+            case PetType::KingKong:
+                pet->animKingKong = skeleton;
+                break;
+            default:
+                break;
         }
         if (ridden) {
-            if (auto* part = solid ? solid->GetComponent<DamePet>() : nullptr) part->anim = skeleton;
+            if (auto* part = solid ? solid->GetComponent<DamePet>() : nullptr)
+                part->anim = skeleton;
         }
     }
 
@@ -574,7 +626,8 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
             area->SetIsTrigger(true);
             float reach = std::max(spec.reach, 1.5f);
             bool point = spec.strike == StrikeLook::Sting || spec.strike == StrikeLook::Talons;
-            area->SetSize(point ? Vector2{2.5f, 2.5f} : Vector2{reach, spec.strike == StrikeLook::Fire ? 4.0f : 2.5f});
+            area->SetSize(point ? Vector2{2.5f, 2.5f}
+                                : Vector2{reach, spec.strike == StrikeLook::Fire ? 4.0f : 2.5f});
             area->SetOffset(point ? Vector2{0, 0} : Vector2{reach * 0.5f, 0});
             auto* hurt = fx->AddComponent<PetStrike>();
             hurt->damageMin = spec.damage.min;
@@ -591,8 +644,8 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
     if (spec.kind == PetType::KingKong || spec.kind == PetType::Toilet_1 ||
         spec.kind == PetType::Toilet_3) {
         TemplateRegistry& reg = World::Current().templates();
-        ProjectileKind shot = spec.kind == PetType::KingKong ? ProjectileKind::Stone
-                                                             : ProjectileKind::ToiletBullet;
+        ProjectileKind shot =
+            spec.kind == PetType::KingKong ? ProjectileKind::Stone : ProjectileKind::ToiletBullet;
         pet->bulletPrefab_L = reg.Find(ProjectileTemplates::Name(shot, true), name);
         pet->bulletPrefab_R = reg.Find(ProjectileTemplates::Name(shot, false), name);
         Ref<Transform>* muzzles[] = {&pet->bulletSpawnPoint, &pet->bulletSpawnPoint2,
@@ -600,16 +653,16 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         int count = spec.kind == PetType::Toilet_3 ? 3 : 1;
         for (int k = 0; k < count; ++k) {
             float spread = (static_cast<float>(k) - 1.0f) * (count > 1 ? 8.0f : 0.0f);
-            GameObject* m = Child(own, "Muzzle", {mouth.x * (left ? 1.0f : -1.0f),
-                                                  mouth.y + spread * 0.05f, 0});
-            m->transform()->SetLocalRotation(Quaternion::Euler(0, 0, spread * (left ? 1.0f : -1.0f)));
+            GameObject* m = Child(own, "Muzzle",
+                                  {mouth.x * (left ? 1.0f : -1.0f), mouth.y + spread * 0.05f, 0});
+            m->transform()->SetLocalRotation(
+                Quaternion::Euler(0, 0, spread * (left ? 1.0f : -1.0f)));
             *muzzles[k] = m->transform();
         }
     }
 
     // Kind by kind.
-    if (spec.kind == PetType::Kamikaze || spec.kind == PetType::Ducati ||
-        spec.kind == PetType::Car)
+    if (spec.kind == PetType::Kamikaze || spec.kind == PetType::Ducati || spec.kind == PetType::Car)
         pet->effect_Topping = World::Current().templates().Find(ProjectileEffects::kBlast, name);
     if (spec.kind == PetType::Kamikaze) {
         auto* blast = own->AddComponent<PetStrike>();
@@ -627,7 +680,8 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         body->SetFreezeRotation(false);
     }
     if (spec.kind == PetType::Car) {
-        GameObject* smoke = Child(own, "Smoke", {-half.x * u * mirror * -1.0f, (-feet + 0.6f) * u, 0});
+        GameObject* smoke =
+            Child(own, "Smoke", {-half.x * u * mirror * -1.0f, (-feet + 0.6f) * u, 0});
         auto* sr = smoke->AddComponent<SpriteRenderer>();
         P p(Rect(-8, -5, 16, 10));
         p.Fill(Shape::Circle({-3, 0}, 3.5f), Color(0.54f, 0.54f, 0.54f, 0.6f));

@@ -42,8 +42,8 @@ float PetManager::LookAhead(int child) const {
     Transform* from = Child(child);
     if (!from) return -1.0f;
     Vector3 o = from->position();
-    RaycastHit2D hit = Physics2D::Linecast({o.x, o.y}, {o.x + static_cast<float>(a * i), o.y},
-                                           layer);
+    RaycastHit2D hit =
+        Physics2D::Linecast({o.x, o.y}, {o.x + static_cast<float>(a * i), o.y}, layer);
     return hit ? hit.distance : -1.0f;
 }
 
@@ -125,10 +125,17 @@ void PetManager::Action_Tiger() {
 void PetManager::ResumeAction() {
     switch (itemTypePet) {
         case PetType::Wolf:
-        case PetType::Fish: Action_Wolf(); break;
-        case PetType::Saber: Action_Saber(); break;
-        case PetType::Tiger: Action_Tiger(); break;
-        default: break;
+        case PetType::Fish:
+            Action_Wolf();
+            break;
+        case PetType::Saber:
+            Action_Saber();
+            break;
+        case PetType::Tiger:
+            Action_Tiger();
+            break;
+        default:
+            break;
     }
     numAtk = 0;
 }

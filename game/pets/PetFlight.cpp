@@ -39,8 +39,8 @@ void PetManager::ApproachStep(bool bee) {
     if (!eye) return;
     Vector3 o = eye->position();
     // The circle sweeps a short way along the facing.
-    RaycastHit2D hit = Physics2D::CircleCast({o.x, o.y}, kSense, {static_cast<float>(a), 0.0f},
-                                             kSenseRun, layer);
+    RaycastHit2D hit =
+        Physics2D::CircleCast({o.x, o.y}, kSense, {static_cast<float>(a), 0.0f}, kSenseRun, layer);
     if (hit) {
         float d = (hit.point - Vector2{o.x, o.y}).magnitude();
         if (d > kStrikeDistance && d < kApproachFar) {

@@ -60,8 +60,8 @@ void PetManager::Start() {
     }
     // Counted among the side's people when the placing listed it as one of them.
     if (GameController* gc = GameController::Instance)
-        counted_ = Listed(isLeft ? gc->listObject_Left : gc->listObject_Right,
-                          parent->gameObject());
+        counted_ =
+            Listed(isLeft ? gc->listObject_Left : gc->listObject_Right, parent->gameObject());
 
     GameManager* gm = GameManager::Instance;
     if (gm) (isLeft ? gm->m_StartAction_L : gm->m_StartAction_R).Add(this, [this] { Battle(); });
@@ -137,24 +137,38 @@ void PetManager::InitToilet() {
 
 PetManager::Step PetManager::KindStep() const {
     switch (itemTypePet) {
-        case PetType::Dragon: return &PetManager::Action_Dragon;
+        case PetType::Dragon:
+            return &PetManager::Action_Dragon;
         case PetType::Horse:
         case PetType::Camel:
-        case PetType::Reindeer: return &PetManager::Action_Horse;
+        case PetType::Reindeer:
+            return &PetManager::Action_Horse;
         case PetType::Wolf:
-        case PetType::Fish: return &PetManager::Action_Wolf;
-        case PetType::Elephants: return &PetManager::Action_Elephan;
-        case PetType::Saber: return &PetManager::Action_Saber;
-        case PetType::Eagle: return &PetManager::Action_Eagle;
-        case PetType::KingKong: return &PetManager::Action_KingKong;
+        case PetType::Fish:
+            return &PetManager::Action_Wolf;
+        case PetType::Elephants:
+            return &PetManager::Action_Elephan;
+        case PetType::Saber:
+            return &PetManager::Action_Saber;
+        case PetType::Eagle:
+            return &PetManager::Action_Eagle;
+        case PetType::KingKong:
+            return &PetManager::Action_KingKong;
         case PetType::Toilet_1:
-        case PetType::Toilet_3: return &PetManager::FindEnemyToilet;
-        case PetType::Ducati: return &PetManager::Action_Ducati;
-        case PetType::Tiger: return &PetManager::Action_Tiger;
-        case PetType::Car: return &PetManager::Action_Car;
-        case PetType::Kamikaze: return &PetManager::Action_Walk;
-        case PetType::Bee: return &PetManager::Action_Bee;
-        default: return nullptr;
+        case PetType::Toilet_3:
+            return &PetManager::FindEnemyToilet;
+        case PetType::Ducati:
+            return &PetManager::Action_Ducati;
+        case PetType::Tiger:
+            return &PetManager::Action_Tiger;
+        case PetType::Car:
+            return &PetManager::Action_Car;
+        case PetType::Kamikaze:
+            return &PetManager::Action_Walk;
+        case PetType::Bee:
+            return &PetManager::Action_Bee;
+        default:
+            return nullptr;
     }
 }
 
@@ -302,8 +316,7 @@ void PetManager::TurnMount(bool flipScale) {
 }
 
 void PetManager::FindEnemyGame_Horse() {
-    if (Nearest())
-        TurnMount(itemTypePet != PetType::Ducati && itemTypePet != PetType::Car);
+    if (Nearest()) TurnMount(itemTypePet != PetType::Ducati && itemTypePet != PetType::Car);
 }
 
 void PetManager::FindEnemyGame_Elephan() {

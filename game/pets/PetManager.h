@@ -205,11 +205,11 @@ class PetManager : public Behaviour, public IPetDamage {
     void DestroyWithEffect();
     void StopAll();
 
-    bool counted_ = false;     // the placing counted it among its side's people
-    bool removed_ = false;     // its removal ran
+    bool counted_ = false;  // the placing counted it among its side's people
+    bool removed_ = false;  // its removal ran
     bool moverRunning_ = false;
     RoutineHandle mover_;
-    float ownMass_ = 0.0f;  // the root's mass before a lunge
+    float ownMass_ = 0.0f;                   // the root's mass before a lunge
     Ref<CharacterController> ignoredRider_;  // the rider whose collisions are ignored
 };
 

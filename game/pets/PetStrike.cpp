@@ -1,7 +1,7 @@
 #include "game/pets/PetStrike.h"
 
-#include "engine/core/GameObject.h"
 #include <set>
+#include "engine/core/GameObject.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

@@ -17,7 +17,8 @@ void RollingWheel::LateUpdate() {
     float moved = x - lastX_;
     lastX_ = x;
     // Seen mirrored, a wheel turns the other way round for the same travel.
-    float facing = (transform()->right().x < 0.0f) != (transform()->lossyScale().x < 0.0f) ? -1.0f : 1.0f;
+    float facing =
+        (transform()->right().x < 0.0f) != (transform()->lossyScale().x < 0.0f) ? -1.0f : 1.0f;
     Transform* t = transform();
     float z = t->localEulerAngles().z - facing * moved / radius * Mathf::Rad2Deg;
     t->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, z));

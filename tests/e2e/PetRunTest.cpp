@@ -113,13 +113,13 @@ TEST_F(PetRunTest, FifteenASideWithPetsForAMinute) {
         script += "tapworld -" + x + " 2\ntapworld " + x + " 2\n";
     }
     // In three rows, wide enough apart that no tap lands on a pet placed before.
-    const float spots[10][2] = {{3, 7},    {8, 7},    {13, 7},   {18, 7}, {5.5f, 12},
+    const float spots[10][2] = {{3, 7},      {8, 7},      {13, 7}, {18, 7}, {5.5f, 12},
                                 {10.5f, 12}, {15.5f, 12}, {3, 16}, {8, 16}, {13, 16}};
     script += "click pet\n";
     for (int k = 0; k < 10; ++k) {
         std::string x = std::to_string(spots[k][0]), y = std::to_string(spots[k][1]);
-        script += std::string("click ") + pets[k] + "\ntapworld -" + x + " " + y +
-                  "\ntapworld " + x + " " + y + "\n";
+        script += std::string("click ") + pets[k] + "\ntapworld -" + x + " " + y + "\ntapworld " +
+                  x + " " + y + "\n";
     }
     script += "wait 1\ndump\nclick Btn_Battle\n";
     for (int k = 0; k < 6; ++k)

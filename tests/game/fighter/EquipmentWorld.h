@@ -1,6 +1,7 @@
 #pragma once
-// The fighters' world with everything they wear: the equipment and pet templates registered, the armour record and the four body-sprite records loaded from the shipped
-// data, as the game loads them at start-up.
+// The fighters' world with everything they wear: the equipment and pet templates registered, the
+// armour record and the four body-sprite records loaded from the shipped data, as the game loads
+// them at start-up.
 
 #include <fstream>
 #include <sstream>

@@ -132,8 +132,7 @@ TEST_F(FreezeAndDeath, ABrokenSwordArmDropsTheSword) {
 // the torso hinged and free, the object gone 4 s later; a rider dies in its saddle with its arms
 // as riding left them, and the mount notices its rider gone.
 TEST_F(FreezeAndDeath, DeathInTheSaddle) {
-    GameObject* horse = Instantiate("horse_L",
-                                    {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+    GameObject* horse = Instantiate("horse_L", {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
     gc().Addpeople_Left(horse, 1);
     CharacterController* f = Place(FighterKind::Ragdoll, true, -11.0f);
     CharacterController* red = Place(FighterKind::Ragdoll, false, 14.0f);

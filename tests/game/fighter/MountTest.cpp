@@ -274,8 +274,7 @@ TEST_F(Mount, RidingPosesAndTurns) {
 // The horse: a fighter that walks into it boards it; once the battle runs it drives
 // its rider toward the enemy and stops short of it; a rider gone makes it go too.
 TEST_F(Mount, TheHorseRides) {
-    GameObject* horse = Instantiate("horse_L",
-                                    {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+    GameObject* horse = Instantiate("horse_L", {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
     gc().Addpeople_Left(horse, 1);
     CharacterController* rider = Place(FighterKind::Ragdoll, true, -11.0f);
     Place(FighterKind::Ragdoll, false, 10.0f);

@@ -105,8 +105,8 @@ TEST_F(Pets, TheSearchTurnsTowardTheNearestEnemy) {
     EXPECT_EQ(saber->a, 1);
     EXPECT_EQ(Y180(saber), 180.0f);
     Vector3 aim = saber->parent->position();
-    saber->parent->SetPosition({saber->Closest()->transform()->GetChild(1)->position().x, aim.y,
-                                aim.z});
+    saber->parent->SetPosition(
+        {saber->Closest()->transform()->GetChild(1)->position().x, aim.y, aim.z});
     saber->FindEnemyGame();
     EXPECT_EQ(saber->a, -1);
 }
@@ -282,6 +282,20 @@ TEST_F(Pets, ABeesFlightEndsByTheClock) {
     Destroy(target->gameObject());
     Seconds(4.0f);
     EXPECT_TRUE(bee->IsInvoking(&PetManager::Action_Bee));
+}
+
+// A fighter that takes a pet nobody rides records itself as its taker and stays on foot.
+TEST_F(Pets, AnUnriddenPetLeavesItsTakerOnFoot) {
+    PetManager* wolf = Pet("wolf_L", -4.0f, false);
+    CharacterController* f = Place(FighterKind::Ragdoll, true, -12.0f);
+    Frame();
+    float reach = f->limitX1;
+    f->Pick_PetMounst(wolf->gameObject());
+    EXPECT_TRUE(wolf->isPicked);
+    EXPECT_EQ(wolf->player.get(), f);
+    EXPECT_FALSE(f->isPetMounts);
+    EXPECT_FLOAT_EQ(f->limitX1, reach);
+    EXPECT_EQ(wolf->index, 0);
 }
 
 TEST(EnemyToilet, TurnsTheShorterWayAndReachesWithAFullShare) {
