@@ -86,6 +86,12 @@ void PetManager::StopActionBee() {
     StopMoving();
 }
 
+void PetManager::BackToApproach(Step approach) {
+    FindEnemyGame();
+    Arm(approach, kFirst, kPeriod);
+    StopMoving();  // every routine, the calling one too
+}
+
 void PetManager::MoveTowardEnemy(float f) {
     GameObject* enemy = Closest();
     if (!enemy || !parent) {
@@ -106,9 +112,7 @@ Routine PetManager::EagleFlight(float start) {
         MoveTowardEnemy(Fraction(kEagleRate));
         counter += 1.0f;
         if (counter >= kEagleSteps) {
-            FindEnemyGame();
-            Arm(&PetManager::Action_Eagle, kFirst, kPeriod);
-            StopMoving();
+            BackToApproach(&PetManager::Action_Eagle);
             co_return;
         }
         co_await wait;
@@ -131,9 +135,7 @@ Routine PetManager::BeeFlight(float start) {
         counter += 1.0f;
         if (counter >= kBeeSteps) {
             ShowEffect(false);
-            FindEnemyGame();
-            Arm(&PetManager::Action_Bee, kFirst, kPeriod);
-            StopMoving();
+            BackToApproach(&PetManager::Action_Bee);
             co_return;
         }
         co_await wait;
@@ -154,9 +156,7 @@ Routine PetManager::BeeRetreat(float start) {
         }
         counter += 1.0f;
         if (counter >= kRetreatSteps) {
-            FindEnemyGame();
-            Arm(&PetManager::Action_Bee, kFirst, kPeriod);
-            StopMoving();
+            BackToApproach(&PetManager::Action_Bee);
             co_return;
         }
         co_await wait;

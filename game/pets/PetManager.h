@@ -194,6 +194,8 @@ class PetManager : public Behaviour, public IPetDamage {
     // Flights.
     void ApproachStep(bool bee);
     void MoveTowardEnemy(float f);
+    // A flight's or the retreat's end: search, arm the approach, stop every routine.
+    void BackToApproach(Step approach);
     Routine EagleFlight(float start);
     Routine BeeFlight(float start);
     Routine BeeRetreat(float start);

@@ -20,17 +20,6 @@ class PetRunTest : public ProgramFixture {
     ProgramResult Play(const std::string& script) {
         return PlayScript(script, {"--scene", "battle", "--ads", "off"});
     }
-    static std::string Watch(int seconds) {
-        std::string s;
-        for (int n = 0; n < seconds; ++n)
-            s += "wait 1\ndump\n";
-        return s;
-    }
-    static const nlohmann::json* Winner(const std::vector<nlohmann::json>& dumps) {
-        for (const nlohmann::json& d : dumps)
-            if (!d.at("sandbox").at("winPanel").is_null()) return &d;
-        return nullptr;
-    }
 };
 
 TEST_F(PetRunTest, AWolfBeatsAnUnarmedRagdoll) {
