@@ -284,6 +284,59 @@ TEST_F(Pets, ABeesFlightEndsByTheClock) {
     EXPECT_TRUE(bee->IsInvoking(&PetManager::Action_Bee));
 }
 
+// Every kind that fights on its own goes at an unarmed enemy and hurts it once the battle runs
+// (the Kamikaze by its charge, when it dies beside it).
+TEST_F(Pets, EveryFreeKindHurtsItsEnemy) {
+    struct Case {
+        const char* name;
+        float y;
+    };
+    const Case cases[] = {{"dragon_L", 4},
+                          {"wolf_L", 4},
+                          {"saber_L", 4},
+                          {"eagle_L", 7},
+                          {"kingkong_L", 4},
+                          {"tiger_L", 4},
+                          {"fish_L", 4},
+                          {"bee_L", 7},
+                          {"toiletRagdoll_L", 4},
+                          {"toilet_3Ragdoll_L", 4},
+                          {"thungracAndroid_L", 4},
+                          {"kamikaze_L", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool charge = std::string(c.name) == "kamikaze_L";
+        PetManager* pet = Pet(c.name, -12.0f, false, c.y);
+        Ref<GameObject> root = Root(pet);
+        // The Kamikaze's charge goes off where it dies: the enemy stands beside it.
+        CharacterController* enemy = Place(FighterKind::Ragdoll, false, charge ? -7.0f : 10.0f);
+        Frame();
+        auto health = [&] {
+            float sum = 0.0f;
+            for (Rigidbody2D* rb : enemy->Parts())
+                if (rb) sum += CharacterController::PartOf(rb)->healthy;
+            return sum;
+        };
+        const float full = health();
+        Ref<CharacterController> alive = enemy;
+        gm().isBattle = true;
+        pet->Battle();
+        if (charge) {
+            pet->DestroyMachine();
+            Frame();
+        } else {
+            for (int k = 0; k < 60 * 20 && alive && health() >= full; ++k)
+                Frame();
+        }
+        EXPECT_TRUE(!alive || enemy->isDie || health() < full);
+        // Clear the field for the next kind.
+        gm().isBattle = false;
+        if (alive) Destroy(enemy->gameObject());
+        if (root) Destroy(root.get());
+        Seconds(0.2f);
+    }
+}
+
 // A fighter that takes a pet nobody rides records itself as its taker and stays on foot.
 TEST_F(Pets, AnUnriddenPetLeavesItsTakerOnFoot) {
     PetManager* wolf = Pet("wolf_L", -4.0f, false);
