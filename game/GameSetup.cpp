@@ -11,6 +11,8 @@
 #include "game/content/FighterScenes.h"
 #include "game/content/GunScenes.h"
 #include "game/content/GunShots.h"
+#include "game/content/HazardScenes.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/PetTemplates.h"
@@ -60,6 +62,7 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
     PetTemplates::Register(world.templates());
     GunShots::Register(world.templates());
@@ -81,6 +84,7 @@ std::string RegisterGame(World& world) {
     FighterScenes::Register(world);
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
+    HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     GunScenes::Register(world);

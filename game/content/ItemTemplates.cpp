@@ -123,34 +123,22 @@ GameObject* FieldObject(const std::string& name, const FieldLook& look, int orde
     return go;
 }
 
-// Registers a kind's two field templates under the template names of its catalogue row;
-// `build(name, left)` makes one. A kind without a catalogue row has no field item (the start-up
-// check names it).
-template <class Build>
-void RegisterSides(TemplateRegistry& templates, const char* item, Build build) {
-    const ItemRow* row = FindItemRow(item);
-    if (!row) return;
-    for (bool left : {true, false}) {
-        std::string name = left ? row->leftName : row->rightName;
-        templates.Register(name, [=] { return build(name, left); });
-    }
-}
-
 // ---- the generic builder of each family ----
 
 void Item(TemplateRegistry& templates, const BladeItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        const StabbingKind& row = Kind(spec.kind);
-        GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
-        go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
-        auto* m = go->AddComponent<StabbingManager>();
-        m->itemTypeStabbing = spec.kind;
-        m->damge_Min = row.damage.min;
-        m->damge_Max = row.damage.max;
-        m->force = row.force;
-        m->isLeft = left;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            const StabbingKind& row = Kind(spec.kind);
+            GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
+            go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
+            auto* m = go->AddComponent<StabbingManager>();
+            m->itemTypeStabbing = spec.kind;
+            m->damge_Min = row.damage.min;
+            m->damge_Max = row.damage.max;
+            m->force = row.force;
+            m->isLeft = left;
+            return go;
+        });
 }
 
 // A child of the gun at `local` (units from the grip), turned by `degrees`.
@@ -174,7 +162,7 @@ const Template* SideShot(TemplateRegistry& templates, const char* shot, bool lef
 
 void Item(TemplateRegistry& templates, const GunItem& spec) {
     TemplateRegistry* registry = &templates;
-    RegisterSides(
+    ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec, registry](const std::string& name, bool left) {
             const RangedKind& row = Kind(spec.kind);
             const GunArt::Held& art = GunArt::Picture(ItemButton(row.item), spec.look, left);
@@ -224,14 +212,15 @@ void Item(TemplateRegistry& templates, const GunItem& spec) {
 }
 
 void Item(TemplateRegistry& templates, const ShieldItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        GameObject* go = FieldObject(name, spec.look, kShieldOrder, true);
-        go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
-        auto* m = go->AddComponent<ShieldManager>();
-        m->item = spec.kind;
-        m->healthy = Kind(spec.kind).health;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = FieldObject(name, spec.look, kShieldOrder, true);
+            go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
+            auto* m = go->AddComponent<ShieldManager>();
+            m->item = spec.kind;
+            m->healthy = Kind(spec.kind).health;
+            return go;
+        });
 }
 
 // The worn copy of a shield has no body of its own: it rides on the forearm's. The armour
@@ -246,6 +235,16 @@ void Held(TemplateRegistry& templates, const ShieldItem& spec) {
 // Pets and machines get their own Item(spec) here as their families are built.
 
 }  // namespace
+
+void ItemTemplates::RegisterSides(TemplateRegistry& templates, const char* item,
+                                  SideBuilder build) {
+    const ItemRow* row = FindItemRow(item);
+    if (!row) return;
+    for (bool left : {true, false}) {
+        std::string name = left ? row->leftName : row->rightName;
+        templates.Register(name, [=] { return build(name, left); });
+    }
+}
 
 void ItemTemplates::Register(TemplateRegistry& templates) {
     const ShieldItem woodenShield{ShieldType::Shield_Wooden,
