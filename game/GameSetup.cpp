@@ -17,6 +17,7 @@
 #include "game/content/MachineScenes.h"
 #include "game/content/MachineTemplates.h"
 #include "game/content/PaintingScenes.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/content/SoakScene.h"
@@ -65,6 +66,7 @@ std::string RegisterGame(World& world) {
     ItemTemplates::Register(world.templates());
     HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    PetTemplates::Register(world.templates());
     GunShots::Register(world.templates());
     MachineTemplates::Register(world.templates());
     Projectile::AddToDump();
