@@ -14,9 +14,12 @@
 #include "game/content/HazardScenes.h"
 #include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/MachineScenes.h"
+#include "game/content/MachineTemplates.h"
 #include "game/content/MagicScenes.h"
 #include "game/content/MagicTemplates.h"
 #include "game/content/PaintingScenes.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/content/SoakScene.h"
@@ -65,7 +68,9 @@ std::string RegisterGame(World& world) {
     ItemTemplates::Register(world.templates());
     HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    PetTemplates::Register(world.templates());
     GunShots::Register(world.templates());
+    MachineTemplates::Register(world.templates());
     // After the field items and the shots: the book steps back for the guns' own.
     MagicTemplates::Register(world.templates());
     Projectile::AddToDump();
@@ -90,6 +95,7 @@ std::string RegisterGame(World& world) {
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     GunScenes::Register(world);
+    MachineScenes::Register(world);
     MagicScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
