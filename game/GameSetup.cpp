@@ -10,6 +10,8 @@
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/MeleeScenes.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
@@ -41,6 +43,7 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    MeleeTemplates::Register(world.templates());
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
 
@@ -53,6 +56,7 @@ std::string RegisterGame(World& world) {
     RegisterFrontEnd(world);
     FighterScenes::Register(world);
     BattleScenes::Register(world);
+    MeleeScenes::Register(world);
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
     world.RegisterScene("empty", [] {});

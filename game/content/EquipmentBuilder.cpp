@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ArmorArt.h"
@@ -13,6 +14,8 @@
 #include "game/core/Kinds.h"
 #include "game/fighter/WornPieces.h"
 #include "game/weapons/DoubleGun.h"
+#include "game/weapons/melee/DualSword.h"
+#include "game/weapons/melee/RuyiRotation.h"
 
 namespace rf {
 namespace {
@@ -23,13 +26,17 @@ constexpr float kNearerPerLayer = -0.001f;
 // Shields and held things are drawn in front of the whole body, their stack by sorting order:
 // a shield's copy is turned half about x when its wearer faces left, which turns depths round.
 constexpr int kHeldOrder = 13;
+// Degrees a second of the spinning staff.
+constexpr float kStaffSpin = 720.0f;
 
 int OrderOf(BodyPart part) {
     return FighterKinds::Get(FighterKind::Ragdoll).layout[part].sortingOrder;
 }
 
-GameObject* BuildPiece(const std::string& name, const PieceLook& look, int order, bool left,
-                       bool held = false) {
+}  // namespace
+
+GameObject* EquipmentBuilder::BuildPiece(const std::string& name, const PieceLook& look, int order,
+                                         bool left, bool held) {
     GameObject* root = GameObject::Create(name);
     SideTrim* trim = look.HasTrim() ? root->AddComponent<SideTrim>() : nullptr;
     if (trim) trim->left = left;
@@ -46,6 +53,8 @@ GameObject* BuildPiece(const std::string& name, const PieceLook& look, int order
     }
     return root;
 }
+
+namespace {
 
 Vector2 PivotOf(const WornPiece& w, bool naturalFacingRight) {
     // The offset of the piece's own facing: a left-side piece usually faces right, a right-side
@@ -126,13 +135,41 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
             return gun;
         });
     }
-    for (const char* field : {"stab_Woon", "stab_WarAxe", "stab_arbiter", "stab_blade_L",
-                              "stab_blade_R", "stab_Gloves_L", "stab_Gloves_R"}) {
-        std::string name = TemplateName(field);
-        std::string f = field;
+    // Held blade parts: each is the blade of the melee kind that puts it in a fighter's hand,
+    // with its trigger box and that kind's damage; the staff spins from the battle start.
+    const struct {
+        const char* field;
+        StabbingType kind;
+        Vector2 box, centre;
+    } blades[] = {
+        {"stab_Woon", StabbingType::Dual_Sword, {1.9f, 0.4f}, {1.15f, 0.0f}},
+        {"stab_WarAxe", StabbingType::ChainSword, {1.0f, 1.0f}, {1.55f, 0.0f}},
+        {"stab_arbiter", StabbingType::Ruyi, {3.6f, 0.4f}, {0.0f, 0.0f}},
+        {"stab_blade_L", StabbingType::Blade, {1.7f, 0.4f}, {1.0f, 0.2f}},
+        {"stab_blade_R", StabbingType::Blade, {1.7f, 0.4f}, {1.0f, 0.2f}},
+        {"stab_Gloves_L", StabbingType::Gloves, {0.9f, 0.8f}, {0.35f, 0.0f}},
+        {"stab_Gloves_R", StabbingType::Gloves, {0.9f, 0.8f}, {0.35f, 0.0f}},
+    };
+    for (const auto& b : blades) {
+        std::string name = TemplateName(b.field);
+        std::string f = b.field;
         bool left = f.back() != 'R';
-        Register(templates, field,
-                 [=] { return BuildPiece(name, GearArt::HeldPart(f), kHeldOrder, left, true); });
+        auto spec = b;
+        Register(templates, b.field, [=] {
+            GameObject* go = BuildPiece(name, GearArt::HeldPart(f), kHeldOrder, left, true);
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->SetSize(spec.box);
+            box->SetOffset(spec.centre);
+            box->SetIsTrigger(true);
+            const StabbingKind& row = Kind(spec.kind);
+            auto* blade = go->AddComponent<DualSword>();
+            blade->damge_Min = row.damage.min;
+            blade->damge_Max = row.damage.max;
+            blade->force = row.force;
+            if (spec.kind == StabbingType::Ruyi)
+                go->AddComponent<RuyiRotation>()->speed = kStaffSpin;
+            return go;
+        });
     }
 }
 

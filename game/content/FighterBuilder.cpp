@@ -24,13 +24,14 @@
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterPainters.h"
 #include "game/content/GearArt.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/Palette.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/CharacterController.h"
-#include "game/weapons/Broom.h"
+#include "game/weapons/melee/Broom.h"
 
 namespace rf {
 namespace {
@@ -388,6 +389,10 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     auto* broom = cc->Broom->AddComponent<Broom>();
     broom->isLeft = left;
     broom->player = cc;
+    broom->str = left ? GameTags::Team_R : GameTags::Team_L;
+    MeleeTemplates::SetUpFlyingSword(*cc, root, left);
+    if (kind == FighterKind::Mutan || kind == FighterKind::MutanGreen)
+        MeleeTemplates::SetUpFlame(*cc, root, left);
     GameObject* aura = Child(root, "Effect1", {0.0f, -0.6f, 0.0f}, false, layer);
     auto* glow = aura->AddComponent<ParticleSystem>();
     glow->loop = true;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,14 +16,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/EquipmentBuilder.h"
+#include "game/content/GearArt.h"
+#include "game/content/MeleeArt.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/Palette.h"
 #include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
+#include "game/items/ArmorManager.h"
 #include "game/items/RangedManager.h"
 #include "game/items/ShieldManager.h"
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/ItemCatalog.h"
 #include "game/weapons/Gun2D.h"
+#include "game/weapons/melee/Cerberus_Col.h"
 
 namespace rf {
 namespace {
@@ -44,25 +50,6 @@ std::shared_ptr<Texture2D> Canvas(const char* name, int w, int h) {
     tex->name = name;
     tex->filterMode = FilterMode::Point;
     return tex;
-}
-
-// A long blade with a cross guard; held at the grip (x 1..5).
-std::shared_ptr<Sprite> SwordSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto tex = Canvas("item_sword", 29, 8);
-        Raster::FillOutlined(*tex, Shape::Polygon({{7, 2}, {25, 2}, {29, 4}, {25, 6}, {7, 6}}),
-                             kSteel, Palette::kOutline, 1);
-        Raster::FillRect(*tex, Rect(8, 4, 16, 1), Color::white());
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(5, 0, 3, 8)), Palette::kGold,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(1, 2.5f, 5, 3)), Palette::kWoodDark,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Circle({1.5f, 4}, 1.5f), Palette::kGold,
-                             Palette::kOutline, 1);
-        tex->Apply();
-        return Sprite::Create(tex, Rect(0, 0, 29, 8), {3.0f / 29.0f, 0.5f}, kPixelsPerUnit);
-    }();
-    return sprite;
 }
 
 // Stock, body, magazine and barrel; held at the grip (x about 9).
@@ -125,9 +112,27 @@ struct GunItem {
     FieldLook look;
     Vector3 muzzle;  // where the flash shows, from the pivot
 };
+// A melee weapon: its picture comes from MeleeArt; its box (from the grip, in units) and the
+// hit effect of the katana, the guitar and the red crow.
 struct BladeItem {
     StabbingType kind;
-    FieldLook look;
+    Vector2 box;
+    Vector2 centre;
+    const char* effect = nullptr;
+};
+// An armour piece lying on the field (the broom).
+struct ArmorItem {
+    ArmorType kind;
+    PieceLook (*art)();
+    Vector2 box;
+    Vector2 centre;
+};
+// A carried weapon taken like a gun (the flying sword's crystal).
+struct CarriedItem {
+    RangedType kind;
+    PieceLook (*art)();
+    Vector2 box;
+    Vector2 centre;
 };
 struct ShieldItem {
     ShieldType kind;
@@ -162,10 +167,22 @@ void RegisterSides(TemplateRegistry& templates, const char* item, Build build) {
 
 // ---- the generic builder of each family ----
 
+// The root of a field item drawn by the piece painter: the pictures, a body and the box.
+GameObject* PieceObject(const std::string& name, const PieceLook& look, bool left, Vector2 box,
+                        Vector2 centre) {
+    GameObject* go = EquipmentBuilder::BuildPiece(name, look, kSwordOrder, left, true);
+    go->AddComponent<Rigidbody2D>()->SetMass(1.0f);
+    auto* collider = go->AddComponent<BoxCollider2D>();
+    collider->SetSize(box);
+    collider->SetOffset(centre);
+    return go;
+}
+
 void Item(TemplateRegistry& templates, const BladeItem& spec) {
     RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
         const StabbingKind& row = Kind(spec.kind);
-        GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
+        GameObject* go =
+            PieceObject(name, MeleeArt::Weapon(spec.kind), left, spec.box, spec.centre);
         go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
         auto* m = go->AddComponent<StabbingManager>();
         m->itemTypeStabbing = spec.kind;
@@ -173,6 +190,32 @@ void Item(TemplateRegistry& templates, const BladeItem& spec) {
         m->damge_Max = row.damage.max;
         m->force = row.force;
         m->isLeft = left;
+        m->audio = MeleeTemplates::StrikeSound(go, spec.kind);
+        if (spec.effect) m->Ef_Yamato = MeleeTemplates::Optional(spec.effect);
+        if (spec.kind == StabbingType::Cerberus) {
+            auto* edge = go->AddComponent<Cerberus_Col>();
+            edge->Damage = row.damage.min;
+            edge->isLeft = left;
+        }
+        if (spec.kind == StabbingType::ChainSaw) MeleeTemplates::AddWheel(go, {0.0f, 0.0f});
+        return go;
+    });
+}
+
+void Item(TemplateRegistry& templates, const ArmorItem& spec) {
+    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+        GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+        go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
+        go->AddComponent<ArmorManager>()->item = spec.kind;
+        return go;
+    });
+}
+
+void Item(TemplateRegistry& templates, const CarriedItem& spec) {
+    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+        GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+        go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
+        go->AddComponent<RangedManager>()->itemTypeRanged = spec.kind;
         return go;
     });
 }
@@ -225,7 +268,38 @@ void Held(TemplateRegistry& templates, const ShieldItem& spec) {
 void ItemTemplates::Register(TemplateRegistry& templates) {
     const ShieldItem woodenShield{ShieldType::Shield_Wooden,
                                   {WoodenShieldSprite, {1.4f, 1.8f}, {0.0f, 0.0f}}};
-    Item(templates, BladeItem{StabbingType::Sword, {SwordSprite, {2.6f, 0.5f}, {1.1f, 0.0f}}});
+    // The melee weapons, one line each: the kind, its box from the grip, its hit effect.
+    using ST = StabbingType;
+    using MT = MeleeTemplates;
+    Item(templates, BladeItem{ST::Woonden, {2.0f, 0.4f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Arbiter, {2.6f, 0.5f}, {1.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Axe, {2.4f, 0.6f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Cerberus, {2.5f, 0.5f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::ChainSword, {2.2f, 0.5f}, {1.2f, 0.0f}});
+    Item(templates, BladeItem{ST::ChainSaw, {2.4f, 0.6f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Hammer, {2.3f, 0.7f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Knife, {1.3f, 0.3f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::LightBlue, {2.6f, 0.4f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::LightRed, {2.6f, 0.4f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::Mace, {2.5f, 0.7f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Pike, {4.0f, 0.4f}, {1.8f, 0.0f}});
+    Item(templates, BladeItem{ST::PowerPan, {2.4f, 0.9f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Scissor, {1.6f, 0.5f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Shovel, {3.0f, 0.6f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Stormbreaker, {2.6f, 0.8f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Sword, {2.6f, 0.5f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Dual_Sword, {3.8f, 0.4f}, {0.0f, 0.0f}});
+    Item(templates, BladeItem{ST::Ruyi, {3.4f, 0.3f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Pollase, {3.8f, 0.6f}, {1.5f, 0.0f}});
+    Item(templates, BladeItem{ST::ICE, {2.4f, 0.5f}, {1.3f, 0.0f}});
+    Item(templates, BladeItem{ST::Blade, {2.0f, 0.4f}, {1.0f, 0.0f}});
+    Item(templates, BladeItem{ST::Yamato, {3.0f, 0.4f}, {1.5f, 0.0f}, MT::kSlashEffect});
+    Item(templates, BladeItem{ST::RedCrow, {2.6f, 0.5f}, {1.2f, 0.0f}, MT::kRedEffect});
+    Item(templates, BladeItem{ST::Guitar, {3.0f, 1.0f}, {0.2f, 0.0f}, MT::kNotesEffect});
+    Item(templates, BladeItem{ST::Gloves, {0.9f, 0.8f}, {0.0f, 0.0f}});
+    Item(templates,
+         CarriedItem{RangedType::Prisma, MeleeArt::FlyingSword, {3.0f, 0.5f}, {1.1f, 0.0f}});
+    Item(templates, ArmorItem{ArmorType::Broom, GearArt::Broom, {4.4f, 0.6f}, {-0.6f, -1.2f}});
     Item(templates,
          GunItem{RangedType::Rifle, {RifleSprite, {3.0f, 0.7f}, {0.6f, 0.1f}}, {2.2f, 0.25f, 0}});
     Item(templates, woodenShield);
