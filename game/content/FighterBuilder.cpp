@@ -36,6 +36,10 @@
 namespace rf {
 namespace {
 
+// The broom's flight: units a second, and the distance to the enemy's torso where it halts.
+constexpr float kBroomSpeed = 4.0f;
+constexpr float kBroomReach = 2.5f;
+
 using BP = BodyPart;
 
 // A sheet pixel in a part's own units (sprites at 100 pixels per unit) and in world units
@@ -390,6 +394,9 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     broom->isLeft = left;
     broom->player = cc;
     broom->str = left ? GameTags::Team_R : GameTags::Team_L;
+    // It carries its rider into fist's reach of the enemy's torso.
+    broom->farValue = kBroomReach;
+    broom->speed = kBroomSpeed;
     MeleeTemplates::SetUpFlyingSword(*cc, root, left);
     if (kind == FighterKind::Mutan || kind == FighterKind::MutanGreen)
         MeleeTemplates::SetUpFlame(*cc, root, left);

@@ -13,12 +13,16 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Animation.h"
 #include "engine/time/Random.h"
+#include "game/content/EquipmentBuilder.h"
 #include "game/content/MeleeTemplates.h"
+#include "game/core/Kinds.h"
 #include "game/items/BladeHit.h"
 #include "game/modes/endless/ITowerDamage.h"
 #include "game/pets/IMachineDamage.h"
 #include "game/pets/IPetDamage.h"
 #include "game/pets/IPetPartDamage.h"
+#include "game/sandbox/ItemCatalog.h"
+#include "game/ui/ItemDrawer.h"
 #include "game/weapons/melee/Broom.h"
 #include "game/weapons/melee/CandyBulletRandom.h"
 #include "game/weapons/melee/Cerberus_Col.h"
@@ -112,6 +116,50 @@ TEST_F(Melee, ADamageDrawStaysBelowItsUpperBound) {
     EXPECT_EQ(seen, (std::set<int>{10, 11, 12, 13, 14}));
     EXPECT_EQ(BladeHit::Draw({7, 7, 0}, last), 7);
     EXPECT_EQ(BladeHit::Draw({9, 3, 0}, last), 9);  // a reversed pair gives its lower bound
+}
+
+// ---- every melee item of the drawer ----
+
+// The latest draw of whatever blade the fighter holds (the item, or its hand copies).
+int LatestDraw(CharacterController* f, GameObject* item) {
+    int best = 0;
+    if (item)
+        if (auto* m = item->GetComponent<StabbingManager>()) best = std::max(best, m->damge);
+    for (DualSword* d : f->GetComponentsInChildren<DualSword>())
+        best = std::max(best, d->damge);
+    return best;
+}
+
+TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
+    EquipmentBuilder::RegisterTemplates(world.templates());
+    Armor& a = DataAssets::Current().dataArmor.data;
+#define RF_HAND(field) a.field = world.templates().Find(EquipmentBuilder::TemplateName(#field));
+    RF_HAND(stab_Woon)
+    RF_HAND(stab_WarAxe) RF_HAND(stab_arbiter) RF_HAND(stab_blade_L) RF_HAND(stab_blade_R)
+        RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
+#undef RF_HAND
+            int kinds = 0;
+    for (int k = 0; k < static_cast<int>(StabbingType::Count); ++k) {
+        auto kind = static_cast<StabbingType>(k);
+        const ItemRow* row = FindItemRow(Kind(kind).item);
+        if (!row) continue;  // not in the drawer
+        ++kinds;
+        SCOPED_TRACE(Kind(kind).name);
+        CharacterController* green = Place(FighterKind::Ragdoll, true, -6.0f);
+        CharacterController* red = Place(FighterKind::Ragdoll, false, 6.0f);
+        Ref<GameObject> item = Instantiate(row->leftName, {-3.5f, 1.0f, 0.0f});
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(RunUntil([&] { return green->isStabbing; }, 6.0f)) << "never taken";
+        gm().Btn_Battle();
+        EXPECT_TRUE(RunUntil([&] { return LatestDraw(green, item.get()) > 0; }, 30.0f))
+            << "never struck";
+        gm().isBattle = false;
+        for (GameObject* go : {green->gameObject(), red->gameObject()})
+            Destroy(go);
+        if (item) Destroy(item.get());
+        Seconds(0.1f);
+    }
+    EXPECT_EQ(kinds, static_cast<int>(ItemDrawer::Pages()[1].size()));
 }
 
 // ---- the blade trigger and the cerberus ----
