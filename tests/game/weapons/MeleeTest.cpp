@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Animation.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Random.h"
 #include "game/content/EquipmentBuilder.h"
 #include "game/content/MeleeTemplates.h"
@@ -60,6 +61,9 @@ class Receivers : public Behaviour,
 };
 
 class Melee : public BattleWorld {
+  public:
+    void Step() { Frame(); }
+
   protected:
     void SetUp() override {
         BattleWorld::SetUp();
@@ -135,8 +139,9 @@ TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
     Armor& a = DataAssets::Current().dataArmor.data;
 #define RF_HAND(field) a.field = world.templates().Find(EquipmentBuilder::TemplateName(#field));
     RF_HAND(stab_Woon)
-    RF_HAND(stab_WarAxe) RF_HAND(stab_arbiter) RF_HAND(stab_blade_L) RF_HAND(stab_blade_R)
-        RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
+    RF_HAND(stab_WarAxe)
+    RF_HAND(stab_arbiter) RF_HAND(stab_blade_L) RF_HAND(stab_blade_R) RF_HAND(stab_Gloves_L)
+        RF_HAND(stab_Gloves_R)
 #undef RF_HAND
             int kinds = 0;
     for (int k = 0; k < static_cast<int>(StabbingType::Count); ++k) {
@@ -160,6 +165,54 @@ TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
         Seconds(0.1f);
     }
     EXPECT_EQ(kinds, static_cast<int>(ItemDrawer::Pages()[1].size()));
+}
+
+// ---- the held item's hit effects ----
+
+// A held item of `kind` at rest with `times` targets brought into its trigger one after
+// another; without `keep` each leaves again before the next comes. Returns the effects shown.
+int EffectsAfter(Melee& w, StabbingType kind, int times, bool keep) {
+    GameObject* item = GameObject::Create("held");
+    item->layer = GameLayers::kWeapon_L;
+    item->transform()->SetPosition({0, 30, 0});
+    item->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = item->AddComponent<BoxCollider2D>();
+    box->SetSize({3, 3});
+    box->SetIsTrigger(true);
+    auto* m = item->AddComponent<StabbingManager>();
+    m->itemTypeStabbing = kind;
+    m->damge_Min = m->damge_Max = 1;
+    m->Ef_Yamato = World::Current().templates().Find(MeleeTemplates::kSlashEffect);
+    for (int n = 0; n < times; ++n) {
+        GameObject* t = GameObject::Create("t");
+        t->transform()->SetPosition({10.0f + 3.0f * static_cast<float>(n), 30, 0});
+        t->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        t->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        t->AddComponent<Receivers>();
+        w.Step();
+        t->transform()->SetPosition({0.2f * static_cast<float>(n), 30, 0});
+        w.Step();
+        w.Step();
+        if (!keep) {
+            t->transform()->SetPosition({-10.0f - 3.0f * static_cast<float>(n), 30, 0});
+            w.Step();
+            w.Step();
+        }
+    }
+    int made = 0;
+    for (ParticleSystem* ps : GameObject::FindObjectsOfType<ParticleSystem>())
+        made += ps->gameObject()->name == MeleeTemplates::kSlashEffect ? 1 : 0;
+    return made;
+}
+
+TEST_F(Melee, TheKatanaShowsItsEffectAtTwoOfEveryNineHits) {
+    // Each target offers all five receivers: four counted hits (the tower is not counted), so
+    // three targets make twelve counted hits: 1, 2, then 10, 11 show the effect.
+    EXPECT_EQ(EffectsAfter(*this, StabbingType::Yamato, 3, false), 4);
+}
+
+TEST_F(Melee, TheRedCrowShowsAtMostTwoRedEffectsUntilAContactEnds) {
+    EXPECT_EQ(EffectsAfter(*this, StabbingType::RedCrow, 3, true), 2);
 }
 
 // ---- the blade trigger and the cerberus ----
