@@ -1,7 +1,12 @@
 #include "app/App.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,21 +36,52 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-// The screenshot's folder must exist, so a bad path fails at once, not after the whole run.
+// The screenshot must be writable, so a bad path fails at once, not after the whole run: its
+// folder exists and a file can be made there (tried, then removed again when it was new).
 bool CheckScreenshotPath(const std::string& path) {
     std::filesystem::path p(path);
     std::filesystem::path dir = p.parent_path().empty() ? "." : p.parent_path();
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        std::fprintf(stderr, "ragfield: cannot write screenshot '%s': no directory '%s'\n",
-                     path.c_str(), dir.string().c_str());
+    auto refuse = [&path](const std::string& why) {
+        std::fprintf(stderr, "ragfield: cannot write screenshot '%s': %s\n",
+                     Log::Printable(path).c_str(), why.c_str());
         return false;
+    };
+    if (!std::filesystem::is_directory(dir, ec))
+        return refuse("no directory '" + Log::Printable(dir.string()) + "'");
+    if (std::filesystem::is_directory(p, ec)) return refuse("it is a directory");
+    const bool existed = std::filesystem::exists(p, ec);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return refuse(std::strerror(errno));
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
+    return true;
+}
+
+// The game's data folder: --assets when given; else the installed copy beside the program
+// (bin/ragfield finds share/ragfield/assets); else the source tree the program was built from.
+bool FindAssets(const Options& opt, std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto usable = [&ec](const fs::path& d) { return fs::is_directory(d / "data", ec); };
+    if (!opt.assets.empty()) {
+        if (!usable(opt.assets)) {
+            std::fprintf(stderr, "ragfield: bad value '%s' for --assets: no folder 'data' in it\n",
+                         Log::Printable(opt.assets).c_str());
+            return false;
+        }
+        dir = opt.assets;
+        return true;
     }
-    if (std::filesystem::is_directory(p, ec)) {
-        std::fprintf(stderr, "ragfield: cannot write screenshot '%s': it is a directory\n",
-                     path.c_str());
-        return false;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = self.parent_path() / RAGFIELD_INSTALLED_ASSETS;
+        if (usable(installed)) {
+            dir = installed.lexically_normal().string();
+            return true;
+        }
     }
+    dir = GameAssetsPath();
     return true;
 }
 
@@ -75,14 +111,19 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     if (!opt.screenshot.empty() && !CheckScreenshotPath(opt.screenshot)) return 2;
+    std::string assets;
+    if (!FindAssets(opt, assets)) return 2;
+    UseGameAssetsPath(assets);
     std::unique_ptr<ScriptPlayer> player;
     bool scriptScreenshots = false;
     if (!opt.script.empty()) {
         Script script;
         std::string error;
-        if (!Script::Load(opt.script, script, error)) {
+        // A script that cannot be read is a bad flag value (2); a bad line in it fails the run (1).
+        Script::Loaded loaded = Script::Load(opt.script, script, error);
+        if (loaded != Script::Loaded::Ok) {
             std::fprintf(stderr, "ragfield: %s\n", error.c_str());
-            return 1;
+            return loaded == Script::Loaded::Unreadable ? 2 : 1;
         }
         scriptScreenshots = script.hasScreenshots();
         player = std::make_unique<ScriptPlayer>(std::move(script));
@@ -125,10 +166,11 @@ int RunApp(int argc, char** argv) {
         render.drawEveryFrame = false;
     } else {
         std::string error;
-        window = Window::Open("Ragfield", opt.width, opt.height, error);
+        bool noDisplay = false;
+        window = Window::Open("Ragfield", opt.width, opt.height, error, &noDisplay);
         if (!window) {
             std::fprintf(stderr, "ragfield: %s (try --headless)\n", error.c_str());
-            return 1;
+            return noDisplay ? 2 : 1;
         }
         render.SetBackend(window->CreateBackend());
         render.drawEveryFrame = true;
@@ -136,7 +178,7 @@ int RunApp(int argc, char** argv) {
         if (auto mixer = MixerBackend::Open(audioError)) {
             world.System<AudioSystem>().SetBackend(std::move(mixer));
         } else {
-            RF_LOG_WARN("playing without sound: " << audioError);
+            RF_LOG_WARN("no sound device, the game plays silently (" << audioError << ")");
         }
     }
 

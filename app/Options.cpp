@@ -1,39 +1,23 @@
 #include "app/Options.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
 
+#include "engine/core/ParseNumber.h"
+
 namespace rf {
 namespace {
-
-bool ParseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
-}
 
 // "WxH" with both sides whole numbers from 1 to 16384.
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find_first_of("xX");
     if (x == std::string::npos) return false;
     std::uint64_t a = 0, b = 0;
-    auto digits = [](const std::string& t, std::uint64_t& out) {
-        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-        return ec == std::errc() && p == t.data() + t.size() && !t.empty();
-    };
-    if (!digits(s.substr(0, x), a) || !digits(s.substr(x + 1), b)) return false;
+    if (!ParseNumber(s.substr(0, x), a) || !ParseNumber(s.substr(x + 1), b)) return false;
     if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
     return true;
-}
-
-bool ParseU64(const std::string& s, std::uint64_t& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
 
 struct Flag {
@@ -56,7 +40,7 @@ const std::map<std::string, Flag>& Flags() {
          {true, "S", "run S seconds of game time, then exit 0",
           [](Options& o, const std::string& v) {
               double d;
-              if (!ParseDouble(v, d) || d < 0) return std::string("a number of seconds >= 0");
+              if (!ParseNumber(v, d) || d < 0) return std::string("a number of seconds >= 0");
               o.seconds = d;
               return std::string();
           }}},
@@ -64,7 +48,7 @@ const std::map<std::string, Flag>& Flags() {
          {true, "N", "seed of the gameplay random generator",
           [](Options& o, const std::string& v) {
               std::uint64_t n;
-              if (!ParseU64(v, n)) return std::string("a whole number >= 0");
+              if (!ParseNumber(v, n)) return std::string("a whole number >= 0");
               o.seed = n;
               return std::string();
           }}},
@@ -93,6 +77,13 @@ const std::map<std::string, Flag>& Flags() {
           [](Options& o, const std::string& v) {
               if (v != "on" && v != "off") return std::string("on or off");
               o.adsOff = v == "off";
+              return std::string();
+          }}},
+        {"--assets",
+         {true, "DIR", "the game's data folder (default: beside the program when installed)",
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("a directory");
+              o.assets = v;
               return std::string();
           }}},
         {"--script",

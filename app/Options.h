@@ -17,6 +17,7 @@ struct Options {
     bool offline = false;  // internet reported as not reachable
     bool adsOff = false;   // --ads off: the ad packages have no ads to give
     std::string script;    // player actions to run; empty means none
+    std::string assets;    // the game's data folder; empty means found beside the program
     bool help = false;
     std::string screenshot;  // PNG written with the last frame at the end of the run
     int width = 1280;        // window or offscreen size in pixels (--size WxH)

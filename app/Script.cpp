@@ -1,26 +1,41 @@
 #include "app/Script.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
+#include "engine/platform/ReadFile.h"
 
 namespace rf {
 namespace {
 
+// Every kind of white space, as the word splitting below counts it (std::isspace).
+constexpr const char* kSpace = " \t\n\v\f\r";
+
+// The longest time a line may wait, in game seconds: a day. A longer one is a typing mistake
+// that would keep a headless run going for ever.
+constexpr float kLongestWait = 86400.0f;
+
+// Scripts are short lists of actions; a larger file is not a script.
+constexpr std::size_t kLargestScript = 16u << 20;
+
 std::string Trim(const std::string& s) {
-    std::size_t a = s.find_first_not_of(" \t\r");
+    std::size_t a = s.find_first_not_of(kSpace);
     if (a == std::string::npos) return "";
-    std::size_t b = s.find_last_not_of(" \t\r");
+    std::size_t b = s.find_last_not_of(kSpace);
     return s.substr(a, b - a + 1);
 }
 
 bool ParseFloat(const std::string& s, float& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return ParseNumber(s, out);
+}
+
+// An error text for a time that is negative or longer than a day, or empty.
+std::string CheckSeconds(float seconds) {
+    if (seconds < 0) return "seconds must not be negative";
+    if (seconds > kLongestWait) return "seconds must be at most 86400 (a day)";
+    return "";
 }
 
 // The words of a line; `rest` keeps what follows the first word as written.
@@ -75,6 +90,7 @@ std::string ParseExpectation(const std::string& name, const std::string& what, S
 // Parses one line that is not blank or a comment; returns an error text, or empty.
 std::string ParseLine(const std::string& line, ScriptCommand& c) {
     std::vector<std::string> w = Words(line);
+    if (w.empty()) return "";
     auto it = Verbs().find(w[0]);
     if (it == Verbs().end()) return "unknown action '" + w[0] + "'";
     c.kind = it->second.kind;
@@ -89,9 +105,8 @@ std::string ParseLine(const std::string& line, ScriptCommand& c) {
                 return "'" + w[static_cast<std::size_t>(i)] + "' is not a number";
             c.numbers.push_back(v);
         }
-        if ((c.kind == ScriptCommand::Kind::Wait || c.kind == ScriptCommand::Kind::Drag) &&
-            c.numbers.back() < 0)
-            return "seconds must not be negative";
+        if (c.kind == ScriptCommand::Kind::Wait || c.kind == ScriptCommand::Kind::Drag)
+            return CheckSeconds(c.numbers.back());
         return "";
     }
     using K = ScriptCommand::Kind;
@@ -120,6 +135,7 @@ std::string ParseLine(const std::string& line, ScriptCommand& c) {
             float limit;
             if (!ParseFloat(w.back(), limit) || limit < 0)
                 return "'waitfor' ends with the seconds to wait at most, not '" + w.back() + "'";
+            if (std::string bad = CheckSeconds(limit); !bad.empty()) return bad;
             c.numbers.push_back(limit);
             std::string what = Trim(rest.substr(rest.find(w[1]) + w[1].size()));
             what = Trim(what.substr(0, what.size() - w.back().size()));
@@ -132,15 +148,14 @@ std::string ParseLine(const std::string& line, ScriptCommand& c) {
 
 }  // namespace
 
-bool Script::Load(const std::string& path, Script& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the script";
-        return false;
+Script::Loaded Script::Load(const std::string& path, Script& out, std::string& error) {
+    std::string text, why;
+    // A pipe (/dev/stdin) is a script too; a directory is not.
+    if (ReadWholeFile(path, kLargestScript, text, why, false) != ReadFileResult::Ok) {
+        error = Log::Printable(path) + ": cannot read the script (" + why + ")";
+        return Loaded::Unreadable;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, out, error);
+    return Parse(text, path, out, error) ? Loaded::Ok : Loaded::BadLine;
 }
 
 bool Script::Parse(const std::string& text, const std::string& name, Script& out,
@@ -158,7 +173,8 @@ bool Script::Parse(const std::string& text, const std::string& name, Script& out
         c.line = number;
         std::string bad = ParseLine(line, c);
         if (!bad.empty()) {
-            error = name + ":" + std::to_string(number) + ": " + bad;
+            // The line may hold any bytes; the message shows them escaped.
+            error = Log::Printable(name + ":" + std::to_string(number) + ": " + bad);
             return false;
         }
         out.commands_.push_back(std::move(c));

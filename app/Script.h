@@ -20,8 +20,9 @@
 //   dump                       print the game's state as one JSON line
 //   quit                       end the run
 //
-// Blank lines and lines starting with # are ignored. An unknown or malformed line is an error
-// naming the file and line.
+// Blank lines (nothing but white space of any kind) and lines starting with # are ignored. An
+// unknown or malformed line is an error naming the file and line; so is a time that is
+// negative or longer than a day (86400 s).
 
 #include <string>
 #include <vector>
@@ -58,9 +59,11 @@ struct ScriptCommand {
 
 class Script {
   public:
-    // Reads and checks the whole file; false with `error` ("FILE:LINE: ...") at the first bad
-    // line.
-    static bool Load(const std::string& path, Script& out, std::string& error);
+    enum class Loaded { Ok, Unreadable, BadLine };
+    // Reads and checks the whole file. Unreadable: the file is missing, not a regular file or
+    // cannot be read; BadLine: `error` is "FILE:LINE: ..." for the first bad line. Bytes
+    // outside printable ASCII show as \xHH in `error`.
+    static Loaded Load(const std::string& path, Script& out, std::string& error);
     // The same from text; `name` is used in messages.
     static bool Parse(const std::string& text, const std::string& name, Script& out,
                       std::string& error);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -124,7 +125,7 @@ bool ScriptPlayer::ClickPoint(const std::string& path, Vector2& point, std::stri
 
 void ScriptPlayer::Fail(const ScriptCommand& c, const std::string& why) {
     status_ = Status::Failed;
-    error_ = script_.name() + ":" + std::to_string(c.line) + ": " + why;
+    error_ = Log::Printable(script_.name() + ":" + std::to_string(c.line) + ": " + why);
 }
 
 void ScriptPlayer::PressAt(Vector2 p) {

@@ -13,6 +13,9 @@
 #include "game/content/MeleeScenes.h"
 #include "game/content/MeleeTemplates.h"
 #include "game/content/PaintingScenes.h"
+#include "game/content/ProjectileScenes.h"
+#include "game/content/ProjectileTemplates.h"
+#include "game/content/SoakScene.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
@@ -24,12 +27,24 @@
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
 #include "game/ui/SceneNames.h"
+#include "game/weapons/projectiles/Projectile.h"
 #include "mobile/demo/MobileScenes.h"
 
 namespace rf {
 
+namespace {
+std::string& AssetsPath() {
+    static std::string path = RAGFIELD_SOURCE_DIR "/assets";
+    return path;
+}
+}  // namespace
+
 std::string GameAssetsPath() {
-    return RAGFIELD_SOURCE_DIR "/assets";
+    return AssetsPath();
+}
+
+void UseGameAssetsPath(const std::string& dir) {
+    AssetsPath() = dir;
 }
 
 std::string RegisterGame(World& world) {
@@ -44,6 +59,8 @@ std::string RegisterGame(World& world) {
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
     MeleeTemplates::Register(world.templates());
+    ProjectileTemplates::Register(world.templates());
+    Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
 
@@ -59,6 +76,8 @@ std::string RegisterGame(World& world) {
     MeleeScenes::Register(world);
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
+    ProjectileScenes::Register(world);
+    SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);

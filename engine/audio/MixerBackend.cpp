@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/QuietStderr.h"
 
 namespace rf {
 namespace {
@@ -15,6 +16,8 @@ constexpr int kChannels = 32;
 }
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
+    // The sound libraries print their own lines when no device is there; the caller says it.
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("cannot start audio: ") + SDL_GetError();
         return nullptr;

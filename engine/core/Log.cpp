@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/EscapeBytes.h"
+
 namespace rf {
 namespace {
 LogLevel g_level = LogLevel::Info;
@@ -42,6 +44,10 @@ LogLevel Log::level() {
 }
 int Log::errorCount() {
     return g_errors;
+}
+
+std::string Log::Printable(const std::string& text) {
+    return EscapeBytes(text, [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 void Log::Once(LogLevel level, const std::string& key, const std::string& message) {

@@ -19,6 +19,9 @@ class Log {
     static void Once(LogLevel level, const std::string& key, const std::string& message);
     // Count of Error lines written so far (tests check that bad input was reported).
     static int errorCount();
+    // The text with every byte outside printable ASCII written as \xHH, so that a message
+    // quoting outside input (a file's line, a name) stays one readable line.
+    static std::string Printable(const std::string& text);
 };
 
 }  // namespace rf

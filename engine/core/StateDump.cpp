@@ -1,9 +1,11 @@
 #include "engine/core/StateDump.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 
 namespace rf {
@@ -30,6 +32,12 @@ nlohmann::json StateDump::Collect() {
     out["scene"] = world.activeScene();
     out["time"] = std::round(Time::time * 1e6) / 1e6;  // no float noise in the output
     out["frame"] = Time::frameCount;
+    // Hexadecimal text: a 64-bit number does not survive every JSON reader.
+    const PhysicsWorld* physics = world.FindSystem<PhysicsWorld>();
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  static_cast<unsigned long long>(physics ? physics->PoseHash() : 0));
+    out["pose_hash"] = hash;
     // A copy: a field may add or remove fields.
     std::map<std::string, Entry> snapshot = fields;
     for (const auto& [key, entry] : snapshot)

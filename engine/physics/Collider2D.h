@@ -83,6 +83,7 @@ class Collider2D : public Component {
     std::vector<b2Fixture*> fixtures_;
     Affine2D builtFrame_;               // local space to carrier frame, as built
     int layer_ = 0;                     // layer the contact filter reads
+    int group_ = 0;                     // its body's collision group, as the filter reads it
     std::vector<Collider2D*> ignored_;  // colliders this one never collides with
     bool queued_ = false, attachDirty_ = false, shapeDirty_ = false, poseDirty_ = false;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -135,7 +136,9 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 }
 
 bool PhysicsWorld::CanCollide(const Collider2D* a, const Collider2D* b) const {
+    if (a->group_ != 0 && a->group_ == b->group_) return false;
     if (!LayersCollide(a->layer_, b->layer_)) return false;
+    if (a->ignored_.empty() || b->ignored_.empty()) return true;
     const auto& ig = a->ignored_.size() <= b->ignored_.size() ? a->ignored_ : b->ignored_;
     const Collider2D* other = &ig == &a->ignored_ ? b : a;
     return std::find(ig.begin(), ig.end(), other) == ig.end();
@@ -158,6 +161,7 @@ void PhysicsWorld::SetIgnoreCollision(Collider2D* a, Collider2D* b, bool ignore)
 
 void PhysicsWorld::Refilter(Collider2D* c) {
     c->layer_ = c->gameObject()->layer;
+    c->group_ = c->body_ ? c->body_->collisionGroup_ : 0;
     for (b2Fixture* f : c->fixtures_)
         f->Refilter();
 }
@@ -200,6 +204,11 @@ void PhysicsWorld::BodyKindChanged(Rigidbody2D* rb) {
     } else {
         EraseOne(followers_, rb);
     }
+}
+
+void PhysicsWorld::BodyGroupChanged(Rigidbody2D* rb) {
+    for (Collider2D* c : rb->colliders_)
+        Refilter(c);
 }
 
 void PhysicsWorld::BodyMoved(Rigidbody2D* rb) {
@@ -310,6 +319,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
     bd.gravityScale = rb->gravityScale_;
     bd.fixedRotation = rb->freezeRotation();
     bd.allowSleep = rb->sleepMode_ != RigidbodySleepMode2D::NeverSleep;
+    bd.bullet = rb->detectionMode_ == CollisionDetectionMode2D::Continuous;
     bd.angularDamping = kAngularDamping;
     bd.userData.pointer = reinterpret_cast<uintptr_t>(rb);
     rb->body_ = world_->CreateBody(&bd);
@@ -447,6 +457,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D* c, const Affine2D& frame) {
         c->carrier_->DestroyFixture(f);
     c->fixtures_.clear();
     c->layer_ = c->gameObject()->layer;
+    c->group_ = c->body_ ? c->body_->collisionGroup_ : 0;
     std::vector<Shape2D> shapes;
     c->BuildShapes(shapes);
     c->fixtures_ = ShapeBuilder::Build(c->carrier_, shapes, frame, c->isTrigger_, c);
@@ -628,6 +639,27 @@ void PhysicsWorld::PreStep(float dt) {
             b->SetLinearVelocity(v);
         }
     }
+}
+
+std::uint64_t PhysicsWorld::PoseHash() const {
+    // FNV-1a over the bytes of each pose.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const Rigidbody2D* rb : bodies_) {
+        if (!rb->body_) continue;
+        const b2Vec2 p = rb->body_->GetPosition();
+        mix(p.x);
+        mix(p.y);
+        mix(rb->body_->GetAngle());
+    }
+    return h;
 }
 
 void PhysicsWorld::SortBodies() {

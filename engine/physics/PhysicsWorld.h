@@ -50,12 +50,16 @@ class PhysicsWorld : public EngineSystem {
     std::uint32_t LayerMaskOf(int layer) const;
     void SetLayerMask(int layer, std::uint32_t mask);
     bool LayersCollide(int a, int b) const;
-    // Whether two colliders may touch: their layers collide and the pair is not ignored.
+    // Whether two colliders may touch: they are not of one collision group, their layers
+    // collide and the pair is not ignored.
     bool CanCollide(const Collider2D* a, const Collider2D* b) const;
     void SetIgnoreCollision(Collider2D* a, Collider2D* b, bool ignore);
 
     // Steps taken so far (tests and benchmarks read it).
     std::int64_t stepCount() const { return stepCount_; }
+    // A hash of the exact pose (position and angle bits) of every simulated body, in body
+    // order: two runs of one seed and script give the same hash, and any drift changes it.
+    std::uint64_t PoseHash() const;
     // Whether the physics debug outlines are wanted (the renderer asks PhysicsDebugDraw).
     bool debugDrawEnabled = false;
 
@@ -82,6 +86,7 @@ class PhysicsWorld : public EngineSystem {
     void BodyShapeChanged(Rigidbody2D* rb);
     void BodyMoveAsked(Rigidbody2D* rb);
     void BodyKindChanged(Rigidbody2D* rb);
+    void BodyGroupChanged(Rigidbody2D* rb);
     void ColliderChanged(Collider2D* c, bool attach, bool shape, bool pose);
     void ColliderRemoved(Collider2D* c, bool destroyed);
     void JointChanged(Joint2D* j);

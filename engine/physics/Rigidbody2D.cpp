@@ -85,9 +85,25 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     SetConstraints(static_cast<RigidbodyConstraints2D>(c));
 }
 
+void Rigidbody2D::SetCollisionGroup(int group) {
+    if (group == collisionGroup_) return;
+    collisionGroup_ = group;
+    if (physics_) physics_->BodyGroupChanged(this);
+}
+
+int Rigidbody2D::NewCollisionGroup() {
+    static int last = 0;
+    return ++last;
+}
+
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     sleepMode_ = mode;
     if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+}
+
+void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
+    detectionMode_ = mode;
+    if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
 bool Rigidbody2D::IsAwake() const {

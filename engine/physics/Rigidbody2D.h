@@ -50,6 +50,15 @@ enum RigidbodyConstraints2D : std::uint8_t {
     FreezeAll = 7,
 };
 
+// How a body meets what it moves through within one step. Discrete tests contacts at the end of
+// each step (fast dynamic bodies may pass through thin dynamic ones); Continuous also sweeps the
+// body against dynamic bodies during the step (Box2D's bullet), for projectiles and other fast
+// things. Every dynamic body is swept against static and kinematic ones either way.
+enum class CollisionDetectionMode2D {
+    Discrete,
+    Continuous,
+};
+
 enum class RigidbodySleepMode2D {
     StartAwake,  // may fall asleep when it comes to rest
     NeverSleep,
@@ -84,6 +93,20 @@ class Rigidbody2D : public Component {
     void SetConstraints(RigidbodyConstraints2D c);
     bool freezeRotation() const { return (constraints_ & FreezeRotation) != 0; }
     void SetFreezeRotation(bool freeze);
+
+    CollisionDetectionMode2D collisionDetectionMode() const { return detectionMode_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
+
+    // Bodies of one collision group never touch each other, and touch everything else by the
+    // layer matrix: the parts of one object (a ragdoll's limbs, a machine's wheels and frame)
+    // share a group. 0 (the default) is no group. Take a fresh id from NewCollisionGroup();
+    // a change applies to the body's colliders at once. This is Box2D's negative collision
+    // group, kept as a plain int because the contact filter (which reads the layer matrix too)
+    // decides.
+    int collisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(int group);
+    // A group id not given out before in this run (positive, counting up).
+    static int NewCollisionGroup();
 
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void SetSleepMode(RigidbodySleepMode2D mode);
@@ -140,6 +163,8 @@ class Rigidbody2D : public Component {
     float angularVelocity_ = 0.0f;  // degrees per second
     RigidbodyConstraints2D constraints_ = None;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
+    CollisionDetectionMode2D detectionMode_ = CollisionDetectionMode2D::Discrete;
+    int collisionGroup_ = 0;
 
     // Box2D side, managed by the physics world.
     PhysicsWorld* physics_ = nullptr;

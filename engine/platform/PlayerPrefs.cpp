@@ -7,13 +7,14 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "engine/core/EscapeBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ReadFile.h"
 
 namespace rf {
 namespace {
@@ -25,20 +26,14 @@ namespace {
 // Keys and strings are escaped so that a token holds no space or line break.
 constexpr const char* kHeader = "ragfield-prefs 1";
 
+// A settings file is a few kilobytes; anything much larger is not one.
+constexpr std::size_t kLargestFile = 1u << 20;
+
+// How many damaged files are kept aside at most; past that the oldest makes room.
+constexpr int kKeptAside = 9999;
+
 std::string Escape(const std::string& s) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(s.size());
-    for (unsigned char c : s) {
-        if (c > 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return EscapeBytes(s, [](unsigned char c) { return c > 0x20 && c < 0x7F && c != '\\'; });
 }
 
 int HexDigit(char c) {
@@ -130,16 +125,19 @@ void PlayerPrefs::Load() {
     if (path_.empty()) return;
     std::error_code ec;
     std::filesystem::remove(path_ + ".tmp", ec);  // left by a save that did not finish
-    if (!std::filesystem::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        MoveAside("it cannot be read");
-        return;
+    std::string text, why;
+    switch (ReadWholeFile(path_, kLargestFile, text, why)) {
+        case ReadFileResult::Ok:
+            break;
+        case ReadFileResult::Missing:
+            if (!std::filesystem::is_symlink(path_, ec)) return;  // a first run
+            [[fallthrough]];
+        default:
+            MoveAside(why);
+            return;
     }
     std::map<std::string, Value> parsed;
-    if (!Parse(text.str(), parsed)) {
+    if (!Parse(text, parsed)) {
         MoveAside("it is damaged");
         return;
     }
@@ -206,16 +204,26 @@ std::string PlayerPrefs::Serialize() const {
 }
 
 void PlayerPrefs::MoveAside(const std::string& reason) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::string aside;
-    for (int n = 1; n < 10000; ++n) {
+    std::string aside, oldest;
+    fs::file_time_type oldestTime = fs::file_time_type::max();
+    for (int n = 1; n <= kKeptAside; ++n) {
         std::string candidate = path_ + ".corrupt-" + std::to_string(n);
-        if (!std::filesystem::exists(candidate, ec)) {
+        fs::file_status st = fs::symlink_status(candidate, ec);
+        if (!fs::exists(st)) {
             aside = candidate;
             break;
         }
+        // Every place taken: the newest damaged file replaces the oldest one kept.
+        fs::file_time_type t = fs::last_write_time(candidate, ec);
+        if (!ec && fs::is_regular_file(st) && (oldest.empty() || t < oldestTime)) {
+            oldest = candidate;
+            oldestTime = t;
+        }
     }
-    if (!aside.empty()) std::filesystem::rename(path_, aside, ec);
+    if (aside.empty()) aside = oldest;
+    if (!aside.empty()) fs::rename(path_, aside, ec);
     if (aside.empty() || ec) {
         RF_LOG_ERROR("stored settings '" << path_ << "' are unusable (" << reason
                                          << ") and could not be moved aside; starting with "
@@ -226,6 +234,12 @@ void PlayerPrefs::MoveAside(const std::string& reason) {
                                     << aside << "', starting with defaults");
 }
 
+void PlayerPrefs::WrongType(const std::string& key, const char* wanted) {
+    Log::Once(
+        LogLevel::Warning, "prefs.type." + key,
+        "stored setting '" + Log::Printable(key) + "' is not " + wanted + "; using its default");
+}
+
 // ---- the static interface ----------------------------------------------------------------
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -233,6 +247,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     auto it = v.find(key);
     if (it == v.end()) return defaultValue;
     const int* i = std::get_if<int>(&it->second);
+    if (!i) WrongType(key, "a whole number");
     return i ? *i : defaultValue;
 }
 
@@ -241,6 +256,7 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     auto it = v.find(key);
     if (it == v.end()) return defaultValue;
     const float* f = std::get_if<float>(&it->second);
+    if (!f) WrongType(key, "a number");
     return f ? *f : defaultValue;
 }
 
@@ -249,6 +265,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     auto it = v.find(key);
     if (it == v.end()) return defaultValue;
     const std::string* s = std::get_if<std::string>(&it->second);
+    if (!s) WrongType(key, "a text");
     return s ? *s : defaultValue;
 }
 
@@ -285,6 +302,17 @@ void PlayerPrefs::DeleteAll() {
     s.dirty_ = true;
 }
 
+bool PlayerPrefs::SaveFailed(const std::string& file, int err) {
+    // Said once until a save works again: a game saves after every change.
+    if (!saveFailing_)
+        RF_LOG_ERROR("settings cannot be saved in '"
+                     << Log::Printable(std::filesystem::path(path_).parent_path().string()) << "' ("
+                     << Log::Printable(file) << ": " << std::strerror(err)
+                     << "); changes are kept until the game ends");
+    saveFailing_ = true;
+    return false;
+}
+
 std::string PlayerPrefs::FilePath() {
     return Store().path_;
 }
@@ -299,27 +327,24 @@ bool PlayerPrefs::Save() {
     }
     const std::string data = s.Serialize();
     const std::string tmp = s.path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        RF_LOG_ERROR("cannot save settings to '" << tmp << "': " << std::strerror(errno));
-        return false;
-    }
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return s.SaveFailed(tmp, errno);
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
     int err = errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
-        RF_LOG_ERROR("cannot save settings to '" << tmp << "': " << std::strerror(err));
         ::unlink(tmp.c_str());
-        return false;
+        return s.SaveFailed(tmp, err);
     }
     if (beforeReplaceForTest) beforeReplaceForTest();
     if (::rename(tmp.c_str(), s.path_.c_str()) != 0) {
-        RF_LOG_ERROR("cannot replace settings file '" << s.path_ << "': " << std::strerror(errno));
+        err = errno;
         ::unlink(tmp.c_str());
-        return false;
+        return s.SaveFailed(s.path_, err);
     }
     SyncDirectory(std::filesystem::path(s.path_).parent_path().string());
     s.dirty_ = false;
+    s.saveFailing_ = false;
     return true;
 }
 

@@ -7,8 +7,12 @@
 // - Writes change memory only; Save() writes the file. A save writes a temporary file, syncs
 //   it and renames it over the old one, then syncs the directory, so a crash at any point
 //   leaves either the old file or the new one, never a mix.
-// - A file that cannot be read or parsed is moved aside to "prefs.corrupt-N" and the run starts
-//   with no values; this is logged once.
+// - A file that cannot be read or parsed, that is not a regular file (a directory, a FIFO, a
+//   device) or is larger than 1 MiB is moved aside to "prefs.corrupt-N" (the first free N up
+//   to 9999; with all taken, in place of the oldest) and the run starts with no values; this
+//   is logged once. Nothing but a regular file is ever read from.
+// - Reading a key that holds a value of another type gives the default and says so once per
+//   key. A save that fails says so once, naming the folder, until a save works again.
 // - Keys and values may hold any bytes (spaces, newlines, NUL, non-UTF-8): the file escapes
 //   them.
 //
@@ -54,10 +58,13 @@ class PlayerPrefs : public EngineSystem {
     bool Parse(const std::string& text, std::map<std::string, Value>& out) const;
     std::string Serialize() const;
     void MoveAside(const std::string& reason);
+    static void WrongType(const std::string& key, const char* wanted);
+    bool SaveFailed(const std::string& file, int err);
 
     std::string path_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool saveFailing_ = false;
 };
 
 }  // namespace rf

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/QuietStderr.h"
 #include "engine/render/SdlBackend.h"
 
 namespace rf {
@@ -54,6 +55,12 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
+// SDL's video drivers that draw nowhere a person can see.
+bool InvisibleDriver(const char* name) {
+    return SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0 ||
+           SDL_strcasecmp(name, "evdev") == 0;
+}
+
 int MapButton(Uint8 b) {
     switch (b) {
         case SDL_BUTTON_LEFT:
@@ -93,9 +100,26 @@ struct Window::Impl {
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height,
-                                     std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start video: ") + SDL_GetError();
+                                     std::string& error, bool* noDisplay) {
+    if (noDisplay) *noDisplay = false;
+    {
+        // The display libraries print their own lines when there is no server to talk to.
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot start video: ") + SDL_GetError();
+            if (noDisplay) *noDisplay = true;
+            return nullptr;
+        }
+    }
+    // Without a display server SDL falls back to a video driver that shows nothing; a window
+    // there would run unseen for ever. Only a driver asked for by name is taken as meant.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && InvisibleDriver(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        error = std::string("no display to open a window on: SDL found only its '") + driver +
+                "' video driver";
+        if (noDisplay) *noDisplay = true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());

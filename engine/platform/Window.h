@@ -17,9 +17,11 @@ class Window {
   public:
     // Opens a resizable window of width x height with an accelerated renderer (vsync) where
     // the machine has one, SDL's software renderer otherwise. On failure returns nullptr and
-    // sets `error`.
+    // sets `error`; `noDisplay` (when given) tells whether the cause is that there is no
+    // display at all (no X or Wayland server, or only a video driver that shows nothing,
+    // unless SDL_VIDEODRIVER names it).
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height,
-                                        std::string& error);
+                                        std::string& error, bool* noDisplay = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Mathf.h"
 
@@ -17,6 +18,8 @@ float EdgeCoverage(float d) {
 Color32 Raster::Over(Color32 dst, Color src, float coverage) {
     float sa = Mathf::Clamp01(src.a) * Mathf::Clamp01(coverage);
     if (sa <= 0.0f) return dst;
+    // Opaque over anything is itself (the general sum below gives exactly this too).
+    if (sa >= 1.0f) return Color{src.r, src.g, src.b, 1.0f}.To32();
     Color d = Color::From32(dst);
     float oa = sa + d.a * (1.0f - sa);
     if (oa <= 0.0f) return {0, 0, 0, 0};
@@ -34,19 +37,72 @@ void Raster::Blend(Texture2D& tex, int x, int y, Color c, float coverage) {
 
 template <class Coverage>
 void Raster::Cover(Texture2D& tex, const Shape& shape, Rect area, const Paint& paint,
-                   Coverage coverage) {
+                   Coverage coverage, Band band) {
     int x0 = std::max(0, static_cast<int>(std::floor(area.xMin())));
     int y0 = std::max(0, static_cast<int>(std::floor(area.yMin())));
     int x1 = std::min(tex.width(), static_cast<int>(std::ceil(area.xMax())));
     int y1 = std::min(tex.height(), static_cast<int>(std::ceil(area.yMax())));
     Color32* px = tex.data();
+    const bool exact = shape.exact();
+    const bool solid = paint.kind == Paint::Kind::Solid;
+    // A solid opaque paint at full coverage gives its own colour whatever lies under it.
+    const bool opaque = solid && paint.color.a >= 1.0f;
+    const Color32 opaqueColor = opaque ? Over(Color32{}, paint.color, 1.0f) : Color32{};
+    Color32 lastUnder{}, lastOver{};
+    bool haveLast = false;
+    auto full = [&](Color32& p, Vector2 c) {
+        if (opaque) {
+            p = opaqueColor;
+        } else if (solid) {
+            if (!haveLast || !(p == lastUnder)) {
+                lastUnder = p;
+                lastOver = Over(p, paint.color, 1.0f);
+                haveLast = true;
+            }
+            p = lastOver;
+        } else {
+            p = Over(p, paint.At(c), 1.0f);
+        }
+    };
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Vector2 c{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            float cov = coverage(shape.Distance(c));
-            if (cov <= 0.0f) continue;
-            Color32& p = px[static_cast<std::size_t>(y) * tex.width() + x];
-            p = Over(p, paint.At(c), cov);
+        Color32* row = px + static_cast<std::size_t>(y) * tex.width();
+        const float cy = static_cast<float>(y) + 0.5f;
+        for (int x = x0; x < x1;) {
+            Vector2 c{static_cast<float>(x) + 0.5f, cy};
+            float d = shape.Distance(c);
+            float cov = coverage(d);
+            if (cov > 0.0f) {
+                if (cov >= 1.0f) {
+                    full(row[x], c);
+                } else {
+                    row[x] = Over(row[x], paint.At(c), cov);
+                }
+            }
+            ++x;
+            if (!exact) continue;
+            // How many pixels further the distance stays within the same part of the band
+            // (it changes by at most one per pixel; the margin covers rounding).
+            float margin = 0.01f + 1e-4f * std::fabs(d);
+            float room = 0.0f;
+            bool zero = false;
+            if (d >= band.zeroAbove) {
+                room = d - band.zeroAbove;
+                zero = true;
+            } else if (d <= band.zeroBelow) {
+                room = band.zeroBelow - d;
+                zero = true;
+            } else if (d >= band.fullFrom && d <= band.fullTo) {
+                room = std::min(d - band.fullFrom, band.fullTo - d);
+            }
+            room -= margin;
+            if (room < 1.0f) continue;
+            int run = std::min(static_cast<int>(room), x1 - x);
+            if (zero) {
+                x += run;
+                continue;
+            }
+            for (int end = x + run; x < end; ++x)
+                full(row[x], Vector2{static_cast<float>(x) + 0.5f, cy});
         }
     }
 }
@@ -54,7 +110,8 @@ void Raster::Cover(Texture2D& tex, const Shape& shape, Rect area, const Paint& p
 void Raster::Fill(Texture2D& tex, const Shape& shape, const Paint& paint) {
     Rect b = shape.bounds();
     Rect area(b.x - 1, b.y - 1, b.width + 2, b.height + 2);
-    Cover(tex, shape, area, paint, EdgeCoverage);
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    Cover(tex, shape, area, paint, EdgeCoverage, Band{-kInf, 0.5f, -kInf, -0.5f});
 }
 
 void Raster::Stroke(Texture2D& tex, const Shape& shape, float width, const Paint& paint,
@@ -67,9 +124,10 @@ void Raster::Stroke(Texture2D& tex, const Shape& shape, float width, const Paint
     Rect b = shape.bounds();
     float pad = std::max(hi, 0.0f) + 1.0f;
     Rect area(b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad);
-    Cover(tex, shape, area, paint, [lo, hi](float d) {
-        return std::min(EdgeCoverage(d - hi), Mathf::Clamp01(d - lo + 0.5f));
-    });
+    Cover(
+        tex, shape, area, paint,
+        [lo, hi](float d) { return std::min(EdgeCoverage(d - hi), Mathf::Clamp01(d - lo + 0.5f)); },
+        Band{lo - 0.5f, hi + 0.5f, lo + 0.5f, hi - 0.5f});
 }
 
 void Raster::FillOutlined(Texture2D& tex, const Shape& shape, const Paint& fill, Color outline,

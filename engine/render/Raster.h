@@ -60,10 +60,18 @@ class Raster {
     static Color32 Over(Color32 dst, Color src, float coverage);
 
   private:
-    // Walks the pixels of `area` (clipped to the texture) and blends paint by coverage(d).
+    // Where a coverage function of the distance d is 0 (d <= zeroBelow or d >= zeroAbove) and
+    // where it is 1 (fullFrom <= d <= fullTo).
+    struct Band {
+        float zeroBelow, zeroAbove, fullFrom, fullTo;
+    };
+    // Walks the pixels of `area` (clipped to the texture) and blends paint by coverage(d). For
+    // an exact shape, a pixel whose distance lies well inside a zero or full part of `band`
+    // vouches for the pixels after it in its row, up to that margin: they are filled or
+    // skipped without reading the distance, with the same result.
     template <class Coverage>
     static void Cover(Texture2D& tex, const Shape& shape, Rect area, const Paint& paint,
-                      Coverage coverage);
+                      Coverage coverage, Band band);
 };
 
 }  // namespace rf

@@ -47,7 +47,8 @@ Vector2 Rotate(Vector2 p, Vector2 pivot, float c, float s) {
 
 }  // namespace
 
-Shape::Shape(Rect bounds, DistanceFn distance) : bounds_(bounds), distance_(std::move(distance)) {}
+Shape::Shape(Rect bounds, DistanceFn distance, bool exact)
+    : bounds_(bounds), distance_(std::move(distance)), exact_(exact) {}
 
 Shape Shape::Rectangle(Rect r) {
     return RoundedRectangle(r, 0.0f);
@@ -57,12 +58,14 @@ Shape Shape::RoundedRectangle(Rect r, float radius) {
     Vector2 half = r.size() * 0.5f;
     radius = Mathf::Clamp(radius, 0.0f, std::min(half.x, half.y));
     Vector2 c = r.center();
-    return Shape(r, [c, half, radius](Vector2 p) { return BoxDistance(p, c, half, radius); });
+    return Shape(
+        r, [c, half, radius](Vector2 p) { return BoxDistance(p, c, half, radius); }, true);
 }
 
 Shape Shape::Circle(Vector2 centre, float radius) {
-    return Shape(Rect(centre.x - radius, centre.y - radius, radius * 2, radius * 2),
-                 [centre, radius](Vector2 p) { return (p - centre).magnitude() - radius; });
+    return Shape(
+        Rect(centre.x - radius, centre.y - radius, radius * 2, radius * 2),
+        [centre, radius](Vector2 p) { return (p - centre).magnitude() - radius; }, true);
 }
 
 Shape Shape::Ellipse(Vector2 centre, Vector2 radii) {
@@ -82,26 +85,31 @@ Shape Shape::Ellipse(Vector2 centre, Vector2 radii) {
 
 Shape Shape::Polygon(std::vector<Vector2> points) {
     Rect b = BoundsOf(points, 0.0f);
-    return Shape(b, [pts = std::move(points)](Vector2 p) {
-        std::size_t n = pts.size();
-        if (n < 3) return std::numeric_limits<float>::max();
-        float best = std::numeric_limits<float>::max();
-        bool inside = false;
-        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-            Vector2 a = pts[i], c = pts[j];
-            best = std::min(best, SegmentDistance(p, a, c));
-            if ((a.y > p.y) != (c.y > p.y) && p.x < (c.x - a.x) * (p.y - a.y) / (c.y - a.y) + a.x)
-                inside = !inside;
-        }
-        return inside ? -best : best;
-    });
+    return Shape(
+        b,
+        [pts = std::move(points)](Vector2 p) {
+            std::size_t n = pts.size();
+            if (n < 3) return std::numeric_limits<float>::max();
+            float best = std::numeric_limits<float>::max();
+            bool inside = false;
+            for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                Vector2 a = pts[i], c = pts[j];
+                best = std::min(best, SegmentDistance(p, a, c));
+                if ((a.y > p.y) != (c.y > p.y) &&
+                    p.x < (c.x - a.x) * (p.y - a.y) / (c.y - a.y) + a.x)
+                    inside = !inside;
+            }
+            return inside ? -best : best;
+        },
+        true);
 }
 
 Shape Shape::Segment(Vector2 a, Vector2 b, float width, bool roundCaps) {
     float half = width * 0.5f;
     if (roundCaps) {
-        return Shape(BoundsOf({a, b}, half),
-                     [a, b, half](Vector2 p) { return SegmentDistance(p, a, b) - half; });
+        return Shape(
+            BoundsOf({a, b}, half),
+            [a, b, half](Vector2 p) { return SegmentDistance(p, a, b) - half; }, true);
     }
     Vector2 dir = (b - a).normalized();
     Vector2 n{-dir.y * half, dir.x * half};
@@ -111,34 +119,43 @@ Shape Shape::Segment(Vector2 a, Vector2 b, float width, bool roundCaps) {
 Shape Shape::Polyline(std::vector<Vector2> points, float width) {
     float half = width * 0.5f;
     Rect b = BoundsOf(points, half);
-    return Shape(b, [pts = std::move(points), half](Vector2 p) {
-        if (pts.empty()) return std::numeric_limits<float>::max();
-        float best = (p - pts[0]).magnitude();
-        for (std::size_t i = 1; i < pts.size(); ++i)
-            best = std::min(best, SegmentDistance(p, pts[i - 1], pts[i]));
-        return best - half;
-    });
+    return Shape(
+        b,
+        [pts = std::move(points), half](Vector2 p) {
+            if (pts.empty()) return std::numeric_limits<float>::max();
+            float best = (p - pts[0]).magnitude();
+            for (std::size_t i = 1; i < pts.size(); ++i)
+                best = std::min(best, SegmentDistance(p, pts[i - 1], pts[i]));
+            return best - half;
+        },
+        true);
 }
 
 Shape Shape::Union(const Shape& other) const {
-    return Shape(rf::Union(bounds_, other.bounds_),
-                 [a = distance_, b = other.distance_](Vector2 p) { return std::min(a(p), b(p)); });
+    return Shape(
+        rf::Union(bounds_, other.bounds_),
+        [a = distance_, b = other.distance_](Vector2 p) { return std::min(a(p), b(p)); },
+        exact_ && other.exact_);
 }
 
 Shape Shape::Intersect(const Shape& other) const {
-    return Shape(Rect::Intersect(bounds_, other.bounds_),
-                 [a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), b(p)); });
+    return Shape(
+        Rect::Intersect(bounds_, other.bounds_),
+        [a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), b(p)); },
+        exact_ && other.exact_);
 }
 
 Shape Shape::Subtract(const Shape& other) const {
-    return Shape(bounds_,
-                 [a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), -b(p)); });
+    return Shape(
+        bounds_, [a = distance_, b = other.distance_](Vector2 p) { return std::max(a(p), -b(p)); },
+        exact_ && other.exact_);
 }
 
 Shape Shape::Grow(float amount) const {
     float pad = std::max(amount, 0.0f);
     Rect b(bounds_.x - pad, bounds_.y - pad, bounds_.width + 2 * pad, bounds_.height + 2 * pad);
-    return Shape(b, [a = distance_, amount](Vector2 p) { return a(p) - amount; });
+    return Shape(
+        b, [a = distance_, amount](Vector2 p) { return a(p) - amount; }, exact_);
 }
 
 Shape Shape::Rotated(Vector2 pivot, float degrees) const {
@@ -147,14 +164,18 @@ Shape Shape::Rotated(Vector2 pivot, float degrees) const {
     std::vector<Vector2> corners = {
         Rotate(bounds_.min(), pivot, c, s), Rotate({bounds_.xMax(), bounds_.yMin()}, pivot, c, s),
         Rotate(bounds_.max(), pivot, c, s), Rotate({bounds_.xMin(), bounds_.yMax()}, pivot, c, s)};
-    return Shape(BoundsOf(corners, 0.0f), [a = distance_, pivot, c, s](Vector2 p) {
-        return a(Rotate(p, pivot, c, -s));  // the inverse rotation
-    });
+    return Shape(
+        BoundsOf(corners, 0.0f),
+        [a = distance_, pivot, c, s](Vector2 p) {
+            return a(Rotate(p, pivot, c, -s));  // the inverse rotation
+        },
+        exact_);
 }
 
 Shape Shape::Translated(Vector2 offset) const {
     Rect b(bounds_.x + offset.x, bounds_.y + offset.y, bounds_.width, bounds_.height);
-    return Shape(b, [a = distance_, offset](Vector2 p) { return a(p - offset); });
+    return Shape(
+        b, [a = distance_, offset](Vector2 p) { return a(p - offset); }, exact_);
 }
 
 }  // namespace rf

@@ -18,8 +18,11 @@ class Shape {
   public:
     using DistanceFn = std::function<float(Vector2)>;
 
-    // `bounds` must contain every point where the distance is below zero.
-    Shape(Rect bounds, DistanceFn distance);
+    // `bounds` must contain every point where the distance is below zero. `exact` says that
+    // the distance never changes faster than the point moves (a true distance, or a min or max
+    // of such): the raster helpers then fill the inside and skip the outside in whole runs,
+    // reading the distance only near the edge.
+    Shape(Rect bounds, DistanceFn distance, bool exact = false);
 
     static Shape Rectangle(Rect r);
     static Shape RoundedRectangle(Rect r, float radius);
@@ -45,10 +48,12 @@ class Shape {
     float Distance(Vector2 p) const { return distance_(p); }
     bool Contains(Vector2 p) const { return distance_(p) < 0.0f; }
     Rect bounds() const { return bounds_; }
+    bool exact() const { return exact_; }
 
   private:
     Rect bounds_;
     DistanceFn distance_;
+    bool exact_ = false;
 };
 
 }  // namespace rf

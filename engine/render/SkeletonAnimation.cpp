@@ -88,7 +88,8 @@ void SkeletonAnimation::Tick(float dt) {
         bool complete;
     };
     std::vector<Due> due;
-    for (auto& [index, e] : tracks_) {
+    for (auto& track : tracks_) {
+        auto& e = track.second;  // a plain name: lambdas below capture it
         const SkeletonAnimationData* a = Find(e->animationName);
         if (!a) continue;
         e->clock.Step(dt * timeScale * e->timeScale);

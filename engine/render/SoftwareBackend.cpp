@@ -188,7 +188,8 @@ void RasterizeUpright(Texture2D& target, const Setup& q, std::int32_t stepX) {
             c1 = ClampIndex((gLast >> 16) + 1, q.tw);
         }
         mixed.resize(static_cast<std::size_t>(q.tw));
-        bool any = false;
+        bool any = false, uniform = true;
+        std::uint32_t first = 0;
         for (int c = c0; c <= c1; ++c) {
             std::uint32_t a = Get(ra + c), b = Get(rb + c);
             if ((a & b) < 0xFF000000u) {
@@ -197,11 +198,27 @@ void RasterizeUpright(Texture2D& target, const Setup& q, std::int32_t stepX) {
             }
             std::uint32_t m = Lerp(a, b, wy);
             any = any || m != 0;
+            if (c == c0) first = m;
+            uniform = uniform && m == first;
             mixed[static_cast<std::size_t>(c)] = m;
         }
         if (!any) continue;
         const std::uint32_t* mx = mixed.data();
         Color32* row = dst + static_cast<std::size_t>(y) * dw;
+        if (uniform) {
+            // One colour across the row (a vertical gradient, a flat wash): blending equal
+            // neighbours gives that colour, so the row is that colour laid over the pixels.
+            Color32 tinted{};
+            Composite(q, first, &tinted);  // over nothing: the tinted colour itself
+            const std::uint32_t c = Get(&tinted);
+            if ((c >> 24) == 255) {
+                std::fill(row + lo, row + hi, tinted);
+            } else if ((c >> 24) != 0) {
+                for (int x = lo; x < hi; ++x)
+                    Put(row + x, Over(c, Get(row + x)));
+            }
+            continue;
+        }
         for (int x = lo; x < hi; ++x, ux += stepX) {
             if constexpr (kRepeat) {
                 while (ux >= spanX)

@@ -14,6 +14,12 @@ namespace {
 
 constexpr float kStartAfter = 0.5f;
 constexpr float kSwordStartAfter = 3.0f;
+// The crowd: fighters this far apart in each line, the lines this far apart, a sword this far
+// before every third fighter.
+constexpr float kCrowdSpacing = 1.6f;
+constexpr float kCrowdGap = 6.0f;
+constexpr float kCrowdSwordAhead = 1.2f;
+constexpr int kCrowdSwordEvery = 3;
 
 // The field and its managers now; the people once the managers are awake (they count them),
 // and the battle button `start` seconds later.
@@ -32,6 +38,21 @@ void BattleScenes::StartBattleIn(GameObject* owner, float seconds) {
     Scheduler::Current().Schedule(owner, seconds, [] {
         if (GameManager* m = GameManager::Instance) m->Btn_Battle();
     });
+}
+
+void BattleScenes::PlaceCrowd(int perSide) {
+    std::vector<FighterKind> line(static_cast<std::size_t>(perSide), FighterKind::Ragdoll);
+    FighterScenes::Lines(line, line, kCrowdSpacing, kCrowdGap);
+    for (int k = 0; k < perSide; k += kCrowdSwordEvery) {
+        float x = kCrowdGap * 0.5f + static_cast<float>(k) * kCrowdSpacing - kCrowdSwordAhead;
+        Instantiate("sword_L", {-x, 1.0f, 0.0f});
+        Instantiate("sword_R", {x, 1.0f, 0.0f});
+    }
+}
+
+void BattleScenes::BuildCrowd(int perSide) {
+    float lineEnd = kCrowdGap * 0.5f + static_cast<float>(perSide - 1) * kCrowdSpacing;
+    Fight(lineEnd + 10.0f, 30.0f, kCrowdStartAfter, [perSide] { PlaceCrowd(perSide); });
 }
 
 void BattleScenes::Register(World& world) {
@@ -62,6 +83,7 @@ void BattleScenes::Register(World& world) {
                                  3.0f, 10.0f);
         });
     });
+    world.RegisterScene(kCrowd, [] { BuildCrowd(kCrowdPerSide); });
 }
 
 }  // namespace rf

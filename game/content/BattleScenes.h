@@ -6,6 +6,8 @@
 //   fight-three  three green ragdolls against three red ones, unarmed
 //   fight-sword  a green ragdoll walks to the sword dropped beside it, then meets a red one
 //   fight-kinds  a ragdoll, an android and a bamboo fighter on each side
+//   fight-crowd  fifteen ragdolls a side, every third one walking to a sword dropped before it
+//                (the crowd battle that the benchmark times and the tests play)
 
 #include <vector>
 
@@ -22,10 +24,23 @@ class BattleScenes {
     static constexpr const char* kThree = "fight-three";
     static constexpr const char* kSword = "fight-sword";
     static constexpr const char* kKinds = "fight-kinds";
+    static constexpr const char* kCrowd = "fight-crowd";
+
+    // The crowd battle's set-up: the fighters of the scene, and how long they have to reach
+    // their swords before the battle button is pressed.
+    static constexpr int kCrowdPerSide = 15;
+    static constexpr float kCrowdStartAfter = 3.0f;
 
     static void Register(World& world);
     // Presses the battle button `seconds` from now (while `owner` lives).
     static void StartBattleIn(GameObject* owner, float seconds);
+    // The crowd battle with `perSide` ragdolls a side in two facing lines, a sword of its side
+    // dropped before every third one, on a plain field wide enough for them; the battle button
+    // is pressed kCrowdStartAfter seconds after the fighters are placed. The scene builds it
+    // with kCrowdPerSide; benchmarks and tests build it with their own counts.
+    static void BuildCrowd(int perSide);
+    // The crowd alone, placed on whatever field is there (the sandbox's, for one).
+    static void PlaceCrowd(int perSide);
 };
 
 }  // namespace rf

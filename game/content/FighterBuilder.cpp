@@ -14,7 +14,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationClip.h"
@@ -220,7 +219,6 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     std::array<GameObject*, 12> parts{};
     std::array<Rigidbody2D*, 12> bodies{};
     std::array<Blance*, 12> balances{};
-    std::vector<Collider2D*> colliders;
     for (int k = 0; k < 12; ++k) {
         BP p = static_cast<BP>(k);
         const PartLayout& part = l[p];
@@ -233,7 +231,7 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = FighterArt::PartSprite(kind, left, p);
         sr->sortingOrder = part.sortingOrder;
-        colliders.push_back(AddCollider(go, p, part));
+        AddCollider(go, p, part);
         parts[k] = go;
         bodies[k] = rb;
         balances[k] = go->AddComponent<Blance>();
@@ -274,12 +272,12 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
         sr->sortingOrder = side == 0 ? l.footOrderBack : l.footOrderFront;
         auto* sole = foot->AddComponent<BoxCollider2D>();
         sole->SetSize(l.footRect.size() * kPixel);
-        colliders.push_back(sole);
         feet[side] = sr;
     }
-    for (std::size_t a = 0; a < colliders.size(); ++a)
-        for (std::size_t b = a + 1; b < colliders.size(); ++b)
-            Physics2D::IgnoreCollision(colliders[a], colliders[b], true);
+    // The fighter's own parts never touch each other.
+    const int group = Rigidbody2D::NewCollisionGroup();
+    for (Rigidbody2D* rb : bodies)
+        rb->SetCollisionGroup(group);
 
     // Body parts.
     const Template* bleed = Effect(spec.family == BodyFamily::Bone ? FighterEffects::kBoneDust

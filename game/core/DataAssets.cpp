@@ -1,31 +1,30 @@
 #include "game/core/DataAssets.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/platform/ReadFile.h"
 
 namespace rf {
 namespace {
 
 using nlohmann::json;
 
+// The largest data file read: the shipped ones are a few dozen kilobytes.
+constexpr std::size_t kLargestDataFile = 64u << 20;
+
 void Error(const std::string& file, const std::string& key, const std::string& message) {
     RF_LOG_ERROR(file << ": " << key << ": " << message);
 }
 
 // Parses the text; on failure reports where and returns a discarded value.
-json ParseJson(const std::string& file, const std::string& text) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        Error(file, "(file)", std::string("malformed JSON: ") + e.what());
-    }
-    return json(json::value_t::discarded);
+json ParseOrDiscard(const std::string& file, const std::string& text) {
+    json root;
+    if (!DataAssets::ParseJson(file, text, root)) return json(json::value_t::discarded);
+    return root;
 }
 
 // The top level must be an object holding exactly the asset's one field.
@@ -57,7 +56,7 @@ template <class Record, class Value, class Resolve>
 bool FillRecord(const std::string& file, const std::string& text,
                 const std::vector<RecordField<Record, Value>>& fields, const Resolve& resolve,
                 Record& out, int& unresolved) {
-    json root = ParseJson(file, text);
+    json root = ParseOrDiscard(file, text);
     const json* data = AssetField(file, root, "data");
     if (!data) return false;
     if (!data->is_object()) {
@@ -67,6 +66,16 @@ bool FillRecord(const std::string& file, const std::string& text,
     Record fresh{};
     int missing = 0;
     bool ok = true;
+    // The format gives no field a default: a record with a field left out is refused. The
+    // first few are named; a file missing most of them says how many more.
+    constexpr int kNamed = 5;
+    int absent = 0;
+    for (const auto& f : fields)
+        if (!data->contains(f.name) && ++absent <= kNamed)
+            Error(file, std::string("data.") + f.name, "missing");
+    if (absent > kNamed)
+        Error(file, "data", std::to_string(absent - kNamed) + " more fields missing");
+    ok = absent == 0;
     for (const auto& item : data->items()) {
         const std::string key = "data." + item.key();
         const RecordField<Record, Value>* field = nullptr;
@@ -83,7 +92,11 @@ bool FillRecord(const std::string& file, const std::string& text,
             continue;
         }
         const std::string name = item.value().template get<std::string>();
-        if (name.empty()) continue;
+        if (name.empty()) {
+            Error(file, key, "empty name");
+            ok = false;
+            continue;
+        }
         Value v = resolve(name);
         if (!v) ++missing;
         fresh.*(field->member) = std::move(v);
@@ -105,15 +118,26 @@ auto TemplateResolver(const TemplateRegistry& templates) {
 }  // namespace
 
 bool DataAssets::ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Error(path, "(file)", "cannot be read");
+    std::string why;
+    if (ReadWholeFile(path, kLargestDataFile, text, why) != ReadFileResult::Ok) {
+        Error(path, "(file)", "cannot be read (" + why + ")");
         return false;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
     return true;
+}
+
+bool DataAssets::ParseJson(const std::string& file, const std::string& text, json& out) {
+    // Every failure of the JSON library, not only a syntax error (a number out of range, a
+    // nesting too deep), is the file's fault.
+    try {
+        out = json::parse(text);
+        return true;
+    } catch (const json::parse_error& e) {
+        Error(file, "(file)", std::string("malformed JSON: ") + e.what());
+    } catch (const json::exception& e) {
+        Error(file, "(file)", std::string("unreadable JSON: ") + e.what());
+    }
+    return false;
 }
 
 DataAssets& DataAssets::Current() {
@@ -155,7 +179,7 @@ bool DataAssets::Parse(const std::string& file, const std::string& text,
 
 bool DataAssets::Parse(const std::string& file, const std::string& text,
                        const TemplateRegistry& templates, DataLevel& out, int& unresolved) {
-    json root = ParseJson(file, text);
+    json root = ParseOrDiscard(file, text);
     const json* list = AssetField(file, root, "entitys");
     if (!list) return false;
     if (!list->is_array()) {
@@ -174,9 +198,18 @@ bool DataAssets::Parse(const std::string& file, const std::string& text,
             continue;
         }
         const std::string name = entry.get<std::string>();
-        const Template* t = name.empty() ? nullptr : resolve(name);
-        if (!name.empty() && !t) ++missing;
+        if (name.empty()) {
+            Error(file, "entitys[" + std::to_string(i) + "]", "empty name");
+            ok = false;
+            continue;
+        }
+        const Template* t = resolve(name);
+        if (!t) ++missing;
         entitys.push_back(t);
+    }
+    if (list->empty()) {
+        Error(file, "entitys", "the campaign needs at least one level");
+        ok = false;
     }
     if (!ok) return false;
     out.entitys = std::move(entitys);

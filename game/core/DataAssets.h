@@ -13,14 +13,15 @@
 //
 // Load fills them once at start-up, after every template is registered, and they stay unchanged
 // for the world's life; holders keep pointers to these assets. A name that nothing is
-// registered under (yet) leaves its reference empty, as does an empty name or a field the file
-// leaves out; such names are counted in one log line. A missing or malformed file, a
-// field name the record does not have, or a value that is not a name is an error naming the
-// file and the key, and Load returns false: the program stops with a message rather than run
-// with silently lost content.
+// registered under (yet) leaves its reference empty; such names are counted in one log line.
+// A missing, unreadable or malformed file, a field the file leaves out, a field name the record
+// does not have, a value that is not a name, an empty name or an empty level list is an error
+// naming the file and the key, and Load returns false: the program stops with a message rather
+// than run with silently lost content.
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/EngineSystem.h"
@@ -75,8 +76,12 @@ class DataAssets : public EngineSystem {
                       Data_Magic& out, int& unresolved);
 
     // The whole of the file at `path` into `text`; false, with a message naming the file, when
-    // it cannot be read. What every data file of the game is read through.
+    // it cannot be read or is not a regular file. What every data file of the game is read
+    // through.
     static bool ReadFile(const std::string& path, std::string& text);
+    // The text as JSON; false, with a message naming the file, on any failure of the JSON
+    // library. What every data file of the game is parsed through.
+    static bool ParseJson(const std::string& file, const std::string& text, nlohmann::json& out);
 
   private:
     bool loaded_ = false;

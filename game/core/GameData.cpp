@@ -21,7 +21,8 @@ void WriteFlag(const char* name, bool on) {
 }
 
 // The stored index when it lies in [0, end), else 0 (logged once per value seen). A negative
-// `end` means the range is not known yet: then only a negative index is corrupt.
+// `end` means there is no upper bound (a balance) or it is not known yet: then only a negative
+// value is corrupt.
 int ReadIndex(const char* name, int end) {
     int value = ReadInt(name);
     bool inRange = value >= 0 && (end < 0 || value < end);
@@ -120,14 +121,14 @@ void GameData::UnlockedLevel(int index) {
 }
 
 int GameData::Coins() {
-    return ReadInt(kCoins);
+    return ReadIndex(kCoins, -1);
 }
 void GameData::Coins(int coins) {
     WriteInt(kCoins, coins);
 }
 
 int GameData::EndlessCoins() {
-    return ReadInt(kEndlessCoins);
+    return ReadIndex(kEndlessCoins, -1);
 }
 void GameData::EndlessCoins(int coins) {
     WriteInt(kEndlessCoins, coins);

@@ -11,9 +11,9 @@
 //
 // The indices the game looks things up with are checked on read: a stored map index outside
 // 0..6, a current campaign level outside the loaded level list, or a highest unlocked level
-// below 0 or above the level count (it reaches the count once the last level is won) is
-// corrupt; the read logs it once and gives the default 0 instead. The stored value stays as it
-// is until the game writes a new one.
+// below 0 or above the level count (it reaches the count once the last level is won), or a
+// negative coin balance is corrupt; the read logs it once and gives the default 0
+// instead. The stored value stays as it is until the game writes a new one.
 
 #include <array>
 #include <string>

@@ -1,5 +1,7 @@
 #include "game/core/GameLayers.h"
 
+#include <initializer_list>
+
 #include "engine/core/Tags.h"
 #include "engine/physics/Physics2D.h"
 
@@ -27,6 +29,8 @@ const std::vector<std::string>& GameLayers::ByNumber() {
         n[kCarSeat2_L] = CarSeat2_L;
         n[kCarSeat2_R] = CarSeat2_R;
         n[kTouchArea] = TouchArea;
+        n[kProjectile_L] = Projectile_L;
+        n[kProjectile_R] = Projectile_R;
         return n;
     }();
     return names;
@@ -42,6 +46,22 @@ void GameLayers::SetUpCollisions() {
     Physics2D::IgnoreLayerCollision(kShield_L, kFighter_L);
     Physics2D::IgnoreLayerCollision(kShield_R, kFighter_R);
     Physics2D::SetLayerCollisionMask(kTouchArea, LayerMask(0));
+    // Shots: friendly fire is decided here, not by the shots themselves.
+    struct SideLayers {
+        int shot;
+        std::initializer_list<int> passes;  // own side, every held weapon, every shot
+    };
+    const SideLayers sides[] = {
+        {kProjectile_L,
+         {kFighter_L, kWeapon_L, kShield_L, kMount_L, kCarSeat2_L, kWeapon_R, kProjectile_L,
+          kProjectile_R}},
+        {kProjectile_R,
+         {kFighter_R, kWeapon_R, kShield_R, kMount_R, kCarSeat2_R, kWeapon_L, kProjectile_L,
+          kProjectile_R}},
+    };
+    for (const SideLayers& side : sides)
+        for (int layer : side.passes)
+            Physics2D::IgnoreLayerCollision(side.shot, layer);
 }
 
 }  // namespace rf

@@ -31,6 +31,10 @@ class GameLayers {
     static inline const std::string CarSeat2_R = "CarSeat2_R";
     // The field halves' press areas: triggers that touch no layer, outside every side mask.
     static inline const std::string TouchArea = "TouchArea";
+    // Shots of a side in flight or stuck: they touch the other side's fighters, shields and
+    // mounts and everything of no side, never their own side, held weapons or other shots.
+    static inline const std::string Projectile_L = "Projectile_L";
+    static inline const std::string Projectile_R = "Projectile_R";
 
     // Layer numbers, fixed so that stored masks keep their meaning.
     static constexpr int kFighter_L = 8;
@@ -44,6 +48,8 @@ class GameLayers {
     static constexpr int kCarSeat2_L = 16;
     static constexpr int kCarSeat2_R = 17;
     static constexpr int kTouchArea = 18;
+    static constexpr int kProjectile_L = 19;
+    static constexpr int kProjectile_R = 20;
 
     // The layer a fighter puts a held weapon, a hand copy of a blade or a worn shield on, by
     // its side and facing. Both facings share a layer, so the held-weapon gate of the blades
@@ -57,7 +63,8 @@ class GameLayers {
     static void Declare();
     // The collision matrix of the current world: a side's held weapons and worn shields never
     // touch that side's own fighters (so a blade hurts only the other side, and nothing a
-    // fighter holds pushes its own body), and the press areas touch nothing.
+    // fighter holds pushes its own body), the press areas touch nothing, and a side's shots
+    // touch only what they may hit (see Projectile_L).
     static void SetUpCollisions();
 };
 

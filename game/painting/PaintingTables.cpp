@@ -1,5 +1,9 @@
 #include "game/painting/PaintingTables.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -43,11 +47,9 @@ class Reader {
     }
 
     json Parse(const std::string& text) {
-        try {
-            return json::parse(text);
-        } catch (const json::parse_error& e) {
-            Error("(file)", std::string("malformed JSON: ") + e.what());
-        }
+        json root;
+        if (DataAssets::ParseJson(file_, text, root)) return root;
+        ok_ = false;
         return json(json::value_t::discarded);
     }
 
@@ -77,12 +79,22 @@ class Reader {
         return good;
     }
 
-    int Int(const json& v, const std::string& key) {
+    // A whole number from `low` to `high`.
+    int Int(const json& v, const std::string& key, long long low = INT_MIN,
+            long long high = INT_MAX) {
         if (!v.is_number_integer()) {
             Error(key, "expected a whole number");
             return 0;
         }
-        return v.get<int>();
+        const bool tooLarge = v.is_number_unsigned() ? v.get<unsigned long long>() >
+                                                           static_cast<unsigned long long>(high)
+                                                     : v.get<long long>() > high;
+        if (tooLarge || (!v.is_number_unsigned() && v.get<long long>() < low)) {
+            Error(key, "expected a whole number from " + std::to_string(low) + " to " +
+                           std::to_string(high));
+            return 0;
+        }
+        return static_cast<int>(v.get<long long>());
     }
 
     float Number(const json& v, const std::string& key) {
@@ -90,40 +102,46 @@ class Reader {
             Error(key, "expected a number");
             return 0.0f;
         }
-        return v.get<float>();
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+            Error(key, "the number is out of range");
+            return 0.0f;
+        }
+        return static_cast<float>(d);
     }
 
-    // [min, max], min <= max.
-    std::pair<int, int> Range(const json& v, const std::string& key) {
+    // [first, last] with first <= last, both from 0 to `size` - 1 (a row or column of a sheet).
+    std::pair<int, int> Range(const json& v, const std::string& key, int size) {
         if (!v.is_array() || v.size() != 2) {
             Error(key, "expected [first, last]");
             return {0, -1};
         }
-        int a = Int(v[0], key + "[0]"), b = Int(v[1], key + "[1]");
+        int a = Int(v[0], key + "[0]", 0, size - 1), b = Int(v[1], key + "[1]", 0, size - 1);
         if (a > b) Error(key, "the first is after the last");
         return {a, b};
     }
 
-    PixelBand Band(const json& v, const std::string& key) {
+    PixelBand Band(const json& v, const std::string& key, SheetSize sheet) {
         PixelBand band;
         if (!Object(v, key, {"x", "y"})) return band;
-        auto [x0, x1] = Range(v["x"], Join(key, "x"));
-        auto [y0, y1] = Range(v["y"], Join(key, "y"));
+        auto [x0, x1] = Range(v["x"], Join(key, "x"), sheet.width);
+        auto [y0, y1] = Range(v["y"], Join(key, "y"), sheet.height);
         return {x0, x1, y0, y1};
     }
 
-    std::vector<int> Ints(const json& v, const std::string& key) {
+    // Columns of the sheet.
+    std::vector<int> Columns(const json& v, const std::string& key, SheetSize sheet) {
         std::vector<int> out;
         if (!v.is_array()) {
             Error(key, "expected a list of whole numbers");
             return out;
         }
         for (std::size_t i = 0; i < v.size(); ++i)
-            out.push_back(Int(v[i], key + "[" + std::to_string(i) + "]"));
+            out.push_back(Int(v[i], key + "[" + std::to_string(i) + "]", 0, sheet.width - 1));
         return out;
     }
 
-    std::vector<PixelCell> Cells(const json& v, const std::string& key) {
+    std::vector<PixelCell> Cells(const json& v, const std::string& key, SheetSize sheet) {
         std::vector<PixelCell> out;
         if (!v.is_array()) {
             Error(key, "expected a list of [x, y] cells");
@@ -135,7 +153,8 @@ class Reader {
                 Error(k, "expected [x, y]");
                 continue;
             }
-            out.push_back({Int(v[i][0], k + "[0]"), Int(v[i][1], k + "[1]")});
+            out.push_back({Int(v[i][0], k + "[0]", 0, sheet.width - 1),
+                           Int(v[i][1], k + "[1]", 0, sheet.height - 1)});
         }
         return out;
     }
@@ -151,6 +170,22 @@ class Reader {
 
 std::vector<std::string> Names(const char* const* names, std::size_t n) {
     return {names, names + n};
+}
+
+SheetSize SheetOf(SheetKind kind) {
+    return PaintingTables::sheets[static_cast<std::size_t>(kind)];
+}
+
+// The kind whose sheet each table entry paints on.
+SheetKind FleshKind(std::size_t i) {
+    return i < 8 ? SheetKind::Ragdoll : SheetKind::Android;
+}
+constexpr SheetKind kStumpKinds[3] = {SheetKind::Bamboo, SheetKind::Android, SheetKind::Ragdoll};
+
+// The marks fall on the torso of the ragdoll and of the android: they must fit both sheets.
+SheetSize MarkSheet() {
+    SheetSize a = SheetOf(SheetKind::Ragdoll), b = SheetOf(SheetKind::Android);
+    return {std::min(a.width, b.width), std::min(a.height, b.height)};
 }
 
 }  // namespace
@@ -200,13 +235,15 @@ bool PaintingTables::ParseWounds(const std::string& file, const std::string& tex
                           {"leftOut", "drawnOnly"}))
                 continue;
             FleshWound& w = f[i];
+            const SheetSize sheet = SheetOf(FleshKind(i));
             w.upper = r.Number(v["upper"], key + ".upper");
             w.lower = r.Number(v["lower"], key + ".lower");
-            w.first = r.Band(v["first"], key + ".first");
-            w.second = r.Band(v["second"], key + ".second");
-            w.transparent = r.Ints(v["transparent"], key + ".transparent");
-            if (v.contains("leftOut")) w.leftOut = r.Cells(v["leftOut"], key + ".leftOut");
-            if (v.contains("drawnOnly")) w.drawnOnly = r.Cells(v["drawnOnly"], key + ".drawnOnly");
+            w.first = r.Band(v["first"], key + ".first", sheet);
+            w.second = r.Band(v["second"], key + ".second", sheet);
+            w.transparent = r.Columns(v["transparent"], key + ".transparent", sheet);
+            if (v.contains("leftOut")) w.leftOut = r.Cells(v["leftOut"], key + ".leftOut", sheet);
+            if (v.contains("drawnOnly"))
+                w.drawnOnly = r.Cells(v["drawnOnly"], key + ".drawnOnly", sheet);
             if (w.lower > w.upper) r.Error(key, "the lower limit is above the upper one");
         }
     }
@@ -216,15 +253,16 @@ bool PaintingTables::ParseWounds(const std::string& file, const std::string& tex
     std::vector<std::string> bambooKeys = Names(kBambooNames, 8);
     bambooKeys.push_back("everyHit");
     if (r.Object(root["bamboo"], "bamboo", bambooKeys)) {
-        everyHit = r.Band(root["bamboo"]["everyHit"], "bamboo.everyHit");
+        const SheetSize sheet = SheetOf(SheetKind::Bamboo);
+        everyHit = r.Band(root["bamboo"]["everyHit"], "bamboo.everyHit", sheet);
         for (std::size_t i = 0; i < 8; ++i) {
             const std::string key = std::string("bamboo.") + kBambooNames[i];
             const json& v = root["bamboo"][kBambooNames[i]];
             if (!r.Object(v, key, {"upper", "lower", "first", "second"})) continue;
             b[i].upper = r.Number(v["upper"], key + ".upper");
             b[i].lower = r.Number(v["lower"], key + ".lower");
-            b[i].first = r.Band(v["first"], key + ".first");
-            b[i].second = r.Band(v["second"], key + ".second");
+            b[i].first = r.Band(v["first"], key + ".first", sheet);
+            b[i].second = r.Band(v["second"], key + ".second", sheet);
             if (b[i].lower > b[i].upper) r.Error(key, "the lower limit is above the upper one");
         }
     }
@@ -240,9 +278,10 @@ bool PaintingTables::ParseWounds(const std::string& file, const std::string& tex
             const std::string key = std::string("stumps.") + kStumpNames[i];
             const json& v = root["stumps"][kStumpNames[i]];
             if (!r.Object(v, key, {"damaged", "broken", "edges"})) continue;
-            s[i].damaged = r.Band(v["damaged"], key + ".damaged");
-            s[i].broken = r.Band(v["broken"], key + ".broken");
-            s[i].edges = r.Ints(v["edges"], key + ".edges");
+            const SheetSize sheet = SheetOf(kStumpKinds[i]);
+            s[i].damaged = r.Band(v["damaged"], key + ".damaged", sheet);
+            s[i].broken = r.Band(v["broken"], key + ".broken", sheet);
+            s[i].edges = r.Columns(v["edges"], key + ".edges", sheet);
         }
     }
 
@@ -264,8 +303,9 @@ bool PaintingTables::ParseMarks(const std::string& file, const std::string& text
         const std::string key = kMarkNames[i];
         const json& v = root[key];
         if (!r.Object(v, key, {"left", "top", "rows"})) continue;
-        int left = r.Int(v["left"], key + ".left");
-        int top = r.Int(v["top"], key + ".top");
+        const SheetSize sheet = MarkSheet();
+        int left = r.Int(v["left"], key + ".left", 0, sheet.width - 1);
+        int top = r.Int(v["top"], key + ".top", 0, sheet.height - 1);
         const json& rows = v["rows"];
         if (!rows.is_array() || rows.empty()) {
             r.Error(key + ".rows", "expected a list of picture rows");
@@ -290,6 +330,17 @@ bool PaintingTables::ParseMarks(const std::string& file, const std::string& text
                 break;
             }
         if (!r.ok()) continue;
+        // The whole picture lies on the sheet: its top-left corner is (left, top).
+        if (static_cast<long long>(left) + static_cast<long long>(lines.front().size()) >
+                sheet.width ||
+            top - static_cast<long long>(lines.size()) + 1 < 0) {
+            r.Error(key, "the picture (" + std::to_string(lines.front().size()) + "x" +
+                             std::to_string(lines.size()) + " from left " + std::to_string(left) +
+                             ", top " + std::to_string(top) + ") runs off the " +
+                             std::to_string(sheet.width) + "x" + std::to_string(sheet.height) +
+                             " sheet");
+            continue;
+        }
         // Cells in writing order: columns from the left, each from the bottom row up.
         const int height = static_cast<int>(lines.size());
         for (std::size_t c = 0; c < lines.front().size(); ++c)

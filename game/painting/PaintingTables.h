@@ -23,8 +23,10 @@
 //
 // Every entry is required (but "leftOut" and "drawnOnly") and no other key is allowed; a missing
 // or malformed file or entry is an error naming the file and the key, and Load returns false
-// (the program then stops). The tables of a world that never loaded them explicitly (a test
-// world) are read from the game's assets at their first use.
+// (the program then stops). So is any band, cell, column or mark picture that does not lie
+// wholly on the sheet of its kind (`sheets`; the torso marks on the ragdoll's and the
+// android's), and a number outside the range of its type. The tables of a world that never loaded
+// them explicitly (a test world) are read from the game's assets at their first use.
 
 #include <array>
 #include <string>
@@ -126,8 +128,21 @@ enum class BoneWoundId {
 enum class StumpId { Leg_Bambo, Leg_Android, LowLeg_Ragdoll };
 enum class MarkId { Body1_Dead, Body1_Dead1, Body2_Dead, Body2_Dead1, Body3_Dead, Body3_Dead1 };
 
+// The fighter kinds whose sheets the tables paint on.
+enum class SheetKind { Ragdoll, Android, Bamboo };
+
+// The size of a fighter sheet in pixels.
+struct SheetSize {
+    int width = 64;
+    int height = 64;
+};
+
 class PaintingTables : public EngineSystem {
   public:
+    // The sheet of each painted kind (as the fighter art draws them), by SheetKind; what the
+    // tables are checked against.
+    static constexpr std::array<SheetSize, 3> sheets{};
+
     std::array<FleshWound, 16> flesh{};
     std::array<BlockWound, 8> bamboo{};
     PixelBand bambooEveryHit;  // the bamboo head's block painted on every hit

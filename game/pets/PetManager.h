@@ -40,6 +40,8 @@ class PetManager : public Behaviour, public IPetDamage {
     float healthy = 100.0f;
     float speed = 4.0f;      // driving speed, units per second
     Ref<GameObject> target;  // the enemy fighter it turned toward last
+    // Template: the bone that projectiles stuck in the pet hang from (may be none).
+    Ref<Transform> bone2;
 
     static constexpr float kFar = 600.0f;
     static constexpr float kStepPeriod = 0.05f;

@@ -35,12 +35,7 @@ bool DataText::Load(const std::string& path) {
 
 bool DataText::Parse(const std::string& file, const std::string& source, TextManager& out) {
     json root;
-    try {
-        root = json::parse(source);
-    } catch (const json::parse_error& e) {
-        Error(file, "(file)", std::string("malformed JSON: ") + e.what());
-        return false;
-    }
+    if (!DataAssets::ParseJson(file, source, root)) return false;
     if (!root.is_object() || root.size() != 1 || !root.contains("text")) {
         Error(file, "(file)", "expected an object with the one field \"text\"");
         return false;

@@ -46,7 +46,9 @@ Image* FrontEndKit::Backdrop(Transform* parent) {
     // 16:9 and large enough to cover the canvas of any screen from 5:4 to 21:9 (the canvas is
     // 1920 wide when the scaler follows the width, 1080 high when it follows the height).
     RectTransform* rt = B::Element(parent, "Backdrop", kCentre, kCentre, {0, 0}, {2740, 1542});
-    return B::Picture(rt, FrontEndArt::Backdrop(), false);
+    // Painted when it first shows: the battle scene builds a loading panel it may never show.
+    return B::LazyPicture(
+        rt, [] { return FrontEndArt::Backdrop(); }, false);
 }
 
 void FrontEndKit::Title(Transform* parent, float y, float fontSize, const std::string& subtitle) {
@@ -105,7 +107,8 @@ FrontEndKit::LoadingParts FrontEndKit::LoadingPanel(Transform* parent, const std
         RectTransform* f =
             B::Element(rt->transform(), green ? "FighterGreen" : "FighterRed", {0.5f, 0}, {0.5f, 0},
                        {green ? -115.0f : 115.0f, 420}, {tall * 100 / 140, tall});
-        B::Picture(f, FrontEndArt::Fighter(green, green, tall), false);
+        B::LazyPicture(
+            f, [green, tall] { return FrontEndArt::Fighter(green, green, tall); }, false);
     }
 
     // The spinner in the lower right corner, as on the boot screen.

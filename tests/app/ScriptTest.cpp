@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 namespace rf::test {
 namespace {
 
@@ -73,6 +75,17 @@ TEST(ScriptTest, BadLinesAreReportedWithFileAndLine) {
         {"screenshot a.jpg", "s.txt:2: a screenshot file name must end in .png"},
         {"dump now", "s.txt:2: 'dump' takes 0 numbers"},
         {"tap 1 nan", "s.txt:2: 'nan' is not a number"},
+        {"tap 0x10 1", "s.txt:2: '0x10' is not a number"},
+        // Times that would keep a headless run going for ever.
+        {"wait 1e30", "s.txt:2: seconds must be at most 86400 (a day)"},
+        {"wait 86401", "s.txt:2: seconds must be at most 86400 (a day)"},
+        {"wait 1e39", "s.txt:2: '1e39' is not a number"},
+        {"drag 1 2 3 4 1e38", "s.txt:2: seconds must be at most 86400 (a day)"},
+        {"waitfor Title active 1e38", "s.txt:2: seconds must be at most 86400 (a day)"},
+        // Bytes that are not text show escaped, so the message stays one readable line.
+        {"jump\x1b[2J\x01", "s.txt:2: unknown action 'jump\\x1b[2J\\x01'"},
+        {"click \xff\xfe x", "s.txt:2: 'click' takes one name (or path of names)"},
+        {"key \xc3\xa9", "s.txt:2: unknown key '\\xc3\\xa9'"},
     };
     for (auto [line, message] : cases) {
         Script s;
@@ -81,10 +94,49 @@ TEST(ScriptTest, BadLinesAreReportedWithFileAndLine) {
             << line;
         EXPECT_EQ(error, message);
     }
+}
+
+TEST(ScriptTest, LinesOfAnyWhiteSpaceAreBlank) {
+    for (const char* blank : {"\v", "\f", " \v\f\t\r ", "\t", "\r"}) {
+        Script s;
+        std::string error;
+        EXPECT_TRUE(Script::Parse(std::string("dump\n") + blank + "\nquit\n", "s.txt", s, error))
+            << testing::PrintToString(std::string(blank)) << ": " << error;
+        EXPECT_EQ(s.commands().size(), 2u);
+    }
     Script s;
     std::string error;
-    EXPECT_FALSE(Script::Load("/nonexistent/script.txt", s, error));
-    EXPECT_EQ(error, "/nonexistent/script.txt: cannot read the script");
+    ASSERT_TRUE(Script::Parse("\vwait\f2\v\n", "s.txt", s, error)) << error;
+    EXPECT_EQ(s.commands()[0].numbers, (std::vector<float>{2.0f}));
+}
+
+TEST(ScriptTest, OnlyARegularFileIsReadAsAScript) {
+    TempDir dir;
+    TempDir::Write(dir / "ok.txt", "dump\n");
+    TempDir::Write(dir / "bad.txt", "dump\njump\n");
+    struct Case {
+        std::string path;
+        Script::Loaded loaded;
+        std::string error;
+    };
+    const Case cases[] = {
+        {dir / "ok.txt", Script::Loaded::Ok, ""},
+        {dir / "bad.txt", Script::Loaded::BadLine, dir / "bad.txt:2: unknown action 'jump'"},
+        {"/nonexistent/script.txt", Script::Loaded::Unreadable,
+         "/nonexistent/script.txt: cannot read the script (it cannot be read: No such file or "
+         "directory)"},
+        {dir.path(), Script::Loaded::Unreadable,
+         dir.path() + ": cannot read the script (it is a directory)"},
+        // A device is read up to the size no script reaches.
+        {"/dev/zero", Script::Loaded::Unreadable,
+         "/dev/zero: cannot read the script (it is larger than 16777216 bytes)"},
+    };
+    for (const Case& c : cases) {
+        Script s;
+        std::string error;
+        EXPECT_EQ(Script::Load(c.path, s, error), c.loaded) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace

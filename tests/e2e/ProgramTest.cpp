@@ -40,12 +40,67 @@ TEST(ProgramTest, BadCommandLinesGiveOneLineNamingTheFlagAndExitCode2) {
         {"--headless --scene nowhere --seconds 1", "nowhere"},
         // The known scenes are listed, in order.
         {"--headless --scene nowhere --seconds 1", "battle, boot"},
+        // Every number flag reads plain decimal only, as --seed does.
+        {"--headless --seconds 0x10", "--seconds"},
+        {"--headless --seconds +1", "--seconds"},
+        {"--headless --seconds 1e999", "--seconds"},
+        {"--headless --seed 0x10", "--seed"},
+        {"--headless --size 0x10x20", "--size"},
+        // A screenshot that cannot be written is refused before the run.
+        {"--headless --seconds 1 --screenshot /proc/shot.png", "cannot write screenshot"},
+        {"--headless --seconds 1 --screenshot /nonexistent/shot.png", "no directory"},
+        // A script that is not a readable file.
+        {"--headless --script /", "/: cannot read the script (it is a directory)"},
+        {"--headless --script /nonexistent", "cannot read the script"},
+        {"--headless --assets /nonexistent --seconds 1", "--assets"},
     };
     for (const Case& c : cases) {
         ProgramResult r = RunLine(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
     }
+}
+
+TEST(ProgramTest, ASecondsValueWithALeadingSpaceIsRefused) {
+    static TempDir scratch;
+    ProgramResult r =
+        RunRagfield({"--data-dir", scratch.path(), "--headless", "--seconds", " 1"}, scratch);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("bad value ' 1' for --seconds"), std::string::npos) << r.err;
+}
+
+TEST(ProgramTest, AnUnwritableScreenshotIsRefusedBeforeTheRunStarts) {
+    static TempDir scratch;
+    TempDir::Write(scratch / "script.txt", "dump\n");
+    ProgramResult r = RunRagfield({"--data-dir", scratch.path(), "--headless", "--script",
+                                   scratch / "script.txt", "--screenshot", "/proc/shot.png"},
+                                  scratch);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("cannot write screenshot '/proc/shot.png'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "the script ran";
+}
+
+TEST(ProgramTest, WithoutADisplayAWindowedRunSaysSoAndExits2) {
+    static TempDir scratch;
+    // Should a display be reachable after all, the run ends after a second and fails the code.
+    ProgramResult r =
+        RunRagfield({"--data-dir", scratch.path(), "--seconds", "1"}, scratch,
+                    {"-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("ragfield: no display to open a window on"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("(try --headless)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("window 1280x720"), std::string::npos) << r.err;
+}
+
+TEST(ProgramTest, WithoutASoundDeviceOneLineSaysTheGamePlaysSilently) {
+    static TempDir scratch;
+    // A sound device that does not exist; the sound library complains on its own when asked.
+    ProgramResult r = RunRagfield(
+        {"--data-dir", scratch.path(), "--seconds", "0.2"}, scratch,
+        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa", "AUDIODEV=ragfield-no-such-device"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("no sound device, the game plays silently"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
 }
 
 TEST(ProgramTest, HelpListsTheOptions) {

@@ -24,9 +24,18 @@ inline std::string ShellQuote(const std::string& s) {
     return q + "'";
 }
 
-// Runs RAGFIELD_BINARY with `args`; stderr goes to a file in `scratch`.
-inline ProgramResult RunRagfield(const std::vector<std::string>& args, const TempDir& scratch) {
-    std::string cmd = ShellQuote(RAGFIELD_BINARY);
+// Runs RAGFIELD_BINARY with `args`; stderr goes to a file in `scratch`. `env` changes the
+// environment as env(1) arguments do ("-u", "DISPLAY", "NAME=value").
+inline ProgramResult RunRagfield(const std::vector<std::string>& args, const TempDir& scratch,
+                                 const std::vector<std::string>& env = {}) {
+    std::string cmd;
+    if (!env.empty()) {
+        cmd = "env";
+        for (const std::string& e : env)
+            cmd += " " + ShellQuote(e);
+        cmd += " ";
+    }
+    cmd += ShellQuote(RAGFIELD_BINARY);
     for (const std::string& a : args)
         cmd += " " + ShellQuote(a);
     const std::string errFile = scratch / "stderr.txt";

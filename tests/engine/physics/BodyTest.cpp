@@ -270,5 +270,31 @@ TEST_F(BodyTest, MirroredBodyTurnsTheWayItIsDrawn) {
     EXPECT_TRUE(child->GetComponent<BoxCollider2D>()->OverlapPoint({tip.x * 0.9f, tip.y * 0.9f}));
 }
 
+TEST_F(BodyTest, ContinuousDetectionStopsAFastBodyAtAThinOne) {
+    // 2 units a step (Box2D's largest travel) against a plate 0.2 thick: a discrete body jumps
+    // over it between two steps, a continuous one hits it (switched on before or after the body
+    // joined the world).
+    for (int mode = 0; mode < 3; ++mode) {
+        GameObject* plate = Box("plate", {5.0f, 0.0f}, {0.2f, 2.0f});
+        Body(plate)->SetGravityScale(0.0f);
+        GameObject* shot = Box("shot", {0.0f, 0.0f}, {0.1f, 0.1f});
+        Rigidbody2D* rb = Body(shot);
+        rb->SetGravityScale(0.0f);
+        if (mode == 1) rb->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+        Step();
+        if (mode == 2) rb->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+        rb->SetVelocity({100.0f, 0.0f});
+        Step(6);
+        // A hit shares the shot's speed with the plate: the shot stays behind it.
+        if (mode == 0)
+            EXPECT_GT(Pos(shot).x, Pos(plate).x + 1.0f) << "discrete";
+        else
+            EXPECT_LT(Pos(shot).x, Pos(plate).x) << "continuous, mode " << mode;
+        Destroy(plate);
+        Destroy(shot);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace rf::test

@@ -292,5 +292,72 @@ TEST_F(ContactTest, ChangingALayerOrAnIgnoredPairAtRuntimeRefilters) {
     EXPECT_EQ(Count("B.Exit:ground"), 2);
 }
 
+TEST_F(ContactTest, BodiesOfOneCollisionGroupPassThroughEachOtherAndTouchTheRest) {
+    // A resting box and one dropped onto it: one group lets it fall through onto the ground,
+    // no group or two groups stack them, and the layer matrix still counts within no group.
+    struct Case {
+        const char* name;
+        int lower, upper;
+        bool stacks;
+    };
+    const int a = Rigidbody2D::NewCollisionGroup(), b = Rigidbody2D::NewCollisionGroup();
+    EXPECT_NE(a, b);
+    const Case cases[] = {
+        {"no group", 0, 0, true},
+        {"one group", a, a, false},
+        {"two groups", a, b, true},
+        {"one of them in a group", a, 0, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* ground = Ground();
+        GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
+        GameObject* upper = Box("upper", {0.0f, 2.0f}, {1.0f, 1.0f});
+        Body(lower)->SetCollisionGroup(c.lower);
+        Body(upper)->SetCollisionGroup(c.upper);
+        EXPECT_EQ(Body(upper)->collisionGroup(), c.upper);
+        Step(60);
+        EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f) << c.name;  // the ground holds both kinds
+        EXPECT_NEAR(Pos(upper).y, c.stacks ? 1.5f : 0.5f, 0.05f) << c.name;
+        Destroy(ground);
+        Destroy(lower);
+        Destroy(upper);
+        Step();
+    }
+}
+
+TEST_F(ContactTest, ACollisionGroupChangedAtRuntimeRefilters) {
+    Ground();
+    GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
+    GameObject* upper = Box("upper", {0.0f, 1.55f}, {1.0f, 1.0f});
+    Log(upper, "U.");
+    Step(20);
+    EXPECT_NEAR(Pos(upper).y, 1.5f, 0.05f);
+    const int group = Rigidbody2D::NewCollisionGroup();
+    Body(lower)->SetCollisionGroup(group);
+    Body(upper)->SetCollisionGroup(group);
+    Step(30);
+    EXPECT_EQ(Count("U.Exit:lower"), 1);
+    EXPECT_NEAR(Pos(upper).y, 0.5f, 0.05f);
+    EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f);
+}
+
+TEST_F(ContactTest, AContinuousBodyStopsAtAThinBodyThatADiscreteOnePassesThrough) {
+    Physics2D::SetGravity({0.0f, 0.0f});
+    for (auto mode : {CollisionDetectionMode2D::Discrete, CollisionDetectionMode2D::Continuous}) {
+        GameObject* plank = Box("plank", {5.0f, 0.0f}, {0.1f, 4.0f});
+        Body(plank)->SetMass(50.0f);
+        GameObject* shot = Box("shot", {0.0f, 0.0f}, {0.1f, 0.1f});
+        Body(shot)->SetCollisionDetectionMode(mode);
+        EXPECT_EQ(Body(shot)->collisionDetectionMode(), mode);
+        Body(shot)->SetVelocity({95.0f, 0.0f});
+        Step(10);
+        bool through = Pos(shot).x > 5.2f;
+        EXPECT_EQ(through, mode == CollisionDetectionMode2D::Discrete);
+        Destroy(plank);
+        Destroy(shot);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace rf::test

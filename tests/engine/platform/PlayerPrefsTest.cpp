@@ -1,7 +1,10 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <functional>
@@ -174,6 +177,106 @@ TEST_F(PlayerPrefsTest, AsideNamesNeverOverwriteAnEarlierDamagedFile) {
     EXPECT_EQ(TempDir::Read(dir / "prefs.corrupt-1"), "first");
     EXPECT_EQ(TempDir::Read(dir / "prefs.corrupt-2"), "second");
     Run([] { EXPECT_EQ(PlayerPrefs::GetInt("x"), 3); });
+}
+
+TEST_F(PlayerPrefsTest, OnlyARegularFileIsReadAndAnythingElseIsKeptAside) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool (*kind)(const fs::path&);
+    };
+    auto isLink = [](const fs::path& p) { return fs::is_symlink(p); };
+    const Case cases[] = {
+        // Read without end, or blocking for ever, before the fix.
+        {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         isLink},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+        {"directory", [](const std::string& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+        {"dangling link", [](const std::string& p) { fs::create_symlink("/nonexistent", p); },
+         isLink},
+        {"larger than 1 MiB",
+         [](const std::string& p) {
+             TempDir::Write(p, "ragfield-prefs 1\n" + std::string(2u << 20, 'x') + "\n");
+         },
+         [](const fs::path& p) { return fs::is_regular_file(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(prefsFile());
+        testing::internal::CaptureStderr();
+        Run([] {
+            EXPECT_EQ(PlayerPrefs::GetInt("coins", 42), 42);
+            PlayerPrefs::SetInt("coins", 7);
+            EXPECT_TRUE(PlayerPrefs::Save());
+        });
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("kept as '" + dir / "prefs.corrupt-1'"), std::string::npos) << log;
+        EXPECT_TRUE(c.kind(dir / "prefs.corrupt-1"));
+        Run([] { EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7); });
+        fs::remove_all(dir / "prefs.corrupt-1");
+        fs::remove(prefsFile());
+    }
+}
+
+TEST_F(PlayerPrefsTest, WithEveryAsideNameTakenTheNewestDamagedFileReplacesTheOldest) {
+    namespace fs = std::filesystem;
+    const auto now = fs::file_time_type::clock::now();
+    for (int n = 1; n <= 9999; ++n) {
+        const std::string name = dir / ("prefs.corrupt-" + std::to_string(n));
+        TempDir::Write(name, "old " + std::to_string(n));
+        // The 5000th is the oldest.
+        fs::last_write_time(name, now - std::chrono::hours(n == 5000 ? 48 : 1));
+    }
+    TempDir::Write(prefsFile(), "newest damage");
+    Run([] {
+        PlayerPrefs::SetInt("x", 1);
+        EXPECT_TRUE(PlayerPrefs::Save());
+    });
+    EXPECT_EQ(TempDir::Read(dir / "prefs.corrupt-5000"), "newest damage");
+    EXPECT_EQ(TempDir::Read(dir / "prefs.corrupt-1"), "old 1");
+    EXPECT_FALSE(fs::exists(dir / "prefs.corrupt-10000"));
+}
+
+TEST_F(PlayerPrefsTest, ASettingOfAnotherTypeGivesTheDefaultWithOneMessagePerKey) {
+    Run([] {
+        PlayerPrefs::SetString("typed coins", "many");
+        PlayerPrefs::SetFloat("typed volume", 0.5f);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(PlayerPrefs::GetInt("typed coins", 3), 3);
+        EXPECT_EQ(PlayerPrefs::GetInt("typed coins", 3), 3);
+        EXPECT_EQ(PlayerPrefs::GetString("typed volume", "loud"), "loud");
+        EXPECT_EQ(PlayerPrefs::GetFloat("typed volume"), 0.5f);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(
+            log,
+            "ragfield warning: stored setting 'typed coins' is not a whole number; using its "
+            "default\n"
+            "ragfield warning: stored setting 'typed volume' is not a text; using its default\n");
+    });
+}
+
+TEST_F(PlayerPrefsTest, ASaveThatCannotBeWrittenSaysSoOnceNamingTheFolder) {
+    // A directory where the temporary file goes, with something in it, so it stays.
+    std::filesystem::create_directories(dir / "prefs.tmp/inside");
+    Run([this] {
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 5; ++i) {
+            PlayerPrefs::SetInt("x", i);
+            EXPECT_FALSE(PlayerPrefs::Save());
+        }
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find('\n'), log.size() - 1) << log;  // one line
+        EXPECT_NE(log.find("settings cannot be saved in '" + dir.path() + "'"), std::string::npos)
+            << log;
+        EXPECT_EQ(PlayerPrefs::GetInt("x"), 4);  // kept for the rest of the run
+        // Once saving works again, a later failure is said again.
+        std::filesystem::remove_all(dir / "prefs.tmp");
+        EXPECT_TRUE(PlayerPrefs::Save());
+    });
+    Run([] { EXPECT_EQ(PlayerPrefs::GetInt("x"), 4); });
 }
 
 TEST_F(PlayerPrefsTest, WithoutADataDirectoryTheStoreLivesInMemory) {

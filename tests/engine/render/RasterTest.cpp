@@ -143,5 +143,71 @@ TEST(RasterTest, RotatedAndCombinedShapes) {
     EXPECT_EQ(Alpha(ring, 10, 16), 255);
 }
 
+TEST(RasterTest, RunsInsideAndOutsideExactShapesPaintAsEveryPixelWould) {
+    // Each exact shape against the same distance read at every pixel (a shape not marked
+    // exact), filled and outlined with opaque, translucent and gradient paint over a busy
+    // picture: the pictures must match to the bit.
+    const Shape shapes[] = {
+        Shape::Rectangle(Rect(3.3f, 4.7f, 40.2f, 21.9f)),
+        Shape::RoundedRectangle(Rect(2, 2, 44, 28), 9.5f),
+        Shape::Circle({24, 16}, 13.3f),
+        Shape::Polygon({{2, 3}, {45, 8}, {30, 29}, {12, 20}}),
+        Shape::Segment({4, 4}, {44, 27}, 7.0f),
+        Shape::Polyline({{3, 25}, {20, 5}, {44, 26}}, 5.0f),
+        Shape::Circle({20, 16}, 12).Union(Shape::Rectangle(Rect(25, 3, 20, 10))),
+        Shape::RoundedRectangle(Rect(4, 4, 40, 24), 6).Subtract(Shape::Circle({24, 16}, 7)),
+        Shape::Rectangle(Rect(10, 6, 28, 20)).Rotated({24, 16}, 30).Grow(1.5f),
+    };
+    const Paint paints[] = {
+        Color::Hex(0x43A047),
+        Color::Hex(0xE53935).WithAlpha(0.6f),
+        Paint::Linear({0, 0}, Color::Hex(0x1565C0), {48, 32}, Color::Hex(0xFFF59D).WithAlpha(0.8f)),
+    };
+    auto background = [] {
+        Texture2D t(48, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 48; ++x)
+                t.SetPixel32(
+                    x, y,
+                    Color32{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7), 120,
+                            static_cast<std::uint8_t>((x * y) % 256)});
+        return t;
+    };
+    int index = 0;
+    for (const Shape& exact : shapes) {
+        ASSERT_TRUE(exact.exact()) << "shape " << index;
+        const Shape plain(exact.bounds(), [exact](Vector2 p) { return exact.Distance(p); });
+        for (const Paint& paint : paints) {
+            for (int op = 0; op < 5; ++op) {
+                Texture2D a = background(), b = background();
+                auto draw = [&](Texture2D& t, const Shape& shape) {
+                    switch (op) {
+                        case 0:
+                            Raster::Fill(t, shape, paint);
+                            break;
+                        case 1:
+                            Raster::Stroke(t, shape, 3.0f, paint, StrokeAlign::Inside);
+                            break;
+                        case 2:
+                            Raster::Stroke(t, shape, 0.6f, paint, StrokeAlign::Center);
+                            break;
+                        case 3:
+                            Raster::Stroke(t, shape, 4.5f, paint, StrokeAlign::Outside);
+                            break;
+                        default:
+                            Raster::FillOutlined(t, shape, paint, kOutline, 2.0f);
+                            break;
+                    }
+                };
+                draw(a, exact);
+                draw(b, plain);
+                EXPECT_TRUE(a.GetPixels32() == b.GetPixels32())
+                    << "shape " << index << ", operation " << op;
+            }
+        }
+        ++index;
+    }
+}
+
 }  // namespace
 }  // namespace rf::test

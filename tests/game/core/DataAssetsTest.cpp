@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -105,7 +106,27 @@ TEST_F(DataAssetsTest, FieldNamesCountsAndOrder) {
     EXPECT_EQ(magic[13], "LegRight_L");
 }
 
+// A whole record file: every field named after itself (nothing is registered under those
+// names but Ragdoll_Xanh_L), then `changes` applied (a null value removes the field).
+template <class Fields>
+std::string WholeRecord(const Fields& fields,
+                        const nlohmann::json& changes = nlohmann::json::object()) {
+    nlohmann::json data = nlohmann::json::object();
+    for (const auto& f : fields)
+        data[f.name] = f.name;
+    for (const auto& item : changes.items()) {
+        if (item.value().is_null()) {
+            data.erase(item.key());
+        } else {
+            data[item.key()] = item.value();
+        }
+    }
+    return nlohmann::json{{"data", data}}.dump();
+}
+
 TEST_F(DataAssetsTest, ParsingGoodUnknownFieldMalformedAndWrongKinds) {
+    using nlohmann::json;
+    const auto& fields = Equids::Fields();
     struct Case {
         const char* label;
         std::string text;
@@ -113,12 +134,9 @@ TEST_F(DataAssetsTest, ParsingGoodUnknownFieldMalformedAndWrongKinds) {
         std::vector<std::string> messageHas;  // each must appear in the error output
     };
     const Case cases[] = {
-        {"good file",
-         R"({"data": {"Ragdoll_Xanh_L": "Ragdoll_Xanh_L", "Ragdoll_Do_R": ""}})",
-         true,
-         {}},
+        {"good file", WholeRecord(fields), true, {}},
         {"unknown field name",
-         R"({"data": {"Ragdoll_Xanh_L": "Ragdoll_Xanh_L", "stormbreaker_R": "x"}})",
+         WholeRecord(fields, {{"stormbreaker_R", "x"}}),
          false,
          {"equids.json", "data.stormbreaker_R", "unknown field"}},
         {"malformed",
@@ -126,13 +144,27 @@ TEST_F(DataAssetsTest, ParsingGoodUnknownFieldMalformedAndWrongKinds) {
          false,
          {"equids.json", "malformed JSON"}},
         {"not text",
-         R"({"data": {"Ragdoll_Xanh_L": 3}})",
+         WholeRecord(fields, {{"Ragdoll_Xanh_L", 3}}),
          false,
          {"equids.json", "data.Ragdoll_Xanh_L", "expected a name"}},
+        // Without its template the green side would place nothing.
+        {"a field left out",
+         WholeRecord(fields, {{"Ragdoll_Xanh_L", nullptr}}),
+         false,
+         {"equids.json: data.Ragdoll_Xanh_L: missing"}},
+        {"an empty name",
+         WholeRecord(fields, {{"Bone_Do_R", ""}}),
+         false,
+         {"equids.json: data.Bone_Do_R: empty name"}},
+        {"most fields left out",
+         R"({"data": {"Ragdoll_Xanh_L": "Ragdoll_Xanh_L"}})",
+         false,
+         {"equids.json: data.Ragdoll_Do_R: missing", "equids.json: data: 262 more fields missing"}},
         {"no data field", R"({"date": {}})", false, {"equids.json", "date", "data: missing"}},
         {"data not an object", R"({"data": ["Ragdoll_Xanh_L"]})", false, {"equids.json", "data:"}},
         {"top level not an object", R"([1, 2])", false, {"equids.json"}},
         {"empty file", "", false, {"equids.json", "malformed JSON"}},
+        {"a number beyond a double", R"({"data": 1e400})", false, {"equids.json: (file):"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -145,27 +177,66 @@ TEST_F(DataAssetsTest, ParsingGoodUnknownFieldMalformedAndWrongKinds) {
         std::string err = ParseCapturing(c.text, world.templates(), asset, ok, unresolved);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(Log::errorCount() > errors, !c.ok);
-        for (const std::string& s : c.messageHas)
-            EXPECT_NE(err.find(s), std::string::npos) << s << " in: " << err;
+        for (const std::string& m : c.messageHas)
+            EXPECT_NE(err.find(m), std::string::npos) << m << " in: " << err;
         if (c.ok) {
             EXPECT_EQ(asset.data.Ragdoll_Xanh_L, world.templates().Find("Ragdoll_Xanh_L"));
-            EXPECT_EQ(asset.data.Ragdoll_Do_R, nullptr);
-            EXPECT_EQ(asset.data.Bone_Do_R, nullptr) << "fields the file leaves out are empty";
+            EXPECT_EQ(asset.data.Bone_Do_R, nullptr) << "a name with nothing registered";
         } else {
             EXPECT_EQ(asset.data.Bone_Do_R, before) << "a failed parse changes nothing";
         }
     }
 }
 
+TEST_F(DataAssetsTest, EveryRecordAssetRefusesAFieldLeftOutOrAnEmptyName) {
+    using nlohmann::json;
+    auto check = [](const char* file, const std::string& text, auto&& parse,
+                    const std::string& message) {
+        SCOPED_TRACE(std::string(file) + ": " + message);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(parse(text));
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string(file) + ": " + message), std::string::npos) << err;
+    };
+    int unresolved = 0;
+    auto maps = [&](const std::string& text) {
+        DataMap out;
+        return DataAssets::Parse("maps.json", text, world.templates(), out, unresolved);
+    };
+    auto armor = [&](const std::string& text) {
+        DataArmor out;
+        return DataAssets::Parse("armor.json", text, world.templates(), out, unresolved);
+    };
+    auto magic = [&](const std::string& text) {
+        Data_Magic out;
+        return DataAssets::Parse("magic_bone.json", text, DataAssets::SpriteLookup{}, out,
+                                 unresolved);
+    };
+    auto levels = [&](const std::string& text) {
+        DataLevel out;
+        return DataAssets::Parse("levels.json", text, world.templates(), out, unresolved);
+    };
+    // A map left out would give an arena without ground.
+    check("maps.json", WholeRecord(Maps::Fields(), {{"map1", nullptr}}), maps,
+          "data.map1: missing");
+    check("maps.json", WholeRecord(Maps::Fields(), {{"map7", ""}}), maps, "data.map7: empty name");
+    check("armor.json", WholeRecord(Armor::Fields(), {{"stab_Woon", nullptr}}), armor,
+          "data.stab_Woon: missing");
+    check("magic_bone.json", WholeRecord(Magic::Fields(), {{"Head_L", ""}}), magic,
+          "data.Head_L: empty name");
+    check("levels.json", R"({"entitys": []})", levels,
+          "entitys: the campaign needs at least one level");
+    check("levels.json", R"({"entitys": ["Level_A", ""]})", levels, "entitys[1]: empty name");
+}
+
 TEST_F(DataAssetsTest, NamesWithNothingRegisteredStayEmptyAndAreCounted) {
     DataEquids asset;
     bool ok = false;
     int unresolved = 0;
-    std::string err = ParseCapturing(
-        R"({"data": {"Ragdoll_Xanh_L": "Ragdoll_Xanh_L", "Android_Xanh_L": "NotYet", "Bone_Do_R": "AlsoNot"}})",
-        world.templates(), asset, ok, unresolved);
+    std::string err =
+        ParseCapturing(WholeRecord(Equids::Fields()), world.templates(), asset, ok, unresolved);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(unresolved, 2);
+    EXPECT_EQ(unresolved, static_cast<int>(Equids::Fields().size()) - 1);
     EXPECT_EQ(asset.data.Android_Xanh_L, nullptr);
     EXPECT_EQ(asset.data.Bone_Do_R, nullptr);
     EXPECT_NE(asset.data.Ragdoll_Xanh_L, nullptr);
@@ -175,12 +246,11 @@ TEST_F(DataAssetsTest, NamesWithNothingRegisteredStayEmptyAndAreCounted) {
 TEST_F(DataAssetsTest, LevelsAndSprites) {
     DataLevel levels;
     int unresolved = 0;
-    ASSERT_TRUE(DataAssets::Parse("levels.json", R"({"entitys": ["Level_A", "", "Missing"]})",
+    ASSERT_TRUE(DataAssets::Parse("levels.json", R"({"entitys": ["Level_A", "Missing"]})",
                                   world.templates(), levels, unresolved));
-    ASSERT_EQ(levels.entitys.size(), 3u);
+    ASSERT_EQ(levels.entitys.size(), 2u);
     EXPECT_EQ(levels.entitys[0], world.templates().Find("Level_A"));
     EXPECT_EQ(levels.entitys[1], nullptr);
-    EXPECT_EQ(levels.entitys[2], nullptr);
     EXPECT_EQ(unresolved, 1);
 
     ::testing::internal::CaptureStderr();
@@ -188,14 +258,14 @@ TEST_F(DataAssetsTest, LevelsAndSprites) {
                                    world.templates(), levels, unresolved));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("levels.json: entitys[1]"),
               std::string::npos);
-    EXPECT_EQ(levels.entitys.size(), 3u);
+    EXPECT_EQ(levels.entitys.size(), 2u);
 
     Data_Magic magic;
     unresolved = 0;
     auto sprites = [](const std::string&) { return std::shared_ptr<Sprite>(); };
-    ASSERT_TRUE(DataAssets::Parse("magic.json", R"({"data": {"Head_L": "x", "LegRight_R": ""}})",
-                                  sprites, magic, unresolved));
-    EXPECT_EQ(unresolved, 1);
+    ASSERT_TRUE(
+        DataAssets::Parse("magic.json", WholeRecord(Magic::Fields()), sprites, magic, unresolved));
+    EXPECT_EQ(unresolved, static_cast<int>(Magic::Fields().size()));
 }
 
 TEST_F(DataAssetsTest, ShippedAssetsLoadAndBindEveryField) {
@@ -231,6 +301,15 @@ TEST_F(DataAssetsTest, MissingFileFailsTheLoadNamingIt) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("levels.json: (file): cannot be read"), std::string::npos) << err;
     EXPECT_EQ(DataAssets::CampaignLevelCount(), -1);
+
+    // A directory in its place cannot be read either, and says so.
+    std::filesystem::create_directory(dir / "levels.json");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(DataAssets::Current().Load(dir.path(), world.templates()));
+    err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("levels.json: (file): cannot be read (it is a directory)"),
+              std::string::npos)
+        << err;
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(GameDataTest, MusicWriteFiresItsCallbacksInOrder) {
     EXPECT_EQ(calls, "ab");
 }
 
-TEST_F(GameDataTest, StoredIndicesOutOfRangeReadAsDefault) {
+TEST_F(GameDataTest, StoredIndicesAndCountsOutOfRangeReadAsDefault) {
     struct Case {
         const char* name;
         bool levelsLoaded;  // the shipped 30 campaign levels
@@ -153,6 +153,11 @@ TEST_F(GameDataTest, StoredIndicesOutOfRangeReadAsDefault) {
         {"CurrentLevel", false, 57, 57},
         {"CurrentLevel", false, -1, 0},
         {"UnlockedLevel", false, 57, 57},
+        // Balances are never negative.
+        {"Coins", false, -2147483647 - 1, 0},
+        {"Coins", false, -1, 0},
+        {"Coins", false, 2147483647, 2147483647},
+        {"EndlessCoins", false, -5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " stored " + std::to_string(c.stored));

@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "game/content/FighterLayout.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "tests/game/painting/PaintingTestKit.h"
@@ -122,6 +123,20 @@ TEST_F(PaintingTablesTest, MarkPicturesKeepTheirCountsAndRelations) {
     }));
 }
 
+// The tables are checked against the sheets the fighter art draws for each painted kind.
+TEST_F(PaintingTablesTest, TheSheetsCheckedAgainstAreTheFighterSheets) {
+    const std::pair<SheetKind, FighterLayout> kinds[] = {
+        {SheetKind::Ragdoll, FighterLayout::Ragdoll()},
+        {SheetKind::Android, FighterLayout::Android()},
+        {SheetKind::Bamboo, FighterLayout::Bambo()},
+    };
+    for (const auto& [kind, layout] : kinds) {
+        const SheetSize sheet = PaintingTables::sheets[static_cast<std::size_t>(kind)];
+        EXPECT_EQ(sheet.width, layout.sheetWidth);
+        EXPECT_EQ(sheet.height, layout.sheetHeight);
+    }
+}
+
 // A broken file names itself and the key, and leaves the loaded tables as they were.
 TEST_F(PaintingTablesTest, BadFilesAreRefusedNamingFileAndKey) {
     using nlohmann::json;
@@ -156,6 +171,45 @@ TEST_F(PaintingTablesTest, BadFilesAreRefusedNamingFileAndKey) {
         {"ragged rows", [](json&, json& m) { m["Body3_Dead1"]["rows"][0] = "..."; },
          "Body3_Dead1.rows: rows differ in length (row 1 has 7, row 0 has 3)"},
         {"missing mark", [](json&, json& m) { m.erase("Body1_Dead"); }, "Body1_Dead: missing"},
+        // Off the sheet: such bands hung the painting, such marks overflowed while loading.
+        {"band to the largest int",
+         [](json& w, json&) {
+             w["flesh"]["Head_Ragdoll"]["first"]["x"] = {0, 2147483647};
+         },
+         "flesh.Head_Ragdoll.first.x[1]: expected a whole number from 0 to 63"},
+        {"band around the sheet",
+         [](json& w, json&) {
+             w["bamboo"]["Body1_Bambo"]["second"]["y"] = {-2000000000, 2000000000};
+         },
+         "bamboo.Body1_Bambo.second.y[0]: expected a whole number from 0 to 63"},
+        {"band a little past the edge",
+         [](json& w, json&) {
+             w["bamboo"]["everyHit"]["x"] = {60, 64};
+         },
+         "bamboo.everyHit.x[1]"},
+        {"stump band below the sheet",
+         [](json& w, json&) {
+             w["stumps"]["LowLeg_Ragdoll"]["damaged"]["y"] = {-20000, 20000};
+         },
+         "stumps.LowLeg_Ragdoll.damaged.y[0]"},
+        {"number beyond an int",
+         [](json& w, json&) { w["flesh"]["UpLeg_Android"]["second"]["x"][0] = 1e19; },
+         "flesh.UpLeg_Android.second.x[0]: expected a whole number"},
+        {"column off the sheet", [](json& w, json&) { w["stumps"]["Leg_Bambo"]["edges"][0] = 64; },
+         "stumps.Leg_Bambo.edges[0]"},
+        {"left-out cell off the sheet",
+         [](json& w, json&) {
+             w["flesh"]["Head_Ragdoll"]["leftOut"][0] = {-1, 41};
+         },
+         "flesh.Head_Ragdoll.leftOut[0][0]"},
+        {"limit beyond a float", [](json& w, json&) { w["bone"]["Head_Bone"] = 1e300; },
+         "bone.Head_Bone: the number is out of range"},
+        {"mark at the largest int", [](json&, json& m) { m["Body2_Dead"]["left"] = 2147483647; },
+         "Body2_Dead.left: expected a whole number from 0 to 63"},
+        {"mark running off the right edge", [](json&, json& m) { m["Body1_Dead"]["left"] = 60; },
+         "Body1_Dead: the picture (9x12 from left 60, top 39) runs off the 64x64 sheet"},
+        {"mark running off the bottom", [](json&, json& m) { m["Body3_Dead"]["top"] = 3; },
+         "Body3_Dead: the picture"},
     };
     auto before = tables()[FleshWoundId::Body2_Anroid].upper;
     for (const Case& c : cases) {
