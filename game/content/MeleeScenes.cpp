@@ -34,9 +34,9 @@ void MeleeScenes::Register(World& world) {
                 {FighterKind::Mutan, true, -36, nullptr},
                 {FighterKind::Ragdoll, false, 8, "ruyi_R"},
                 {FighterKind::Ragdoll, false, 13, "chainSaw_R"},
-                {FighterKind::Ragdoll, false, 18, nullptr},
-                {FighterKind::Ragdoll, false, 23, nullptr},
-                {FighterKind::Ragdoll, false, 28, nullptr},
+                {FighterKind::Ragdoll, false, 18, "hammer_R"},
+                {FighterKind::Ragdoll, false, 23, "guitar_R"},
+                {FighterKind::Ragdoll, false, 28, "yamato_R"},
             };
             for (const Armed& a : people) {
                 FighterScenes::Place(a.kind, a.left, a.x);
