@@ -412,6 +412,15 @@ void PhysicsWorld::UpdateCollider(Collider2D* c) {
         return;
     }
     Rigidbody2D* rb = nullptr;
+    if (!attach && !shape && c->body_ && c->body_->body_ && c->carrier_ == c->body_->body_) {
+        // Only moved: it still belongs to the body it has (adding, removing or re-parenting a
+        // body attaches its colliders anew). On the body's own object it moved with the body,
+        // and nothing changed unless the body's shape frame did (a scale or mirror).
+        rb = c->body_;
+        if (rb->gameObject() == c->gameObject() && !c->fixtures_.empty() &&
+            rb->shapeFrame_.Near(c->builtFrame_))
+            return;
+    }
     for (Transform* t = c->transform(); t && !rb; t = t->parent())
         rb = t->gameObject()->GetComponent<Rigidbody2D>();
     if (rb && !rb->body_) {

@@ -116,7 +116,8 @@ bool Animation::IsPlaying(const std::string& name) const {
 
 void Animation::Sample() {
     for (auto& s : states_)
-        if (s->playing_) s->clip_->Sample(*gameObject(), s->clock_.Local(s->length(), s->wrapMode));
+        if (s->playing_)
+            s->clip_->Sample(*gameObject(), s->clock_.Local(s->length(), s->wrapMode), s->binding_);
 }
 
 void Animation::Tick(float dt) {
@@ -131,7 +132,7 @@ void Animation::Tick(float dt) {
         s->clock_.Step(dt * s->speed);
         const AnimationClip& c = *s->clip_;
         float len = c.length();
-        c.Sample(*gameObject(), s->clock_.Local(len, s->wrapMode));
+        c.Sample(*gameObject(), s->clock_.Local(len, s->wrapMode), s->binding_);
         for (const AnimationClip::Event& e : c.events())
             s->clock_.ForEachPassed(e.time, len, s->wrapMode, [&] { due.push_back(e.call); });
         if (s->clock_.Ended(len, s->wrapMode)) {

@@ -48,6 +48,7 @@ class AnimationState {
     std::string name_;
     std::shared_ptr<AnimationClip> clip_;
     ClipTime clock_;
+    AnimationClip::Binding binding_;  // the clip's targets on this player's object
     bool playing_ = false;
 };
 

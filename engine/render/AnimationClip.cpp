@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace rf {
@@ -157,9 +158,7 @@ GameObject* AnimationClip::Resolve(GameObject& root, const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
-void AnimationClip::Sample(GameObject& root, float t) const {
-    for (const FloatCurve& c : floats_)
-        if (GameObject* go = Resolve(root, c.path)) c.set(*go, Evaluate(c.keys, t));
+void AnimationClip::SampleSprites(GameObject& root, float t) const {
     for (const SpriteCurve& c : sprites_) {
         if (c.keys.empty()) continue;
         GameObject* go = Resolve(root, c.path);
@@ -169,6 +168,42 @@ void AnimationClip::Sample(GameObject& root, float t) const {
                                    [](float v, const SpriteKey& k) { return v < k.time; });
         r->sprite = (hi == c.keys.begin() ? hi : hi - 1)->sprite;
     }
+}
+
+void AnimationClip::Sample(GameObject& root, float t) const {
+    for (const FloatCurve& c : floats_)
+        if (GameObject* go = Resolve(root, c.path)) c.set(*go, Evaluate(c.keys, t));
+    SampleSprites(root, t);
+}
+
+void AnimationClip::Sample(GameObject& root, float t, Binding& binding) const {
+    const std::uint64_t version = World::Current().componentsVersion();
+    if (binding.root != &root || binding.version != version ||
+        binding.objects.size() != floats_.size()) {
+        binding.root = &root;
+        binding.version = version;
+        binding.objects.assign(floats_.size(), nullptr);
+        binding.components.assign(floats_.size(), nullptr);
+        for (std::size_t i = 0; i < floats_.size(); ++i) {
+            GameObject* go = Resolve(root, floats_[i].path);
+            binding.objects[i] = go;
+            if (go && floats_[i].find) binding.components[i] = floats_[i].find(*go);
+        }
+    }
+    for (std::size_t i = 0; i < floats_.size(); ++i) {
+        const FloatCurve& c = floats_[i];
+        GameObject* go = binding.objects[i];
+        // Kept only while it is still the root's child of that name (renamed or moved, it is
+        // looked up again).
+        bool kept =
+            go && c.find && go->transform()->parent() == root.transform() && go->name == c.path;
+        if (!kept) {
+            if (GameObject* found = Resolve(root, c.path)) c.set(*found, Evaluate(c.keys, t));
+            continue;
+        }
+        if (Component* target = binding.components[i]) c.write(target, Evaluate(c.keys, t));
+    }
+    SampleSprites(root, t);
 }
 
 void AnimationClip::Capture(GameObject& root, std::vector<SavedValue>& out) const {

@@ -9,6 +9,7 @@
 // Float keys interpolate linearly and hold their end values outside the keys; sprite keys hold
 // until the next key. Clips are shared (`std::shared_ptr<AnimationClip>`) between players.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,8 @@ class AnimationClip {
         c.set = [field](GameObject& go, float v) {
             if (T* t = go.GetComponent<T>()) t->*field = v;
         };
+        c.find = [](GameObject& go) -> Component* { return go.GetComponent<T>(); };
+        c.write = [field](Component* t, float v) { static_cast<T*>(t)->*field = v; };
         c.keys = std::move(keys);
         AddCurve(std::move(c));
     }
@@ -89,6 +92,19 @@ class AnimationClip {
 
     // Writes every curve's value at clip time `t` (0..length) into the tree under `root`.
     void Sample(GameObject& root, float t) const;
+
+    // The targets of the float curves under one root, found once and kept by a player: they
+    // stay while no component or object anywhere was added or removed, and each target still
+    // hangs from the root under its name (a child's path of one name), so a frame's sampling
+    // neither searches the children nor looks the component up.
+    struct Binding {
+        const GameObject* root = nullptr;
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+    };
+    // Sample with the targets kept in `binding`; the same values as Sample(root, t).
+    void Sample(GameObject& root, float t, Binding& binding) const;
 
     struct Event {
         float time;
@@ -115,6 +131,9 @@ class AnimationClip {
         std::string property;
         std::function<std::optional<float>(GameObject&)> get;
         std::function<void(GameObject&, float)> set;
+        // The component the curve writes on a target (nullptr when it has none), and the write.
+        Component* (*find)(GameObject&) = nullptr;
+        std::function<void(Component*, float)> write;
         std::vector<Keyframe> keys;
     };
     struct SpriteCurve {
@@ -122,6 +141,7 @@ class AnimationClip {
         std::vector<SpriteKey> keys;
     };
     void AddCurve(FloatCurve c);
+    void SampleSprites(GameObject& root, float t) const;
     template <class M>
     static std::string BytesOf(const M& m) {
         static const char* const hex = "0123456789abcdef";

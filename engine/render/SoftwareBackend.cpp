@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace rf {
@@ -309,15 +310,42 @@ SoftwareBackend::SoftwareBackend(int width, int height) : frame_(Texture2D::Crea
 }
 
 void SoftwareBackend::BeginFrame(Color clear) {
-    frame_->Fill(clear.WithAlpha(1.0f).To32());  // the frame is opaque, as a window is
+    clear_ = clear.WithAlpha(1.0f).To32();  // the frame is opaque, as a window is
+    quads_.clear();
 }
 
 void SoftwareBackend::DrawBatch(const DrawQuad* quads, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        DrawQuadInto(*frame_, quads[i]);
+    quads_.insert(quads_.end(), quads, quads + count);
 }
 
-void SoftwareBackend::DrawQuadInto(Texture2D& target, const DrawQuad& q) {
+void SoftwareBackend::EndFrame() {
+    Texture2D& frame = *frame_;
+    auto band = [this, &frame](int y0, int y1) {
+        Color32* px = frame.data();
+        std::fill(px + static_cast<std::size_t>(y0) * frame.width(),
+                  px + static_cast<std::size_t>(y1) * frame.width(), clear_);
+        for (const DrawQuad& q : quads_)
+            DrawQuadInto(frame, q, y0, y1);
+    };
+    // Bands of at least kMinRows rows, at most kMaxThreads of them.
+    constexpr int kMaxThreads = 8, kMinRows = 64;
+    const int h = frame.height();
+    int n = std::min({kMaxThreads, std::max(1, h / kMinRows),
+                      std::max(1, static_cast<int>(std::thread::hardware_concurrency()))});
+    if (n <= 1) {
+        band(0, h);
+    } else {
+        std::vector<std::thread> threads;
+        for (int k = 1; k < n; ++k)
+            threads.emplace_back(band, h * k / n, h * (k + 1) / n);
+        band(0, h / n);
+        for (std::thread& t : threads)
+            t.join();
+    }
+    quads_.clear();
+}
+
+void SoftwareBackend::DrawQuadInto(Texture2D& target, const DrawQuad& q, int rowBegin, int rowEnd) {
     const Vector2 p0 = q.corners[0];
     const Vector2 e1 = q.corners[1] - p0;  // along s
     const Vector2 e2 = q.corners[3] - p0;  // along t
@@ -340,8 +368,8 @@ void SoftwareBackend::DrawQuadInto(Texture2D& target, const DrawQuad& q) {
     // Pixels whose centres can fall inside [min, max).
     st.x0 = std::max(0, static_cast<int>(std::ceil(minx - 0.5f)));
     st.x1 = std::min(target.width(), static_cast<int>(std::ceil(maxx - 0.5f)));
-    st.y0 = std::max(0, static_cast<int>(std::ceil(miny - 0.5f)));
-    st.y1 = std::min(target.height(), static_cast<int>(std::ceil(maxy - 0.5f)));
+    st.y0 = std::max({0, rowBegin, static_cast<int>(std::ceil(miny - 0.5f))});
+    st.y1 = std::min({target.height(), rowEnd, static_cast<int>(std::ceil(maxy - 0.5f))});
     if (st.x0 >= st.x1 || st.y0 >= st.y1) return;
 
     // (s, t) of a pixel centre: the inverse of [e1 e2].

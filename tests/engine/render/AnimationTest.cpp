@@ -29,6 +29,12 @@ class Listener : public Behaviour {
     void OnHit() { heard.push_back(Time::time - startedAt); }
 };
 
+// A part a clip drives.
+class Limb : public Behaviour {
+  public:
+    float targetAngle = 0.0f;
+};
+
 class AnimationTest : public TestWorld {
   protected:
     GameObject* Rig(std::shared_ptr<AnimationClip> clip, float speed = 1.0f) {
@@ -99,6 +105,40 @@ TEST_F(AnimationTest, KeysDriveTransformsSpritesAndFloatFields) {
     Seconds(2.0f);  // ClampForever holds the end and keeps playing
     EXPECT_NEAR(leg->transform()->localEulerAngles().z, 30, 1e-3);
     EXPECT_TRUE(go->GetComponent<Animation>()->isPlaying());
+}
+
+TEST_F(AnimationTest, AFloatCurveFollowsItsTargetWhenItIsRenamedMovedOrLosesItsComponent) {
+    // The players keep a curve's target between frames; whatever changes the target must
+    // still be seen in the next frame.
+    auto clip = AnimationClip::Create("hold", 1.0f, WrapMode::ClampForever);
+    clip->AddFloatCurve("Arm", &Limb::targetAngle, {{0, 40}, {1, 40}});
+    GameObject* go = Rig(clip);
+    auto child = [go](const char* name) {
+        GameObject* c = GameObject::Create(name);
+        c->transform()->SetParent(go->transform(), false);
+        return c->AddComponent<Limb>();
+    };
+    Limb* first = child("Arm");
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(first->targetAngle, 40.0f);
+    first->targetAngle = 0.0f;
+    first->gameObject()->name = "OldArm";  // renamed: no longer the target
+    Limb* second = child("Other");
+    second->gameObject()->name = "Arm";
+    Frame();
+    EXPECT_FLOAT_EQ(first->targetAngle, 0.0f);
+    EXPECT_FLOAT_EQ(second->targetAngle, 40.0f);
+    second->targetAngle = 0.0f;
+    second->transform()->SetParent(nullptr, true);  // moved away from the rig
+    Frame();
+    EXPECT_FLOAT_EQ(second->targetAngle, 0.0f);
+    Limb* third = child("Arm");
+    Frame();
+    EXPECT_FLOAT_EQ(third->targetAngle, 40.0f);
+    Destroy(third);  // the component goes: nothing to write, nothing read after it
+    Frame();
+    Frame();
 }
 
 TEST_F(AnimationTest, RewindPlayAtSpeedZeroHoldsTheFirstPoseAndDisabledDoesNotAdvance) {
