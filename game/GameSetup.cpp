@@ -9,6 +9,8 @@
 #include "game/content/FighterArt.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
+#include "game/content/GunScenes.h"
+#include "game/content/GunShots.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/MeleeScenes.h"
 #include "game/content/MeleeTemplates.h"
@@ -23,6 +25,7 @@
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
 #include "game/painting/PaintingTables.h"
+#include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
@@ -60,6 +63,7 @@ std::string RegisterGame(World& world) {
     ItemTemplates::Register(world.templates());
     MeleeTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    GunShots::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
@@ -67,6 +71,10 @@ std::string RegisterGame(World& world) {
     // The data assets name templates, so they load once every template is registered.
     if (!DataAssets::Current().Load(GameAssetsPath() + "/data", world.templates(),
                                     FighterArt::FindSprite))
+        return "";
+    // Every kind, catalogue row and data name checked once; an incomplete kind fails the start.
+    if (!CatalogCheck::Report(CatalogCheck::Run(DataAssets::Current(), world.templates()),
+                              GameAssetsPath() + "/data"))
         return "";
     if (!world.System<PaintingTables>().Load(PaintingTables::DefaultDirectory())) return "";
 
@@ -77,6 +85,7 @@ std::string RegisterGame(World& world) {
     EquipmentScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    GunScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);

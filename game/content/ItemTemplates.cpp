@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Raster.h"
@@ -17,6 +18,9 @@
 #include "engine/render/Texture2D.h"
 #include "game/content/EquipmentBuilder.h"
 #include "game/content/GearArt.h"
+#include "game/content/GunArt.h"
+#include "game/content/GunShots.h"
+#include "game/content/GunSounds.h"
 #include "game/content/MeleeArt.h"
 #include "game/content/MeleeTemplates.h"
 #include "game/content/Palette.h"
@@ -27,7 +31,7 @@
 #include "game/items/ShieldManager.h"
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/ItemCatalog.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 #include "game/weapons/melee/Cerberus_Col.h"
 
 namespace rf {
@@ -35,14 +39,16 @@ namespace {
 
 constexpr float kPixelsPerUnit = 10.0f;
 constexpr Color kSteel = Color::Hex(0xC9D1DB);
-constexpr Color kSteelDark = Color::Hex(0x5D6570);
-constexpr Color kFlash = Color::Hex(0xFFD04A);
-constexpr Color kFlashCore = Color::Hex(0xFFF7D6);
 
 // Items lie in front of the fighters; held, the sword shows over the fist, the rifle between
 // the arms, the worn shield before the torso.
 constexpr int kSwordOrder = 13;
 constexpr int kRifleOrder = 9;
+// Guns: the angle of a fixed throw above the thrower's facing, the spread of a volley's outer
+// muzzles and the level of the shot sounds.
+constexpr float kFixedThrowAngle = 35.0f;
+constexpr float kVolleySpread = 4.0f;
+constexpr float kShotVolume = 0.6f;
 constexpr int kShieldOrder = 9;
 
 std::shared_ptr<Texture2D> Canvas(const char* name, int w, int h) {
@@ -50,37 +56,6 @@ std::shared_ptr<Texture2D> Canvas(const char* name, int w, int h) {
     tex->name = name;
     tex->filterMode = FilterMode::Point;
     return tex;
-}
-
-// Stock, body, magazine and barrel; held at the grip (x about 9).
-std::shared_ptr<Sprite> RifleSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto tex = Canvas("item_rifle", 32, 10);
-        Raster::FillOutlined(*tex, Shape::Polygon({{0, 3}, {9, 5}, {9, 9}, {0, 9}}), Palette::kWood,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(8, 5, 14, 5), 1), kSteelDark,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(21, 6, 11, 3)), Palette::kMetal,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Polygon({{13, 5}, {17, 5}, {19, 0}, {15, 0}}), kSteelDark,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(8, 1, 4, 5), 1), Palette::kWood,
-                             Palette::kOutline, 1);
-        tex->Apply();
-        return Sprite::Create(tex, Rect(0, 0, 32, 10), {10.0f / 32.0f, 0.5f}, kPixelsPerUnit);
-    }();
-    return sprite;
-}
-
-std::shared_ptr<Sprite> FlashSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto tex = Canvas("item_flash", 8, 8);
-        Raster::Fill(*tex, Shape::Polygon({{0, 4}, {4, 6}, {8, 4}, {4, 2}}), kFlash);
-        Raster::FillCircle(*tex, {4, 4}, 1.5f, kFlashCore);
-        tex->Apply();
-        return Sprite::Create(tex, Rect(0, 0, 8, 8), {0.0f, 0.5f}, kPixelsPerUnit);
-    }();
-    return sprite;
 }
 
 // A round wooden shield: planks, a metal rim and boss.
@@ -109,8 +84,7 @@ struct FieldLook {
 // One line per kind: the kind (whose row gives everything else) and how it looks.
 struct GunItem {
     RangedType kind;
-    FieldLook look;
-    Vector3 muzzle;  // where the flash shows, from the pivot
+    GunArt::Look look;  // how its picture is cut from its drawer icon
 };
 // A melee weapon: its picture comes from MeleeArt; its box (from the grip, in units) and the
 // hit effect of the katana, the guitar and the red crow.
@@ -220,25 +194,74 @@ void Item(TemplateRegistry& templates, const CarriedItem& spec) {
     });
 }
 
+// A child of the gun at `local` (units from the grip), turned by `degrees`.
+Transform* Point(GameObject* gun, const char* name, Vector2 local, float degrees = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(gun->transform(), false);
+    go->transform()->SetLocalPosition({local.x, local.y, 0});
+    go->transform()->SetLocalRotation(Quaternion::Euler(0, 0, degrees));
+    return go->transform();
+}
+
+const char* ItemButton(const char* item) {
+    const ItemRow* row = FindItemRow(item);
+    return row ? row->buttonName : "";
+}
+
+const Template* SideShot(TemplateRegistry& templates, const char* shot, bool left) {
+    const std::string name = std::string(shot) + (left ? "_L" : "_R");
+    return *shot && templates.Has(name) ? templates.Find(name) : nullptr;
+}
+
 void Item(TemplateRegistry& templates, const GunItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        GameObject* go = FieldObject(name, spec.look, kRifleOrder, true);
-        go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
-        auto* m = go->AddComponent<RangedManager>();
-        m->itemTypeRanged = spec.kind;
-        auto* gun = go->AddComponent<Gun2D>();
-        gun->RangGun = m;
-        gun->time = Kind(spec.kind).fireTime;
-        GameObject* flash = GameObject::Create("flash");
-        flash->transform()->SetParent(go->transform(), false);
-        flash->transform()->SetLocalPosition(spec.muzzle);
-        auto* sr = flash->AddComponent<SpriteRenderer>();
-        sr->sprite = FlashSprite();
-        sr->sortingOrder = kRifleOrder + 1;
-        flash->SetActive(false);
-        gun->effect = flash;
-        return go;
-    });
+    TemplateRegistry* registry = &templates;
+    RegisterSides(
+        templates, Kind(spec.kind).item, [spec, registry](const std::string& name, bool left) {
+            const RangedKind& row = Kind(spec.kind);
+            const GunArt::Held& art = GunArt::Picture(ItemButton(row.item), spec.look, left);
+            GameObject* go = GameObject::Create(name);
+            auto* sr = go->AddComponent<SpriteRenderer>();
+            sr->sprite = art.sprite;
+            sr->sortingOrder = kRifleOrder;
+            auto* body = go->AddComponent<Rigidbody2D>();
+            body->SetMass(1.0f);
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->SetSize(art.box);
+            box->SetOffset(art.centre);
+            go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
+            auto* m = go->AddComponent<RangedManager>();
+            m->itemTypeRanged = spec.kind;
+
+            auto* gun = go->AddComponent<Gun2D>();
+            gun->RangGun = m;
+            gun->time = row.fireTime;
+            gun->limit = row.burst;
+            gun->force = row.recoil;
+            gun->rb = body;
+            gun->isBow = row.path == GunPath::Bow;
+            gun->isStone = row.path == GunPath::Thrown;
+            gun->bulletPrefab_L = SideShot(*registry, row.shot, true);
+            gun->bulletPrefab_R = SideShot(*registry, row.shot, false);
+            gun->bulletSpeed = GunShots::Speed(row.shot);
+            gun->throwAngle = left ? kFixedThrowAngle : -kFixedThrowAngle;
+            gun->bulletSpawnPoint = Point(go, "muzzle", art.muzzle);
+            if (row.fire == GunFire::Volley || row.fire == GunFire::AutoVolley) {
+                gun->bulletSpawnPoint1 = Point(go, "muzzle1", art.muzzle, kVolleySpread);
+                gun->bulletSpawnPoint2 = Point(go, "muzzle2", art.muzzle, -kVolleySpread);
+                gun->bulletSpawnPoint3 = Point(go, "muzzle3", art.muzzle, 2 * kVolleySpread);
+                gun->bulletSpawnPoint4 = Point(go, "muzzle4", art.muzzle, -2 * kVolleySpread);
+            }
+            // Throwers and the throwing star show the item in the hand until it leaves.
+            const bool thrown = row.path == GunPath::Thrown || spec.kind == RangedType::Ninja;
+            if (thrown) {
+                gun->ninja = sr;
+            } else if (row.fire != GunFire::None && row.fire != GunFire::Effect) {
+                gun->effect =
+                    GunArt::AddFlash(go, {art.muzzle.x, art.muzzle.y, 0}, kRifleOrder + 1);
+            }
+            gun->audio = GunSounds::AddSource(go, row.sound, kShotVolume);
+            return go;
+        });
 }
 
 void Item(TemplateRegistry& templates, const ShieldItem& spec) {
@@ -297,11 +320,42 @@ void ItemTemplates::Register(TemplateRegistry& templates) {
     Item(templates, BladeItem{ST::RedCrow, {2.6f, 0.5f}, {1.2f, 0.0f}, MT::kRedEffect});
     Item(templates, BladeItem{ST::Guitar, {3.0f, 1.0f}, {0.2f, 0.0f}, MT::kNotesEffect});
     Item(templates, BladeItem{ST::Gloves, {0.9f, 0.8f}, {0.0f, 0.0f}});
+    // The carried weapons: the crystal that gives the flying sword, and the broom.
     Item(templates,
          CarriedItem{RangedType::Prisma, MeleeArt::FlyingSword, {3.0f, 0.5f}, {1.1f, 0.0f}});
     Item(templates, ArmorItem{ArmorType::Broom, GearArt::Broom, {4.4f, 0.6f}, {-0.6f, -1.2f}});
-    Item(templates,
-         GunItem{RangedType::Rifle, {RifleSprite, {3.0f, 0.7f}, {0.6f, 0.1f}}, {2.2f, 0.25f, 0}});
+    // Held weapons: the grip and the muzzle on the drawer icon's grid, the length of that grid
+    // (4 units unless given) and a turn of the icon.
+    using GT = RangedType;
+    Item(templates, GunItem{GT::Cross, {{30, 50}, {82, 50}}});
+    Item(templates, GunItem{GT::Bow, {{74, 50}, {96, 50}, 3.2f}});
+    Item(templates, GunItem{GT::Flame, {{38, 50}, {85, 55}}});
+    Item(templates, GunItem{GT::Javalin, {{45, 50}, {96, 50}, 4.0f, -50}});
+    Item(templates, GunItem{GT::Machine, {{25, 40}, {90, 56}}});
+    Item(templates, GunItem{GT::Magic, {{35, 50}, {87, 50}, 3.0f, -60}});
+    Item(templates, GunItem{GT::Ninja, {{50, 50}, {50, 50}, 1.0f}});
+    Item(templates, GunItem{GT::Piston, {{36, 40}, {72, 55}}});
+    Item(templates, GunItem{GT::Rifle, {{35, 48}, {91, 54}}});
+    Item(templates, GunItem{GT::Rocket, {{28, 38}, {98, 56}}});
+    Item(templates, GunItem{GT::Shotgun, {{36, 48}, {90, 54}}});
+    Item(templates, GunItem{GT::Sniper, {{31, 48}, {95, 54}}});
+    Item(templates, GunItem{GT::Sonic, {{22, 52}, {87, 53}}});
+    Item(templates, GunItem{GT::Stone, {{20, 50}, {76, 50}, 1.8f, -90}});
+    Item(templates, GunItem{GT::Tesla, {{22, 52}, {94, 54}}});
+    Item(templates, GunItem{GT::XM25, {{28, 40}, {87, 56}}});
+    Item(templates, GunItem{GT::ShotgunAuto, {{37, 48}, {89, 54}}});
+    Item(templates, GunItem{GT::bzk, {{30, 38}, {99, 56}}});
+    Item(templates, GunItem{GT::hatche, {{35, 50}, {70, 50}, 1.8f, -50}});
+    Item(templates, GunItem{GT::grenade, {{48, 42}, {48, 60}, 1.1f}});
+    Item(templates, GunItem{GT::molotov, {{50, 30}, {50, 80}, 1.4f}});
+    Item(templates, GunItem{GT::bookMagic, {{50, 50}, {50, 50}, 1.6f}});
+    Item(templates, GunItem{GT::revoler, {{33, 40}, {75, 55}}});
+    Item(templates, GunItem{GT::Milkor, {{30, 40}, {85, 56}}});
+    Item(templates, GunItem{GT::M1911, {{30, 40}, {70, 55}}});
+    Item(templates, GunItem{GT::M249, {{25, 40}, {92, 56}}});
+    Item(templates, GunItem{GT::CandyGun, {{28, 36}, {85, 54}}});
+    Item(templates, GunItem{GT::Click, {{33, 36}, {80, 54}}});
+    Item(templates, GunItem{GT::Firework, {{33, 38}, {97, 56}}});
     Item(templates, woodenShield);
     Held(templates, woodenShield);
 }

@@ -220,38 +220,23 @@ bool DataAssets::Parse(const std::string& file, const std::string& text,
 bool DataAssets::Load(const std::string& dir, const TemplateRegistry& templates,
                       const SpriteLookup& sprites) {
     bool ok = true;
-    int unresolvedAll = 0;
-    std::size_t namesAll = 0;
-    std::string perFile;
-    auto load = [&](const char* name, auto& asset, const auto& resolver, auto names) {
+    // Names that found nothing are reported by the start-up check of the kinds (CatalogCheck).
+    auto load = [&](const char* name, auto& asset, const auto& resolver) {
         const std::string path = dir + "/" + name;
         std::string text;
         int unresolved = 0;
         if (!ReadFile(path, text) || !Parse(path, text, resolver, asset, unresolved)) {
             ok = false;
-            return;
         }
-        namesAll += names();
-        unresolvedAll += unresolved;
-        if (unresolved > 0)
-            perFile +=
-                std::string(perFile.empty() ? "" : ", ") + name + " " + std::to_string(unresolved);
     };
-    auto fields = [](const auto& list) { return [&list] { return list.size(); }; };
-    load("equids.json", dataEquids, templates, fields(Equids::Fields()));
-    load("armor.json", dataArmor, templates, fields(Armor::Fields()));
-    load("magic_ragdoll.json", dataRagdoll, sprites, fields(Magic::Fields()));
-    load("magic_android.json", dataAndroid, sprites, fields(Magic::Fields()));
-    load("magic_bone.json", dataBone, sprites, fields(Magic::Fields()));
-    load("magic_bambo.json", dataBambo, sprites, fields(Magic::Fields()));
-    load("levels.json", dataLevel, templates, fields(dataLevel.entitys));
-    load("maps.json", dataMap, templates, fields(Maps::Fields()));
-    // One line for content that is not there yet, so a start does not drown in it.
-    if (unresolvedAll > 0)
-        RF_LOG_WARN(dir << ": " << unresolvedAll << " of " << namesAll
-                        << " names in the data assets have nothing registered under them yet "
-                           "and stay empty ("
-                        << perFile << ")");
+    load("equids.json", dataEquids, templates);
+    load("armor.json", dataArmor, templates);
+    load("magic_ragdoll.json", dataRagdoll, sprites);
+    load("magic_android.json", dataAndroid, sprites);
+    load("magic_bone.json", dataBone, sprites);
+    load("magic_bambo.json", dataBambo, sprites);
+    load("levels.json", dataLevel, templates);
+    load("maps.json", dataMap, templates);
     loaded_ = loaded_ || ok;
     return ok;
 }

@@ -46,6 +46,30 @@ enum class RangedHold { TwoHands, OneHand, BookMagic, M1991, M249, Prisma };
 // What taking the kind does to its weight: nothing, no weight and no box (thrown spears and
 // hatchets), a light throwing arm, full gravity, or the pistols' repeated refit.
 enum class RangedWeight { Held, Weightless, Light, Falls, Pistol };
+// How the holder aims it when opening fire: as it holds it, arm straight out (pistols), arm up
+// for the throw (thrown kinds), or the bow's aim by where the enemy is.
+enum class RangedAim { Held, Pistol, Throw, Bow };
+
+// Which way a held gun's battle arms it: as a gun, as a bow (no side test) or as a thrower
+// (armed once until it is stopped).
+enum class GunPath { Held, Bow, Thrown };
+// The fire routine a held gun repeats: one shot, a five-muzzle volley, a burst of shots 0.1 s
+// apart or of volleys 1.2 s apart, an effect held on the muzzle for 2 s, or a throw (along the
+// muzzle at a present enemy, at the gun's fixed angle at a present enemy, or turned a quarter).
+// None arms nothing (the kinds that act through their own behaviour).
+enum class GunFire {
+    None,
+    Single,
+    Volley,
+    Burst,
+    AutoVolley,
+    Effect,
+    ThrowAimed,
+    ThrowFixed,
+    ThrowRotated
+};
+// The synthesised shot sound of a gun (a burst's rattle loops until the burst ends).
+enum class GunSound { None, Crack, Pop, Boom, Rattle, Twang, Roar, Buzz, Whoosh, Rocket, Magic };
 
 struct RangedKind {
     RangedType type;
@@ -56,7 +80,20 @@ struct RangedKind {
     RangedWeight weight;
     WalkClip clip;
     bool besideShield;  // a shield can be taken while holding it
-    float fireTime;     // seconds between shots of its gun; 0 while its gun is not built
+    RangedAim aim;
+    bool mirrorInHand;  // held in one hand, it is mirrored to the facing
+    bool boxOffInHand;  // held in one hand, its box is switched off
+    // Its gun: the seconds of its timer (`time`: the interval, or a burst's first delay and
+    // pause), its path and routine, the shot template it makes (the name without the side's
+    // `_L` / `_R`; "" for none), a burst's bound (`limit`: a burst fires limit - 1 shots), the
+    // recoil force along the gun (negative: backward) and its sound.
+    float fireTime;
+    GunPath path;
+    GunFire fire;
+    const char* shot;
+    int burst;
+    int recoil;
+    GunSound sound;
     DamageRange damage;
 };
 
@@ -65,6 +102,9 @@ struct RangedKind {
 // How a fighter holds a melee kind: not at all, in one or two hands, or as hand copies of the
 // armour record's blades (war axes, wooden swords, twin blades, the ruyi, the gloves).
 enum class MeleeHold { None, OneHand, TwoHands, War, Wood, Blade, Ruyi, Gloves };
+// How a blade held in one hand is turned to the facing: not at all, mirrored, or mirrored and
+// turned over.
+enum class MeleeTurn { None, Mirror, MirrorFlipped };
 
 struct StabbingKind {
     StabbingType type;
@@ -78,6 +118,8 @@ struct StabbingKind {
     WalkClip clip;
     bool blocksShield;    // leaves no hand for a shield
     bool animatedInHand;  // its own animation runs once held (the scissors' snap)
+    MeleeTurn turn;
+    bool solidInHand;  // held in one hand, its box stays solid (no trigger)
     DamageRange damage;
     int force;  // knock-back of a hit on a body part
 };
@@ -114,11 +156,16 @@ struct BombKind {
 
 // ---- pets and machines ----
 
+// How a rider sits: astride (legs forward), on a motorbike (arms forward, leaning), or in one
+// of a car's two seats (arms forward, knees up).
+enum class PetSeat { Saddle, Motorbike, Car };
+
 struct PetKind {
     PetType type;
     const char* name;
     const char* item;  // the first of its catalogue rows (the toilets have several)
     bool ridden;       // a mount a fighter sits on
+    PetSeat seat;
 };
 
 struct MachineKind {

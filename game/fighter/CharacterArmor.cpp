@@ -1,6 +1,8 @@
 // Armour: the pick-up of an armour item, the piece routine and the wearing routine of every
 // set, the jet pack and the broom.
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -15,6 +17,20 @@
 
 namespace rf {
 namespace {
+
+using CC = CharacterController;
+using WearRoutine = void (CharacterController::*)(GameObject*);
+
+// The wearing routine of each armour kind, by ArmorType value; nullptr: nothing is worn (the
+// magic book; the broom has its own path).
+constexpr std::array<WearRoutine, static_cast<std::size_t>(ArmorType::Count)> kWear = {
+    &CC::Military_Leather, &CC::Armor_Iron,    &CC::Armor_Letaher,
+    &CC::Armor_Samurai,    &CC::Armor_Roman,   &CC::Armor_Persiden,
+    &CC::Armor_Star,       &CC::Armor_China,   &CC::Armor_Musk,
+    &CC::Armor_WW,         &CC::Armor_JetPack, nullptr,
+    &CC::Armor_Suit,       &CC::Armor_Dracula, nullptr,
+    &CC::Armor_Docter,     &CC::Armor_Swat,    &CC::Armor_Satan,
+};
 
 void SetHingeLimits(Rigidbody2D* part, bool on) {
     if (!part) return;
@@ -36,60 +52,9 @@ void CharacterController::Pick_Armor(GameObject* item) {
         if (isArmor) return;
         isArmor = true;
         FighterSounds::ItemUser();
-        switch (manager->item) {
-            case ArmorType::MilitaryArmor:
-                Military_Leather(item);
-                break;
-            case ArmorType::IronArmor:
-                Armor_Iron(item);
-                break;
-            case ArmorType::LeatherArmor:
-                Armor_Letaher(item);
-                break;
-            case ArmorType::SamuraiArmor:
-                Armor_Samurai(item);
-                break;
-            case ArmorType::RomanArmor:
-                Armor_Roman(item);
-                break;
-            case ArmorType::PersidenArmor:
-                Armor_Persiden(item);
-                break;
-            case ArmorType::StarArmor:
-                Armor_Star(item);
-                break;
-            case ArmorType::ChinaArmor:
-                Armor_China(item);
-                break;
-            case ArmorType::MuskArmor:
-                Armor_Musk(item);
-                break;
-            case ArmorType::WWArmor:
-                Armor_WW(item);
-                break;
-            case ArmorType::JetPack:
-                Armor_JetPack(item);
-                break;
-            case ArmorType::suitArmor:
-                Armor_Suit(item);
-                break;
-            case ArmorType::DraculaArmor:
-                Armor_Dracula(item);
-                break;
-            case ArmorType::DocterArmor:
-                Armor_Docter(item);
-                break;
-            case ArmorType::SwatArmor:
-                Armor_Swat(item);
-                break;
-            case ArmorType::SatanArmor:
-                Armor_Satan(item);
-                break;
-            case ArmorType::bookMagic:
-            case ArmorType::Broom:
-            case ArmorType::Count:
-                break;  // nothing is worn
-        }
+        if (IsKind(manager->item))
+            if (WearRoutine routine = kWear[static_cast<std::size_t>(manager->item)])
+                (this->*routine)(item);
         SetWalkClipSpeed(Kind(manager->item).clip);
     }
     // The item is removed at the end of the frame, so it can still be marked.
@@ -112,13 +77,7 @@ void CharacterController::SetWalkClipSpeed(const WalkClip& clip) {
 }
 
 void CharacterController::SetWalkClipSpeed(float android, float bambo, float ragdoll) {
-    if (isAndroid) {
-        speedAnim = android;
-    } else if (isBambo) {
-        speedAnim = bambo;
-    } else if (isRagdoll || isBone || isBoss) {
-        speedAnim = ragdoll;
-    }
+    if (auto family = Family()) speedAnim = ForFamily(Clip(android, bambo, ragdoll), *family);
 }
 
 // ---- pieces and sets ----

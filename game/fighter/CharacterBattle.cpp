@@ -9,12 +9,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "game/core/GameTags.h"
+#include "game/core/Kinds.h"
 #include "game/fighter/CharacterController.h"
 #include "game/items/RangedManager.h"
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/GameManager.h"
 #include "game/weapons/BookMagic.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 
 namespace rf {
 namespace {
@@ -36,79 +37,44 @@ void ScaleBody(const std::vector<Ref<GameObject>>& body, float sx) {
         if (part) part->transform()->SetLocalScale({sx, kFacingScale, kFacingScale});
 }
 
-void ClearFindLists(GameManager& gm, bool left) {
-    if (left) {
-        gm.m_FindStab_L.Clear();
-        gm.m_FindGun_L.Clear();
-        gm.m_FindArmor_L.Clear();
-        gm.m_FindShile_L.Clear();
-        gm.m_FindPet_L.Clear();
-        gm.m_FindXmen_L.Clear();
-        gm.m_FindBomb_L.Clear();
-    } else {
-        gm.m_FindStab_R.Clear();
-        gm.m_FindGun_R.Clear();
-        gm.m_FindArmor_R.Clear();
-        gm.m_FindShile_R.Clear();
-        gm.m_FindPet_R.Clear();
-        gm.m_FindXmen_R.Clear();
-        gm.m_FindBomb_R.Clear();
-    }
-}
-
 // Melee kinds held by a grip (not lying unheld, not replaced by hand copies).
 bool GrippedMelee(StabbingType k) {
-    switch (k) {
-        case StabbingType::Point_2:
-        case StabbingType::ChainSword:
-        case StabbingType::Dual_Sword:
-        case StabbingType::Ruyi:
-        case StabbingType::Blade:
-        case StabbingType::Gloves:
-            return false;
-        default:
-            return true;
-    }
+    const MeleeHold hold = Kind(k).hold;
+    return hold == MeleeHold::OneHand || hold == MeleeHold::TwoHands;
 }
 
 // Ranged kinds carried on the body or as a pair: no grip.
 bool GrippedRanged(RangedType k) {
-    return k != RangedType::bookMagic && k != RangedType::M1911 && k != RangedType::M249 &&
-           k != RangedType::Prisma;
+    const RangedHold hold = Kind(k).hold;
+    return hold == RangedHold::OneHand || hold == RangedHold::TwoHands;
 }
 
 }  // namespace
 
 // ---- battle start ----
 
-void CharacterController::Battle_L() {
+void CharacterController::Battle(Side side) {
     GameManager* gm = GameManager::Instance;
-    if (isPlayer_Left) {
-        if (gm) gm->m_StartAction_L.Clear();
+    const bool own = SideOf(isPlayer_Left) == side;
+    if (own) {
+        if (gm) gm->StartAction(side).Clear();
         isBattle = true;
     }
-    if (gm) ClearFindLists(*gm, true);
-    if (!isPlayer_Left) return;
+    if (gm) gm->ClearFindLists(side);
+    if (!own) return;
     RestartBattle();
+}
+
+void CharacterController::Battle_L() {
+    Battle(Side::Left);
 }
 
 void CharacterController::Battle_R() {
-    GameManager* gm = GameManager::Instance;
-    if (!isPlayer_Left) {
-        if (gm) gm->m_StartAction_R.Clear();
-        isBattle = true;
-    }
-    if (gm) ClearFindLists(*gm, false);
-    if (isPlayer_Left) return;
-    RestartBattle();
+    Battle(Side::Right);
 }
 
 void CharacterController::BattleOwnSide() {
-    if (isPlayer_Left) {
-        Battle_L();
-    } else {
-        Battle_R();
-    }
+    Battle(SideOf(isPlayer_Left));
 }
 
 bool CharacterController::InBattle() {

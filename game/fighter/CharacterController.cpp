@@ -15,7 +15,8 @@
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/DoubleGun.h"
+#include "game/weapons/guns/Gun2D.h"
 
 namespace rf {
 namespace {
@@ -110,35 +111,26 @@ void CharacterController::init() {
 void CharacterController::Register() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    auto add = [this](Signal<>& list, void (CharacterController::*op)()) {
-        list.Add(this, [this, op] { (this->*op)(); });
-    };
-    add(gm->m_StartAction_L, &CharacterController::Battle_L);
-    add(gm->m_StartAction_R, &CharacterController::Battle_R);
-    add(gm->m_FindStab_L, &CharacterController::WaitStab_L);
-    add(gm->m_FindStab_R, &CharacterController::WaitStab_R);
-    add(gm->m_FindGun_L, &CharacterController::WaitGun_L);
-    add(gm->m_FindGun_R, &CharacterController::WaitGun_R);
-    add(gm->m_FindArmor_L, &CharacterController::WaitArmor_L);
-    add(gm->m_FindArmor_R, &CharacterController::WaitArmor_R);
-    add(gm->m_FindShile_L, &CharacterController::WaitShiled_L);
-    add(gm->m_FindShile_R, &CharacterController::WaitShiled_R);
-    add(gm->m_FindPet_L, &CharacterController::WaitPet_L);
-    add(gm->m_FindPet_R, &CharacterController::WaitPet_R);
-    add(gm->m_FindXmen_L, &CharacterController::WaitXmen_L);
-    add(gm->m_FindXmen_R, &CharacterController::WaitXmen_R);
-    add(gm->m_FindBomb_L, &CharacterController::WaitBomb_L);
-    add(gm->m_FindBomb_R, &CharacterController::WaitBomb_R);
+    for (Side side : kSides)
+        RegisterSide(side);
+}
+
+void CharacterController::RegisterSide(Side side) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    gm->StartAction(side).Add(this, [this, side] { Battle(side); });
+    for (int k = 0; k < GameManager::kFindListCount; ++k)
+        gm->FindLists(side, k)->Add(this, [this, side, k] { WaitFor(EquipmentOf(k), side); });
 }
 
 void CharacterController::Unregister() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    gm->m_StartAction_L.Remove(this);
-    gm->m_StartAction_R.Remove(this);
-    for (bool left : {true, false})
+    for (Side side : kSides) {
+        gm->StartAction(side).Remove(this);
         for (int k = 0; k < GameManager::kFindListCount; ++k)
-            gm->FindLists(left, k)->Remove(this);
+            gm->FindLists(side, k)->Remove(this);
+    }
 }
 
 void CharacterController::OnDestroy() {
@@ -160,25 +152,32 @@ void CharacterController::OnDestroy() {
 
 // ---- sound ----
 
+std::optional<BodyFamilySound> CharacterController::Family() const {
+    if (isAndroid) return BodyFamilySound::Android;
+    if (isBambo) return BodyFamilySound::Bambo;
+    if (isRagdoll || isBone || isBoss) return BodyFamilySound::Ragdoll;
+    return std::nullopt;
+}
+
+float CharacterController::ForFamily(const WalkClip& clip, BodyFamilySound family) {
+    switch (family) {
+        case BodyFamilySound::Android:
+            return clip.android;
+        case BodyFamilySound::Bambo:
+            return clip.bambo;
+        case BodyFamilySound::Ragdoll:
+            break;
+    }
+    return clip.ragdoll;
+}
+
 void CharacterController::OnActionSound() {
     if (isPetMounts) return;
-    if (isRagdoll || isBone || isBoss) {
-        FighterSounds::Walk(BodyFamilySound::Ragdoll, true);
-    } else if (isBambo) {
-        FighterSounds::Walk(BodyFamilySound::Bambo, true);
-    } else if (isAndroid) {
-        FighterSounds::Walk(BodyFamilySound::Android, true);
-    }
+    if (auto family = Family()) FighterSounds::Walk(*family, true);
 }
 
 void CharacterController::OffActionSound() {
-    if (isRagdoll || isBone || isBoss) {
-        FighterSounds::Walk(BodyFamilySound::Ragdoll, false);
-    } else if (isBambo) {
-        FighterSounds::Walk(BodyFamilySound::Bambo, false);
-    } else if (isAndroid) {
-        FighterSounds::Walk(BodyFamilySound::Android, false);
-    }
+    if (auto family = Family()) FighterSounds::Walk(*family, false);
 }
 
 void CharacterController::HitSoundOn() {
@@ -190,7 +189,7 @@ void CharacterController::WaitHit() {
 }
 
 void CharacterController::ResetWalkClipSpeed() {
-    SetWalkClipSpeed(0.34f, 0.38f, 0.35f);
+    SetWalkClipSpeed(kBaseWalkClip);
 }
 
 void CharacterController::StandAndWalkAgain() {
@@ -300,6 +299,11 @@ void CharacterController::Die_Hand() {
 }
 
 void CharacterController::StopHeldGun() {
+    // A pair of guns hangs under the forearms and has timers of its own: it stops for good too.
+    for (DoubleGun* pair : GetComponentsInChildren<DoubleGun>(true)) {
+        pair->isStop = true;
+        pair->StopAllAction();
+    }
     GameObject* gun = ranged.get();
     if (!gun) return;
     if (RangedManager* m = gun->GetComponent<RangedManager>()) m->isStop = true;

@@ -29,6 +29,7 @@
 // (riding), CharacterMagic.cpp (side conversion) and CharacterFreeze.cpp (freezing).
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -39,6 +40,8 @@
 #include "engine/time/Routine.h"
 #include "game/core/Kinds.h"
 #include "game/core/RangedType.h"
+#include "game/core/Side.h"
+#include "game/fighter/FighterSounds.h"
 #include "game/fighter/GripRoutine.h"
 #include "game/fighter/WalkRoutine.h"
 
@@ -190,12 +193,6 @@ class CharacterController : public Behaviour {
     void OffActionSound();
     // Restores the body masses of the kind and locks the limbs the ridden mount needs.
     void ResetVatLy();
-    // Gives the head, the arms and the upper torso the masses of the kind, tested ragdoll or
-    // bone (or boss, with `bossToo`), bamboo, android; a fighter of none keeps its masses.
-    void ResetUpperMasses(bool bossToo);
-    // A new, not started walk routine of `period` seconds.
-    std::unique_ptr<WalkLeftRoutine> StartWalkLeft(float period);
-    std::unique_ptr<WalkRightRoutine> StartWalkRight(float period);
     void ClearIce();
     // One step of the strike cycle: light legs back to normal, arms down, the next attempt
     // `speed_Stabbing` s later.
@@ -203,7 +200,6 @@ class CharacterController : public Behaviour {
 
     // The hit-sound lock: a sounded hit calls HitSoundOn, which clears `isHit` 3 s later.
     void HitSoundOn();
-    void WaitHit();
 
     // Death: runs once. Joint limits on, routines and timed calls stopped, the held gun
     // stopped, the fighter out of the side lists, the torso hinged and loose; the object goes
@@ -253,22 +249,16 @@ class CharacterController : public Behaviour {
     // battle behaviour.
     void Battle_L();
     void Battle_R();
-    // The battle start of the fighter's own side.
-    void BattleOwnSide();
+    // The battle start of either side: what Battle_L and Battle_R do.
+    void Battle(Side side);
     // Whether the game runs a battle.
     static bool InBattle();
-    // The advance 0.1 s from now.
-    void ScheduleAdvance();
-    // Faces the nearest enemy (HaveL / HaveR); nothing when there is none.
-    void FindEnemyStart();
     // The search lines of a green and of a red fighter, every 0.3 s: stand while no enemy is
     // ahead, advance again when one is.
     void FindEnemyRayCastXanh();
     void FindEnemyRayCastDo();
     // Walks toward the nearest enemy (a new walk routine of period `legWait`).
     void AdvanceToEnemy();
-    // A fighter looking away from its enemy side with no enemy behind turns back.
-    void TurnToEnemySide();
 
     // ---- strikes and fire ----
 
@@ -280,8 +270,6 @@ class CharacterController : public Behaviour {
     void StrikeLeft();
     // Legs and arms back, the next dispatch `speed_Stabbing` s later.
     void RecoverStrike();
-    // The held blade's strike sound.
-    void AudioManagerStab();
     // Opens fire with the gun in hand (arm aim by kind), the throw swing 1 s later.
     void FireRanged();
     // A thrower swings and is unarmed from then on.
@@ -304,11 +292,6 @@ class CharacterController : public Behaviour {
     void WaitBomb_R();
     void WaitShiled_L();
     void WaitShiled_R();
-    // The fourteen timers in set-up order (what every pick-up ends with).
-    void WaitAll();
-    // Rewinds the clips to standing with the walk clip stopped, arms the timers again and
-    // starts new walk routines.
-    void StandAndWalkAgain();
     // The searches: list the side's items of the kind, choose the nearest within the choice
     // radius (from LowerLegRight) and walk to it when it is within the walk radius.
     void FindWeapon();
@@ -344,11 +327,6 @@ class CharacterController : public Behaviour {
                                                                 GameObject* col);
     std::unique_ptr<GripRangedTwoHandRoutine> GripRangedTwoHand(float vaTimer, int isPoint1,
                                                                 GameObject* col);
-    // A copy of `t` on a hand: child of `parent` keeping its world pose, on the held-weapon
-    // layer.
-    void Spawn_Stabb(const Template* t, Vector3 position, GameObject* parent, Vector3 euler);
-    // A copy under each forearm, the right one first.
-    void SpawnHandCopies(const Template* right, const Template* left);
     // Hand copies in place of the picked blade (which stays hidden as `stabbing`).
     void Stab_Blade(GameObject* item);
     void Stab_War(GameObject* item);
@@ -361,11 +339,6 @@ class CharacterController : public Behaviour {
     // Pairs of guns, one on each forearm.
     void Rang_M1991(GameObject* item);
     void Rang_M249(GameObject* item);
-    void Spawn_DoubleGun(const Template* t, Vector3 position, GameObject* hand);
-    // The pair of guns in place of the picked one (hidden under the fighter): the reach of a
-    // pair, and the copies named by `leftHand` and `rightHand` in the forearms.
-    void HoldGunPair(GameObject* item, RangedType kind, const Template* Armor::*leftHand,
-                     const Template* Armor::*rightHand);
 
     // ---- pick-ups by a body part's touch ----
     void Pick_Ranged(GameObject* item);
@@ -384,7 +357,6 @@ class CharacterController : public Behaviour {
     void Shield_Roman(GameObject* item);
     void Shield_Wooden(GameObject* item);
     void Shield_Tactial(GameObject* item);
-    void Spawn_Shield(const Template* t, Vector3 position, GameObject* parent);
 
     // ---- pose helpers ----
 
@@ -392,16 +364,9 @@ class CharacterController : public Behaviour {
     static void SetTarget(Rigidbody2D* part, float degrees);
     void PoseArms(float upLeft, float upRight, float lowLeft, float lowRight);
     void PoseLegs(float upLeft, float upRight, float lowLeft, float lowRight);
-    // Rewinds the clips and holds the first frame of the standing clip; `zeroClip` is the
-    // clip whose speed becomes 0.
-    void StandStill(const char* zeroClip);
     // The held gun and blade items (nullptr when none).
     RangedManager* HeldRanged() const;
     StabbingManager* HeldStabbing() const;
-    // The one-handed ranged kinds that leave the left hand free for a shield.
-    static bool ShieldFits(RangedType kind);
-    // The melee kinds that leave no hand for a shield.
-    static bool BlocksShield(const StabbingManager* blade);
 
     static constexpr const char* kStandClip = "stand";
     static constexpr const char* kWalkClip = "walk";
@@ -451,8 +416,6 @@ class CharacterController : public Behaviour {
     // the seat, child of the seat) and starts RideMount, the seating routine: pose steps every
     // 0.05 s from `vaTimer` up to 80, the last one moving Body3 onto the seat; ResetVatLy
     // follows 1.2 s later. The mount's drive step calls the four below; its death calls OutThu.
-    void MomustPet(GameObject* pet);
-    Routine RideMount(float vaTimer, GameObject* obj);
     void CharacterCuoiThu();     // riding pose while the mount moves
     void CharacterEndCuoiThu();  // limbs free while it stands
     void Back_Horse_Green();     // head, shins and weapon face the green way
@@ -464,18 +427,11 @@ class CharacterController : public Behaviour {
     // Side conversion by the magic book: a request converts 3 s later unless cancelled.
     void Magic_Right();  // red to green
     void Magic_Left();   // green to red
-    void MagicChange_Right();
-    void MagicChange_Left();
-    // Puts the green (L) or red (R) look of `asset` on the twelve parts and the feet.
-    void MagicCharacter_L(const Data_Magic* asset);
-    void MagicCharacter_R(const Data_Magic* asset);
 
     // Freezing by an ice blade: everything stops for 1.2 s (ThawIce restarts the battle), and
     // a fighter cannot be frozen again for 3 s after the thaw.
     void ICE_Attack();
     void ThawIce();
-    // Calls Die.
-    void Die_Hand();
 
     // The Blance of a body part (nullptr when the part is gone).
     static Blance* PartOf(Rigidbody2D* part);
@@ -490,8 +446,69 @@ class CharacterController : public Behaviour {
     void OnDestroy() override;
 
   private:
+    // ---- steps of the operations above, called by the fighter alone ----
+
+    // Gives the head, the arms and the upper torso the masses of the kind, tested ragdoll or
+    // bone (or boss, with `bossToo`), bamboo, android; a fighter of none keeps its masses.
+    void ResetUpperMasses(bool bossToo);
+    // A new, not started walk routine of `period` seconds.
+    std::unique_ptr<WalkLeftRoutine> StartWalkLeft(float period);
+    std::unique_ptr<WalkRightRoutine> StartWalkRight(float period);
+    // Clears `isHit` (3 s after HitSoundOn).
+    void WaitHit();
+    // The battle start of the fighter's own side.
+    void BattleOwnSide();
+    // The advance 0.1 s from now.
+    void ScheduleAdvance();
+    // Faces the nearest enemy (HaveL / HaveR); nothing when there is none.
+    void FindEnemyStart();
+    // A fighter looking away from its enemy side with no enemy behind turns back.
+    void TurnToEnemySide();
+    // The held blade's strike sound.
+    void AudioManagerStab();
+    // The fourteen timers in set-up order (what every pick-up ends with).
+    void WaitAll();
+    // Rewinds the clips to standing with the walk clip stopped, arms the timers again and
+    // starts new walk routines.
+    void StandAndWalkAgain();
+    // A copy of `t` on a hand: child of `parent` keeping its world pose, on the held-weapon
+    // layer.
+    void Spawn_Stabb(const Template* t, Vector3 position, GameObject* parent, Vector3 euler);
+    // A copy under each forearm, the right one first.
+    void SpawnHandCopies(const Template* right, const Template* left);
+    // A gun of a pair on a forearm, mirrored to the facing.
+    void Spawn_DoubleGun(const Template* t, Vector3 position, GameObject* hand);
+    // The pair of guns in place of the picked one (hidden under the fighter): the reach of a
+    // pair, and the copies named by `leftHand` and `rightHand` in the forearms.
+    void HoldGunPair(GameObject* item, RangedType kind, const Template* Armor::*leftHand,
+                     const Template* Armor::*rightHand);
+    // The worn copy of a shield on the raised left forearm.
+    void Spawn_Shield(const Template* t, Vector3 position, GameObject* parent);
+    // Rewinds the clips and holds the first frame of the standing clip; `zeroClip` is the
+    // clip whose speed becomes 0.
+    void StandStill(const char* zeroClip);
+    // The one-handed ranged kinds that leave the left hand free for a shield (their rows).
+    static bool ShieldFits(RangedType kind);
+    // The melee kinds that leave no hand for a shield (their rows).
+    static bool BlocksShield(const StabbingManager* blade);
+    // Seats the fighter on a taken mount, and the seating routine (see Riding above).
+    void MomustPet(GameObject* pet);
+    Routine RideMount(float vaTimer, GameObject* obj);
+    // The conversions Magic_Right and Magic_Left schedule.
+    void MagicChange_Right();
+    void MagicChange_Left();
+    // Puts the green (L) or red (R) look of `asset` on the twelve parts and the feet.
+    void MagicCharacter_L(const Data_Magic* asset);
+    void MagicCharacter_R(const Data_Magic* asset);
+    // Calls Die.
+    void Die_Hand();
+
     // The side lists in init's order of registration.
     void Register();
+    // The battle start and the seven find lists of one side.
+    void RegisterSide(Side side);
+    // The look of a side from `asset` on the twelve parts and the feet.
+    void MagicCharacter(Side side, const Data_Magic* asset);
     void Unregister();
     // The gun in hand stops for good; the blade in hand falls loose and silent.
     void StopHeldGun();
@@ -517,6 +534,11 @@ class CharacterController : public Behaviour {
     // Arms a search 1 s from now and its watch every 0.1 s from now.
     void Arm(void (CharacterController::*search)(), void (CharacterController::*watch)());
     void WaitShiled(bool leftTimer);
+    // The kind of equipment of one of GameManager's find lists (0 .. kFindListCount - 1).
+    static const EquipmentKind& EquipmentOf(int findList);
+    // The arming timer of a kind for the fighters of `timer`'s side: what every Wait... entry point
+    // does.
+    void WaitFor(const EquipmentKind& kind, Side timer);
     // One search and one watch of a kind; Search is false when the guard stopped it at once.
     bool Search(const EquipmentKind& kind);
     void Watch(const EquipmentKind& kind);
@@ -541,6 +563,11 @@ class CharacterController : public Behaviour {
     void SetWalkClipSpeed(const WalkClip& clip);
     // The walk clip's speed a fighter of its kind starts with.
     void ResetWalkClipSpeed();
+    static constexpr WalkClip kBaseWalkClip = Clip(0.34f, 0.38f, 0.35f);
+    // The body family the walk clip and the walk sound go by: android, then bamboo, then
+    // ragdoll, bone or boss; none for a fighter of none of them.
+    std::optional<BodyFamilySound> Family() const;
+    static float ForFamily(const WalkClip& clip, BodyFamilySound family);
     // Moves the fighter to the other side (the two conversions).
     void Convert(bool toLeft);
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.

@@ -1,5 +1,7 @@
 // Head gadgets on the head and bombs on the chest.
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -38,6 +40,19 @@ void WearBomb(CharacterController& f, GameObject* item, BombType kind) {
     WearGear(f, item, WornPieces::Bombs()[static_cast<int>(kind)]);
 }
 
+using CC = CharacterController;
+using WearRoutine = void (CharacterController::*)(GameObject*);
+
+// The wearing routine of each head gadget and bomb kind, by their enum values.
+constexpr std::array<WearRoutine, static_cast<std::size_t>(XMenType::Count)> kGadgets = {
+    &CC::Xmen_Blast,  &CC::Camera_Blast,  &CC::Speaker_Blast, &CC::TV_Blast,
+    &CC::Tesla_Blast, &CC::Pumpkin_Blast, &CC::Predato_Blast,
+};
+constexpr std::array<WearRoutine, static_cast<std::size_t>(BombType::Count)> kBombs = {
+    &CC::Bomb,
+    &CC::LazeBom,
+};
+
 }  // namespace
 
 // ---- head gadgets and bombs ----
@@ -47,31 +62,7 @@ void CharacterController::Pick_Xmen(GameObject* item) {
     auto* manager = item->GetComponent<XMenManager>();
     if (!manager) return;
     FighterSounds::ItemUser();
-    switch (manager->item) {
-        case XMenType::XmenBlast:
-            Xmen_Blast(item);
-            break;
-        case XMenType::CameraBlast:
-            Camera_Blast(item);
-            break;
-        case XMenType::SpeakerBlast:
-            Speaker_Blast(item);
-            break;
-        case XMenType::TVBlast:
-            TV_Blast(item);
-            break;
-        case XMenType::TeslaHelmet:
-            Tesla_Blast(item);
-            break;
-        case XMenType::pumpkin:
-            Pumpkin_Blast(item);
-            break;
-        case XMenType::Predator:
-            Predato_Blast(item);
-            break;
-        case XMenType::Count:
-            break;
-    }
+    if (IsKind(manager->item)) (this->*kGadgets[static_cast<std::size_t>(manager->item)])(item);
     manager->isPicked = true;
     // Out of battle the standing clip plays on and the walk clip is held at 0.
     EndPickUp(false, kWalkClip);
@@ -84,16 +75,7 @@ void CharacterController::Pick_Bomb(GameObject* item) {
     auto* manager = item->GetComponent<BombManager>();
     if (!manager) return;
     FighterSounds::ItemUser();
-    switch (manager->item) {
-        case BombType::Bomb:
-            Bomb(item);
-            break;
-        case BombType::LazeBomb:
-            LazeBom(item);
-            break;
-        case BombType::Count:
-            break;
-    }
+    if (IsKind(manager->item)) (this->*kBombs[static_cast<std::size_t>(manager->item)])(item);
     manager->isPicked = true;
     EndPickUp(false, kWalkClip);
     isBomb = true;

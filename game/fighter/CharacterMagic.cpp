@@ -140,40 +140,11 @@ void CharacterController::Convert(bool toLeft) {
         if (part)
             if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->SetGravityScale(kGravityScale);
 
-    if (GameManager* gm = GameManager::Instance) {
-        auto add = [this](Signal<>& list, void (CharacterController::*op)()) {
-            list.Add(this, [this, op] { (this->*op)(); });
-        };
-        if (toLeft) {
-            add(gm->m_StartAction_L, &CharacterController::Battle_L);
-            add(gm->m_FindStab_L, &CharacterController::WaitStab_L);
-            add(gm->m_FindGun_L, &CharacterController::WaitGun_L);
-            add(gm->m_FindArmor_L, &CharacterController::WaitArmor_L);
-            add(gm->m_FindShile_L, &CharacterController::WaitShiled_L);
-            add(gm->m_FindPet_L, &CharacterController::WaitPet_L);
-            add(gm->m_FindXmen_L, &CharacterController::WaitXmen_L);
-            add(gm->m_FindBomb_L, &CharacterController::WaitBomb_L);
-        } else {
-            add(gm->m_StartAction_R, &CharacterController::Battle_R);
-            add(gm->m_FindStab_R, &CharacterController::WaitStab_R);
-            add(gm->m_FindGun_R, &CharacterController::WaitGun_R);
-            add(gm->m_FindArmor_R, &CharacterController::WaitArmor_R);
-            add(gm->m_FindShile_R, &CharacterController::WaitShiled_R);
-            add(gm->m_FindPet_R, &CharacterController::WaitPet_R);
-            add(gm->m_FindXmen_R, &CharacterController::WaitXmen_R);
-            add(gm->m_FindBomb_R, &CharacterController::WaitBomb_R);
-        }
-    }
+    RegisterSide(SideOf(toLeft));
     isBattle = true;
     StandAndWalkAgain();
     GameManager* gm = GameManager::Instance;
-    if (gm && gm->isBattle) {
-        if (toLeft) {
-            Battle_L();
-        } else {
-            Battle_R();
-        }
-    }
+    if (gm && gm->isBattle) Battle(SideOf(toLeft));
     if (Blance* b = PartOf(LowerHandLeft)) b->targetRotation = isFaceR ? kShieldArm : -kShieldArm;
 
     // 5. The people counts: out of the old side (its list too, so clearing that side leaves
@@ -182,13 +153,8 @@ void CharacterController::Convert(bool toLeft) {
         GameObject* self = gameObject();
         auto& oldList = toLeft ? gc->listObject_Right : gc->listObject_Left;
         std::erase_if(oldList, [self](const Ref<GameObject>& r) { return r.get() == self; });
-        if (toLeft) {
-            gc->minus_Right(self, 1);
-            gc->Addpeople_Left(self, 1);
-        } else {
-            gc->minus_Left(self, 1);
-            gc->Addpeople_Right(self, 1);
-        }
+        gc->minus(SideOf(!toLeft), 1);
+        gc->Addpeople(SideOf(toLeft), self, 1);
         if (toLeft && !counted_) {
             gc->numCharacter += 1;
             counted_ = true;
@@ -201,42 +167,27 @@ void CharacterController::Convert(bool toLeft) {
 
 // ---- looks ----
 
-void CharacterController::MagicCharacter_L(const Data_Magic* asset) {
-    if (!asset) return;
+void CharacterController::MagicCharacter(Side side, const Data_Magic* asset) {
+    // The record holds the left look's fourteen pictures, then the right look's, each in body
+    // part order and then the two feet.
+    constexpr std::size_t kLook = 14;
+    const auto& fields = Magic::Fields();
+    if (!asset || fields.size() < 2 * kLook) return;
     const Magic& m = asset->data;
-    SetPartSprite(Head, m.Head_L);
-    SetPartSprite(Body1, m.Body1_L);
-    SetPartSprite(Body2, m.Body2_L);
-    SetPartSprite(Body3, m.Body3_L);
-    SetPartSprite(UpHandLeft, m.UpHandLeft_L);
-    SetPartSprite(UpHandRight, m.UpHandRight_L);
-    SetPartSprite(LowerHandLeft, m.LowHandLeft_L);
-    SetPartSprite(LowerHandRight, m.LowHandRight_L);
-    SetPartSprite(UpLegLeft, m.UpLegLeft_L);
-    SetPartSprite(UpLegRight, m.UpLegRight_L);
-    SetPartSprite(LowerLegLeft, m.LowLegLeft_L);
-    SetPartSprite(LowerLegRight, m.LowLegRight_L);
-    SetSprite(LegLeft, m.LegLeft_L);
-    SetSprite(LegRight, m.LegRight_L);
+    const std::size_t first = side == Side::Left ? 0 : kLook;
+    const std::vector<Rigidbody2D*> parts = Parts();
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        SetPartSprite(parts[k], m.*fields[first + k].member);
+    SetSprite(LegLeft, m.*fields[first + kLook - 2].member);
+    SetSprite(LegRight, m.*fields[first + kLook - 1].member);
+}
+
+void CharacterController::MagicCharacter_L(const Data_Magic* asset) {
+    MagicCharacter(Side::Left, asset);
 }
 
 void CharacterController::MagicCharacter_R(const Data_Magic* asset) {
-    if (!asset) return;
-    const Magic& m = asset->data;
-    SetPartSprite(Head, m.Head_R);
-    SetPartSprite(Body1, m.Body1_R);
-    SetPartSprite(Body2, m.Body2_R);
-    SetPartSprite(Body3, m.Body3_R);
-    SetPartSprite(UpHandLeft, m.UpHandLeft_R);
-    SetPartSprite(UpHandRight, m.UpHandRight_R);
-    SetPartSprite(LowerHandLeft, m.LowHandLeft_R);
-    SetPartSprite(LowerHandRight, m.LowHandRight_R);
-    SetPartSprite(UpLegLeft, m.UpLegLeft_R);
-    SetPartSprite(UpLegRight, m.UpLegRight_R);
-    SetPartSprite(LowerLegLeft, m.LowLegLeft_R);
-    SetPartSprite(LowerLegRight, m.LowLegRight_R);
-    SetSprite(LegLeft, m.LegLeft_R);
-    SetSprite(LegRight, m.LegRight_R);
+    MagicCharacter(Side::Right, asset);
 }
 
 }  // namespace rf

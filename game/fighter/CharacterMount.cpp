@@ -79,7 +79,7 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     isDucati = false;
     isCar = false;
     if (Rideable(pet->itemTypePet)) MomustPet(item);
-    if (pet->itemTypePet == PetType::Ducati) isDucati = true;
+    if (Kind(pet->itemTypePet).seat == PetSeat::Motorbike) isDucati = true;
     isPetMounts = true;
     if (Animation* a = anim.get()) {
         a->Rewind();
@@ -120,7 +120,7 @@ void CharacterController::MomustPet(GameObject* item) {
     SetKinematic(Body3, true);
     SetConstraints(Body3, FreezePosition);
 
-    bool car = pet->itemTypePet == PetType::Car;
+    bool car = Kind(pet->itemTypePet).seat == PetSeat::Car;
     Transform* seat = nullptr;
     if (car && pet->index == 1) {
         // The first rider waits for the second seat's before the car drives.
@@ -167,14 +167,14 @@ Routine CharacterController::RideMount(float vaTimer, GameObject* obj) {
                 part->transform()->SetLocalScale({side * kFacingScale, kFacingScale, kFacingScale});
         isFaceR = true;
         float a = 60.0f * side;
-        switch (pet->itemTypePet) {
-            case PetType::Ducati:
+        switch (Kind(pet->itemTypePet).seat) {
+            case PetSeat::Motorbike:
                 for (Rigidbody2D* p : {UpHandLeft.get(), UpHandRight.get(), LowerHandLeft.get(),
                                        LowerHandRight.get()})
                     SetTarget(p, a);
                 SetTarget(Body3, -20.0f * side);
                 break;
-            case PetType::Car:
+            case PetSeat::Car:
                 for (Rigidbody2D* p : {UpHandLeft.get(), UpHandRight.get(), LowerHandLeft.get(),
                                        LowerHandRight.get()})
                     SetTarget(p, a);
@@ -187,7 +187,7 @@ Routine CharacterController::RideMount(float vaTimer, GameObject* obj) {
                 SetTarget(LowerLegRight, 40.0f * side);
                 isCar = true;
                 break;
-            default:
+            case PetSeat::Saddle:
                 SetTarget(UpLegLeft, 40.0f * side);
                 SetTarget(UpLegRight, 40.0f * side);
                 break;
@@ -195,7 +195,7 @@ Routine CharacterController::RideMount(float vaTimer, GameObject* obj) {
         count += 1.0f;
         if (count >= kSeatEnd) {
             // The final seating step.
-            if (pet->itemTypePet == PetType::Car) {
+            if (Kind(pet->itemTypePet).seat == PetSeat::Car) {
                 if (pet->index == 1) {
                     mount->SetTag(left ? GameTags::CarSeat_L : GameTags::CarSeat_R);
                     MoveTo(Body3, pet->parent2.get());

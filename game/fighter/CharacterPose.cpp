@@ -180,13 +180,7 @@ void CharacterController::StopMovePlayer() {
 }
 
 void CharacterController::ChangeSpeed(float n) {
-    if (isAndroid) {
-        speedAnim = 0.34f - n;
-    } else if (isBambo) {
-        speedAnim = 0.38f - n;
-    } else if (isRagdoll || isBone || isBoss) {
-        speedAnim = 0.35f - n;
-    }
+    if (auto family = Family()) speedAnim = ForFamily(kBaseWalkClip, *family) - n;
 }
 
 void CharacterController::Spawn_Effect() {

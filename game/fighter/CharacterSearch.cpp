@@ -25,7 +25,8 @@ using Flag = bool CharacterController::*;
 using Op = void (CharacterController::*)();
 
 // One kind of equipment: its search state, the flag that says it is owned, its tags, radii and
-// the way its watch tells that the chosen item went to someone else.
+// the way its watch tells that the chosen item went to someone else; its search and watch, what
+// keeps its timer idle, and whether the watch arms the kind again.
 enum class Taken { Picked, Gone };
 struct EquipmentKind {
     List list;
@@ -38,7 +39,10 @@ struct EquipmentKind {
     float walkRadius;
     Taken taken;
     bool (*hasComponent)(GameObject&);  // for Taken::Picked
-    Op armLeft, armRight;               // nullptr: the watch arms nothing
+    Op search, watch;
+    bool idleMounted;   // no search while riding
+    bool idleShielded;  // no search while holding a shield
+    bool rearm;         // the watch arms the kind again
 };
 
 namespace {
@@ -52,90 +56,47 @@ bool PickedAs(GameObject& item) {
     return m && m->isPicked;
 }
 
-const EquipmentKind kStab{&CharacterController::listStabbing,
-                          &CharacterController::closestStabbIndex,
-                          &CharacterController::distCheck,
-                          &CharacterController::isWeapon,
-                          GameTags::StabbingItem_L,
-                          GameTags::StabbingItem_R,
-                          10,
-                          10,
-                          Taken::Picked,
-                          &PickedAs<StabbingManager>,
-                          &CharacterController::WaitStab_L,
-                          &CharacterController::WaitStab_R};
-const EquipmentKind kGun{&CharacterController::listGun,
-                         &CharacterController::closestGunIndex,
-                         &CharacterController::distCheckGun,
-                         &CharacterController::isWeapon,
-                         GameTags::RangedItem_L,
-                         GameTags::RangedItem_R,
-                         15,
-                         15,
-                         Taken::Picked,
-                         &PickedAs<RangedManager>,
-                         &CharacterController::WaitGun_L,
-                         &CharacterController::WaitGun_R};
-const EquipmentKind kPet{&CharacterController::listPet,
-                         &CharacterController::closestPetIndex,
-                         &CharacterController::distCheckPet,
-                         &CharacterController::isPetMounts,
-                         GameTags::PetItem_L,
-                         GameTags::PetItem_R,
-                         80,
-                         15,
-                         Taken::Picked,
-                         &PickedAs<PetManager>,
-                         nullptr,
-                         nullptr};
-const EquipmentKind kArmor{&CharacterController::listArmor,
-                           &CharacterController::closestArmorIndex,
-                           &CharacterController::distCheckArmor,
-                           &CharacterController::isArmor,
-                           GameTags::ArmorItem_L,
-                           GameTags::ArmorItem_R,
-                           15,
-                           15,
-                           Taken::Gone,
-                           nullptr,
-                           &CharacterController::WaitArmor_L,
-                           &CharacterController::WaitArmor_R};
-const EquipmentKind kShield{&CharacterController::listShiled,
-                            &CharacterController::closestShiledIndex,
-                            &CharacterController::distCheckShiled,
-                            &CharacterController::isShield,
-                            GameTags::ShieldItem_L,
-                            GameTags::ShieldItem_R,
-                            7,
-                            10,
-                            Taken::Gone,
-                            nullptr,
-                            &CharacterController::WaitShiled_L,
-                            &CharacterController::WaitShiled_R};
-const EquipmentKind kXmen{&CharacterController::listXmen,
-                          &CharacterController::closestXmenIndex,
-                          &CharacterController::distCheckXmen,
-                          &CharacterController::isXmen,
-                          GameTags::XmenItem_L,
-                          GameTags::XmenItem_R,
-                          15,
-                          15,
-                          Taken::Gone,
-                          nullptr,
-                          &CharacterController::WaitXmen_L,
-                          &CharacterController::WaitXmen_R};
-const EquipmentKind kBomb{&CharacterController::listBomb,
-                          &CharacterController::closestBombIndex,
-                          &CharacterController::distCheckBomb,
-                          &CharacterController::isBomb,
-                          GameTags::BombItem_L,
-                          GameTags::BombItem_R,
-                          15,
-                          15,
-                          Taken::Gone,
-                          nullptr,
-                          &CharacterController::WaitBomb_L,
-                          &CharacterController::WaitBomb_R};
+using CC = CharacterController;
+
+// clang-format off
+const EquipmentKind kStab{&CC::listStabbing, &CC::closestStabbIndex, &CC::distCheck, &CC::isWeapon,
+                          GameTags::StabbingItem_L, GameTags::StabbingItem_R, 10, 10,
+                          Taken::Picked, &PickedAs<StabbingManager>,
+                          &CC::FindWeapon, &CC::CheckWeapon_Stabb, true, false, true};
+const EquipmentKind kGun{&CC::listGun, &CC::closestGunIndex, &CC::distCheckGun, &CC::isWeapon,
+                         GameTags::RangedItem_L, GameTags::RangedItem_R, 15, 15,
+                         Taken::Picked, &PickedAs<RangedManager>,
+                         &CC::FindGun, &CC::CheckWeapon_Gun, true, true, true};
+const EquipmentKind kPet{&CC::listPet, &CC::closestPetIndex, &CC::distCheckPet, &CC::isPetMounts,
+                         GameTags::PetItem_L, GameTags::PetItem_R, 80, 15,
+                         Taken::Picked, &PickedAs<PetManager>,
+                         &CC::FindPet, &CC::CheckWeapon_Pet, false, false, false};
+const EquipmentKind kArmor{&CC::listArmor, &CC::closestArmorIndex, &CC::distCheckArmor, &CC::isArmor,
+                           GameTags::ArmorItem_L, GameTags::ArmorItem_R, 15, 15,
+                           Taken::Gone, nullptr,
+                           &CC::FindArmor, &CC::CheckArmor, true, false, true};
+const EquipmentKind kShield{&CC::listShiled, &CC::closestShiledIndex, &CC::distCheckShiled, &CC::isShield,
+                            GameTags::ShieldItem_L, GameTags::ShieldItem_R, 7, 10,
+                            Taken::Gone, nullptr,
+                            &CC::FindShiled, &CC::CheckShiled, false, false, true};
+const EquipmentKind kXmen{&CC::listXmen, &CC::closestXmenIndex, &CC::distCheckXmen, &CC::isXmen,
+                          GameTags::XmenItem_L, GameTags::XmenItem_R, 15, 15,
+                          Taken::Gone, nullptr,
+                          &CC::FindXmen, &CC::CheckXmen, false, false, true};
+const EquipmentKind kBomb{&CC::listBomb, &CC::closestBombIndex, &CC::distCheckBomb, &CC::isBomb,
+                          GameTags::BombItem_L, GameTags::BombItem_R, 15, 15,
+                          Taken::Gone, nullptr,
+                          &CC::FindBomb, &CC::CheckBomb, false, false, true};
+// clang-format on
+
+// The kinds in the order of GameManager's find lists.
+const EquipmentKind* const kFindListKinds[] = {&kStab,   &kGun,  &kPet, &kArmor,
+                                               &kShield, &kXmen, &kBomb};
+static_assert(std::size(kFindListKinds) == GameManager::kFindListCount);
+
+// The timers in the order every pick-up arms them.
+const EquipmentKind* const kArmingOrder[] = {&kStab, &kGun,  &kPet,   &kArmor,
+                                             &kXmen, &kBomb, &kShield};
 
 }  // namespace
 
@@ -155,64 +116,56 @@ void CharacterController::Arm(void (CharacterController::*search)(),
     InvokeRepeating(watch, 0.0f, kWatchPeriod);
 }
 
+const EquipmentKind& CharacterController::EquipmentOf(int findList) {
+    return *kFindListKinds[findList];
+}
+
+void CharacterController::WaitFor(const EquipmentKind& k, Side timer) {
+    if (&k == &kShield) {
+        WaitShiled(timer == Side::Left);
+        return;
+    }
+    if (isBoss || (k.idleMounted && isPetMounts) || (k.idleShielded && isShield) ||
+        SideOf(isPlayer_Left) != timer)
+        return;
+    Arm(k.search, k.watch);
+}
+
 void CharacterController::WaitStab_L() {
-    if (isBoss || isPetMounts || !isPlayer_Left) return;
-    Arm(&CharacterController::FindWeapon, &CharacterController::CheckWeapon_Stabb);
+    WaitFor(kStab, Side::Left);
 }
-
 void CharacterController::WaitStab_R() {
-    if (isBoss || isPetMounts || isPlayer_Left) return;
-    Arm(&CharacterController::FindWeapon, &CharacterController::CheckWeapon_Stabb);
+    WaitFor(kStab, Side::Right);
 }
-
 void CharacterController::WaitGun_L() {
-    if (isBoss || isPetMounts || isShield || !isPlayer_Left) return;
-    Arm(&CharacterController::FindGun, &CharacterController::CheckWeapon_Gun);
+    WaitFor(kGun, Side::Left);
 }
-
 void CharacterController::WaitGun_R() {
-    if (isBoss || isPetMounts || isShield || isPlayer_Left) return;
-    Arm(&CharacterController::FindGun, &CharacterController::CheckWeapon_Gun);
+    WaitFor(kGun, Side::Right);
 }
-
 void CharacterController::WaitPet_L() {
-    if (isBoss || !isPlayer_Left) return;
-    Arm(&CharacterController::FindPet, &CharacterController::CheckWeapon_Pet);
+    WaitFor(kPet, Side::Left);
 }
-
 void CharacterController::WaitPet_R() {
-    if (isBoss || isPlayer_Left) return;
-    Arm(&CharacterController::FindPet, &CharacterController::CheckWeapon_Pet);
+    WaitFor(kPet, Side::Right);
 }
-
 void CharacterController::WaitArmor_L() {
-    if (isBoss || isPetMounts || !isPlayer_Left) return;
-    Arm(&CharacterController::FindArmor, &CharacterController::CheckArmor);
+    WaitFor(kArmor, Side::Left);
 }
-
 void CharacterController::WaitArmor_R() {
-    if (isBoss || isPetMounts || isPlayer_Left) return;
-    Arm(&CharacterController::FindArmor, &CharacterController::CheckArmor);
+    WaitFor(kArmor, Side::Right);
 }
-
 void CharacterController::WaitXmen_L() {
-    if (isBoss || !isPlayer_Left) return;
-    Arm(&CharacterController::FindXmen, &CharacterController::CheckXmen);
+    WaitFor(kXmen, Side::Left);
 }
-
 void CharacterController::WaitXmen_R() {
-    if (isBoss || isPlayer_Left) return;
-    Arm(&CharacterController::FindXmen, &CharacterController::CheckXmen);
+    WaitFor(kXmen, Side::Right);
 }
-
 void CharacterController::WaitBomb_L() {
-    if (isBoss || !isPlayer_Left) return;
-    Arm(&CharacterController::FindBomb, &CharacterController::CheckBomb);
+    WaitFor(kBomb, Side::Left);
 }
-
 void CharacterController::WaitBomb_R() {
-    if (isBoss || isPlayer_Left) return;
-    Arm(&CharacterController::FindBomb, &CharacterController::CheckBomb);
+    WaitFor(kBomb, Side::Right);
 }
 
 void CharacterController::WaitShiled(bool leftTimer) {
@@ -236,20 +189,9 @@ void CharacterController::WaitShiled_R() {
 }
 
 void CharacterController::WaitAll() {
-    WaitStab_L();
-    WaitStab_R();
-    WaitGun_L();
-    WaitGun_R();
-    WaitPet_L();
-    WaitPet_R();
-    WaitArmor_L();
-    WaitArmor_R();
-    WaitXmen_L();
-    WaitXmen_R();
-    WaitBomb_L();
-    WaitBomb_R();
-    WaitShiled_L();
-    WaitShiled_R();
+    for (const EquipmentKind* k : kArmingOrder)
+        for (Side timer : kSides)
+            WaitFor(*k, timer);
 }
 
 // ---- searches ----
@@ -350,7 +292,7 @@ void CharacterController::Watch(const EquipmentKind& k) {
     CancelInvoke();
     // In a battle the fighter fights on: cancelling every timed call also ended its battle.
     if (InBattle()) BattleOwnSide();
-    if (Op arm = isPlayer_Left ? k.armLeft : k.armRight) (this->*arm)();
+    if (k.rearm) WaitFor(k, SideOf(isPlayer_Left));
 }
 
 void CharacterController::CheckWeapon_Stabb() {

@@ -7,10 +7,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/time/Random.h"
+#include "game/core/Kinds.h"
 #include "game/fighter/CharacterController.h"
 #include "game/items/RangedManager.h"
 #include "game/items/StabbingManager.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 
 namespace rf {
 namespace {
@@ -25,12 +26,11 @@ float R(int a, int b) {
 }
 
 bool Throwing(RangedType k) {
-    return k == RangedType::Javalin || k == RangedType::Ninja || k == RangedType::Stone ||
-           k == RangedType::hatche || k == RangedType::grenade || k == RangedType::molotov;
+    return Kind(k).aim == RangedAim::Throw;
 }
 
 bool Pistol(RangedType k) {
-    return k == RangedType::Piston || k == RangedType::revoler || k == RangedType::Click;
+    return Kind(k).aim == RangedAim::Pistol;
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ void CharacterController::FireRanged() {
         } else if (isTower) {
             towerPose();
         }
-        if (kind == RangedType::Bow) {
+        if (Kind(kind).aim == RangedAim::Bow) {
             if (isPlayer_Left) {
                 aimRight(HaveL ? -90.0f : (isTower ? 60.0f : 90.0f));
             } else {

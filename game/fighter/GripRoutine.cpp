@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Scheduler.h"
 #include "game/core/GameTags.h"
+#include "game/core/Kinds.h"
 #include "game/fighter/CharacterController.h"
 #include "game/items/RangedManager.h"
 #include "game/items/StabbingManager.h"
@@ -19,20 +20,15 @@ constexpr float kOneHandMelee = 0.01f;
 constexpr float kTwoHands = 0.1f;
 constexpr float kOneHandRanged = 0.001f;
 
-bool Is(const Ref<GameObject>& held, std::initializer_list<StabbingType> kinds) {
+// The row of the held item's kind; nullptr when nothing of the family is held.
+const StabbingKind* HeldMelee(const Ref<GameObject>& held) {
     auto* m = held ? held->GetComponent<StabbingManager>() : nullptr;
-    if (!m) return false;
-    for (StabbingType k : kinds)
-        if (m->itemTypeStabbing == k) return true;
-    return false;
+    return m ? &Kind(m->itemTypeStabbing) : nullptr;
 }
 
-bool Is(const Ref<GameObject>& held, std::initializer_list<RangedType> kinds) {
+const RangedKind* HeldGun(const Ref<GameObject>& held) {
     auto* m = held ? held->GetComponent<RangedManager>() : nullptr;
-    if (!m) return false;
-    for (RangedType k : kinds)
-        if (m->itemTypeRanged == k) return true;
-    return false;
+    return m ? &Kind(m->itemTypeRanged) : nullptr;
 }
 
 void SetTrigger(GameObject& weapon, bool trigger) {
@@ -124,10 +120,11 @@ void GripStabbingOneHandRoutine::Join(CharacterController& f, GameObject& weapon
     f.joint1 = JoinTo(weapon, f.LowerHandRight.get());
     if (!f.isShield) f.PoseArms(0, 0, 0, 0);
     if (!f.isPetMounts) f.PoseLegs(0, 0, 0, 0);
-    if (Is(f.stabbing, {StabbingType::Axe, StabbingType::Knife, StabbingType::Pollase,
-                        StabbingType::Yamato, StabbingType::RedCrow, StabbingType::Sword})) {
+    const StabbingKind* row = HeldMelee(f.stabbing);
+    const MeleeTurn turn = row ? row->turn : MeleeTurn::None;
+    if (turn == MeleeTurn::Mirror) {
         Mirror(f, weapon);
-    } else if (Is(f.stabbing, {StabbingType::Arbiter, StabbingType::Stormbreaker})) {
+    } else if (turn == MeleeTurn::MirrorFlipped) {
         // Mirrored, then turned over about the horizontal axis: in the plane that is the
         // vertical mirror, kept as the y scale (a body's pose is its angle about the view axis).
         Mirror(f, weapon);
@@ -135,8 +132,7 @@ void GripStabbingOneHandRoutine::Join(CharacterController& f, GameObject& weapon
         Vector3 s = t->localScale();
         t->SetLocalScale({s.x, -s.y, s.z});
     }
-    if (!Is(f.stabbing, {StabbingType::ChainSword, StabbingType::Cerberus}))
-        SetTrigger(weapon, true);
+    if (!row || !row->solidInHand) SetTrigger(weapon, true);
 }
 
 // ---- melee, two hands ----
@@ -173,12 +169,9 @@ Transform* GripRangedOneHandRoutine::Anchor() const {
 void GripRangedOneHandRoutine::Join(CharacterController& f, GameObject& weapon) {
     f.joint1 = JoinTo(weapon, f.LowerHandRight.get());
     FreeAxes(weapon);
-    if (Is(f.ranged, {RangedType::Piston, RangedType::Bow, RangedType::Click, RangedType::revoler,
-                      RangedType::hatche}))
-        Mirror(f, weapon);
-    if (Is(f.ranged,
-           {RangedType::Bow, RangedType::Stone, RangedType::grenade, RangedType::molotov}))
-        SwitchBoxOff(weapon);
+    const RangedKind* row = HeldGun(f.ranged);
+    if (row && row->mirrorInHand) Mirror(f, weapon);
+    if (row && row->boxOffInHand) SwitchBoxOff(weapon);
 }
 
 // ---- ranged, two hands ----

@@ -46,44 +46,50 @@ void Append(std::vector<Ref<GameObject>>& list, GameObject* placed) {
 
 // ---- people and objects ----
 
+GameController::SideState GameController::Of(Side side) {
+    if (side == Side::Left) return {value_Left, txtNumberObj_Left, listObject_Left};
+    return {value_Right, txtNumberObj_Right, listObject_Right};
+}
+
+void GameController::Addpeople(Side side, GameObject* placed, int count) {
+    SideState s = Of(side);
+    s.value += count;
+    SetLabel(s.label, std::to_string(s.value));
+    Append(s.placed, placed);
+}
+
+void GameController::AddObject(Side side, GameObject* placed) {
+    Append(Of(side).placed, placed);
+}
+
+void GameController::minus(Side side, int count) {
+    SideState s = Of(side);
+    s.value -= count;
+    if (s.value > 0) {
+        SetLabel(s.label, std::to_string(s.value));
+    } else {
+        SetLabel(s.label, kCountResetText);
+        NotifiReset();
+    }
+}
+
 void GameController::Addpeople_Left(GameObject* placed, int count) {
-    value_Left += count;
-    SetLabel(txtNumberObj_Left, std::to_string(value_Left));
-    Append(listObject_Left, placed);
+    Addpeople(Side::Left, placed, count);
 }
-
 void GameController::Addpeople_Right(GameObject* placed, int count) {
-    value_Right += count;
-    SetLabel(txtNumberObj_Right, std::to_string(value_Right));
-    Append(listObject_Right, placed);
+    Addpeople(Side::Right, placed, count);
 }
-
 void GameController::AddObject_Left(GameObject* placed, int /*count*/) {
-    Append(listObject_Left, placed);
+    AddObject(Side::Left, placed);
 }
-
 void GameController::AddObject_Right(GameObject* placed, int /*count*/) {
-    Append(listObject_Right, placed);
+    AddObject(Side::Right, placed);
 }
-
 void GameController::minus_Left(GameObject* /*removed*/, int count) {
-    value_Left -= count;
-    if (value_Left > 0) {
-        SetLabel(txtNumberObj_Left, std::to_string(value_Left));
-    } else {
-        SetLabel(txtNumberObj_Left, kCountResetText);
-        NotifiReset();
-    }
+    minus(Side::Left, count);
 }
-
 void GameController::minus_Right(GameObject* /*removed*/, int count) {
-    value_Right -= count;
-    if (value_Right > 0) {
-        SetLabel(txtNumberObj_Right, std::to_string(value_Right));
-    } else {
-        SetLabel(txtNumberObj_Right, kCountResetText);
-        NotifiReset();
-    }
+    minus(Side::Right, count);
 }
 
 void GameController::NotifiReset() {
@@ -97,38 +103,23 @@ void GameController::NotifiReset() {
     }
 }
 
-void GameController::RemoveObject_Left() {
-    SetLabel(txtNumberObj_Left, kCountResetText);
+void GameController::RemoveObject(Side side) {
+    SideState s = Of(side);
+    SetLabel(s.label, kCountResetText);
     if (GameManager* gm = GameManager::Instance) {
-        gm->m_StartAction_L.Clear();
-        gm->m_FindStab_L.Clear();
-        gm->m_FindGun_L.Clear();
-        gm->m_FindPet_L.Clear();
-        gm->m_FindArmor_L.Clear();
-        gm->m_FindShile_L.Clear();
-        gm->m_FindXmen_L.Clear();
-        gm->m_FindBomb_L.Clear();
+        gm->StartAction(side).Clear();
+        gm->ClearFindLists(side);
     }
-    for (const Ref<GameObject>& placed : listObject_Left)
+    for (const Ref<GameObject>& placed : s.placed)
         if (placed) Destroy(placed.get());
-    listObject_Left.clear();
+    s.placed.clear();
 }
 
+void GameController::RemoveObject_Left() {
+    RemoveObject(Side::Left);
+}
 void GameController::RemoveObject_Right() {
-    SetLabel(txtNumberObj_Right, kCountResetText);
-    if (GameManager* gm = GameManager::Instance) {
-        gm->m_StartAction_R.Clear();
-        gm->m_FindStab_R.Clear();
-        gm->m_FindGun_R.Clear();
-        gm->m_FindPet_R.Clear();
-        gm->m_FindArmor_R.Clear();
-        gm->m_FindShile_R.Clear();
-        gm->m_FindXmen_R.Clear();
-        gm->m_FindBomb_R.Clear();
-    }
-    for (const Ref<GameObject>& placed : listObject_Right)
-        if (placed) Destroy(placed.get());
-    listObject_Right.clear();
+    RemoveObject(Side::Right);
 }
 
 void GameController::UpdateCoin() {

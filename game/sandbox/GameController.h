@@ -15,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/time/Routine.h"
+#include "game/core/Side.h"
 #include "game/core/Singleton.h"
 #include "game/sandbox/ItemLocks.h"
 
@@ -80,6 +81,11 @@ class GameController : public Singleton<GameController> {
     int numCharacter = 0;
 
     // ---- people and objects ----
+    // The routines of one side; the per-side names below call them.
+    void Addpeople(Side side, GameObject* placed, int count);
+    void AddObject(Side side, GameObject* placed);
+    void minus(Side side, int count);
+    void RemoveObject(Side side);
     void Addpeople_Left(GameObject* placed, int count);
     void Addpeople_Right(GameObject* placed, int count);
     void AddObject_Left(GameObject* placed, int count);
@@ -134,6 +140,13 @@ class GameController : public Singleton<GameController> {
     void Start() override;
 
   private:
+    // A side's count, its label and what was placed on it.
+    struct SideState {
+        int& value;
+        Ref<Text>& label;
+        std::vector<Ref<GameObject>>& placed;
+    };
+    SideState Of(Side side);
     static bool Sandbox();
     static bool TutorialRunning();
     void SetHint(const Ref<GameObject>& hide, const Ref<GameObject>& show);

@@ -147,15 +147,24 @@ void GameManager::Btn_Battle() {
     if (!m_StartAction_R.empty()) m_StartAction_R.Fire();
 }
 
-Signal<>* GameManager::FindLists(bool left, int index) {
-    Signal<>* lists[kFindListCount][2] = {
-        {&m_FindStab_L, &m_FindStab_R},   {&m_FindGun_L, &m_FindGun_R},
-        {&m_FindPet_L, &m_FindPet_R},     {&m_FindArmor_L, &m_FindArmor_R},
-        {&m_FindShile_L, &m_FindShile_R}, {&m_FindXmen_L, &m_FindXmen_R},
-        {&m_FindBomb_L, &m_FindBomb_R},
+Signal<>* GameManager::FindLists(Side side, int index) {
+    using List = Signal<> GameManager::*;
+    static constexpr List kLists[kFindListCount][2] = {
+        {&GameManager::m_FindStab_L, &GameManager::m_FindStab_R},
+        {&GameManager::m_FindGun_L, &GameManager::m_FindGun_R},
+        {&GameManager::m_FindPet_L, &GameManager::m_FindPet_R},
+        {&GameManager::m_FindArmor_L, &GameManager::m_FindArmor_R},
+        {&GameManager::m_FindShile_L, &GameManager::m_FindShile_R},
+        {&GameManager::m_FindXmen_L, &GameManager::m_FindXmen_R},
+        {&GameManager::m_FindBomb_L, &GameManager::m_FindBomb_R},
     };
     if (index < 0 || index >= kFindListCount) return nullptr;
-    return lists[index][left ? 0 : 1];
+    return &(this->*kLists[index][SideIndex(side)]);
+}
+
+void GameManager::ClearFindLists(Side side) {
+    for (int k = 0; k < kFindListCount; ++k)
+        FindLists(side, k)->Clear();
 }
 
 const ItemRow* GameManager::Selected() const {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "game/core/Side.h"
 #include "game/core/Singleton.h"
 #include "game/sandbox/ItemCatalog.h"
 
@@ -92,8 +93,17 @@ class GameManager : public Singleton<GameManager> {
 
     // The seven find lists of one side, in the order stab, gun, pet, armour, shield, head
     // gadget, bomb (nullptr outside 0..6).
-    Signal<>* FindLists(bool left, int index);
+    Signal<>* FindLists(Side side, int index);
+    Signal<>* FindLists(bool left, int index) {
+        return FindLists(SideOf(left), index);
+    }
     static constexpr int kFindListCount = 7;
+    // The side's battle start list.
+    Signal<>& StartAction(Side side) {
+        return side == Side::Left ? m_StartAction_L : m_StartAction_R;
+    }
+    // Empties the side's seven find lists.
+    void ClearFindLists(Side side);
 
     // The row whose flag is set, or nullptr when nothing is selected.
     const ItemRow* Selected() const;

@@ -26,30 +26,25 @@ Vector2 PointerPosition() {
     return Input::mousePosition();
 }
 
-// The find lists of a placement kind, left and right.
-struct FindLists {
-    Signal<> GameManager::*left = nullptr;
-    Signal<> GameManager::*right = nullptr;
-};
-
-FindLists ListsOf(ItemKind kind) {
+// The find list a placement kind fires (GameManager::FindLists order), -1 for none.
+int FindListOf(ItemKind kind) {
     switch (kind) {
-        case ItemKind::Gun:
-            return {&GameManager::m_FindGun_L, &GameManager::m_FindGun_R};
         case ItemKind::Stab:
-            return {&GameManager::m_FindStab_L, &GameManager::m_FindStab_R};
-        case ItemKind::Armor:
-            return {&GameManager::m_FindArmor_L, &GameManager::m_FindArmor_R};
-        case ItemKind::Shield:
-            return {&GameManager::m_FindShile_L, &GameManager::m_FindShile_R};
+            return 0;
+        case ItemKind::Gun:
+            return 1;
         case ItemKind::Mount:
-            return {&GameManager::m_FindPet_L, &GameManager::m_FindPet_R};
+            return 2;
+        case ItemKind::Armor:
+            return 3;
+        case ItemKind::Shield:
+            return 4;
         case ItemKind::Xmen:
-            return {&GameManager::m_FindXmen_L, &GameManager::m_FindXmen_R};
+            return 5;
         case ItemKind::Bomb:
-            return {&GameManager::m_FindBomb_L, &GameManager::m_FindBomb_R};
+            return 6;
         default:
-            return {};
+            return -1;
     }
 }
 
@@ -102,11 +97,8 @@ bool TouchLR::SideFull() const {
 }
 
 void TouchLR::FireFindList(const ItemRow& row) const {
-    FindLists lists = ListsOf(row.kind);
-    Signal<> GameManager::*list = isLeft ? lists.left : lists.right;
-    if (!list) return;
-    Signal<>& signal = GameManager::Instance.get()->*list;
-    if (!signal.empty()) signal.Fire();
+    Signal<>* list = GameManager::Instance->FindLists(SideOf(isLeft), FindListOf(row.kind));
+    if (list && !list->empty()) list->Fire();
 }
 
 void TouchLR::PlaceFighter(const ItemRow& row) {
