@@ -11,6 +11,8 @@
 #include "game/content/FighterScenes.h"
 #include "game/content/GunScenes.h"
 #include "game/content/GunShots.h"
+#include "game/content/HazardScenes.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/MeleeScenes.h"
 #include "game/content/MeleeTemplates.h"
@@ -62,6 +64,7 @@ std::string RegisterGame(World& world) {
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
     MeleeTemplates::Register(world.templates());
+    HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
     GunShots::Register(world.templates());
     Projectile::AddToDump();
@@ -83,6 +86,7 @@ std::string RegisterGame(World& world) {
     BattleScenes::Register(world);
     MeleeScenes::Register(world);
     EquipmentScenes::Register(world);
+    HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     GunScenes::Register(world);

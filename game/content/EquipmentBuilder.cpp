@@ -13,6 +13,7 @@
 #include "game/content/GunArt.h"
 #include "game/content/GunShots.h"
 #include "game/content/GunSounds.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
 #include "game/core/GameLayers.h"
@@ -143,8 +144,10 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
             auto kind = static_cast<BombType>(k);
             // On the chest, under the head and the near arm.
             Register(templates, w.field, [=] {
-                return BuildPiece(name, GearArt::Bomb(kind, left, pivot), OrderOf(BodyPart::Body1),
-                                  left);
+                GameObject* piece = BuildPiece(name, GearArt::Bomb(kind, left, pivot),
+                                               OrderOf(BodyPart::Body1), left);
+                HazardTemplates::ArmWornBomb(piece, kind, left);
+                return piece;
             });
         }
     // Shields: pictures only; what a shield stops is for the weapons that meet it (the fighter

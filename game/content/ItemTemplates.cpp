@@ -126,19 +126,6 @@ GameObject* FieldObject(const std::string& name, const FieldLook& look, int orde
     return go;
 }
 
-// Registers a kind's two field templates under the template names of its catalogue row;
-// `build(name, left)` makes one. A kind without a catalogue row has no field item (the start-up
-// check names it).
-template <class Build>
-void RegisterSides(TemplateRegistry& templates, const char* item, Build build) {
-    const ItemRow* row = FindItemRow(item);
-    if (!row) return;
-    for (bool left : {true, false}) {
-        std::string name = left ? row->leftName : row->rightName;
-        templates.Register(name, [=] { return build(name, left); });
-    }
-}
-
 // ---- the generic builder of each family ----
 
 // The root of a field item drawn by the piece painter: the pictures, a body and the box.
@@ -153,45 +140,48 @@ GameObject* PieceObject(const std::string& name, const PieceLook& look, bool lef
 }
 
 void Item(TemplateRegistry& templates, const BladeItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        const StabbingKind& row = Kind(spec.kind);
-        GameObject* go =
-            PieceObject(name, MeleeArt::Weapon(spec.kind), left, spec.box, spec.centre);
-        go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
-        auto* m = go->AddComponent<StabbingManager>();
-        m->itemTypeStabbing = spec.kind;
-        m->damge_Min = row.damage.min;
-        m->damge_Max = row.damage.max;
-        m->force = row.force;
-        m->isLeft = left;
-        m->audio = MeleeTemplates::StrikeSound(go, spec.kind);
-        if (spec.effect) m->Ef_Yamato = MeleeTemplates::Optional(spec.effect);
-        if (spec.kind == StabbingType::Cerberus) {
-            auto* edge = go->AddComponent<Cerberus_Col>();
-            edge->Damage = row.damage.min;
-            edge->isLeft = left;
-        }
-        if (spec.kind == StabbingType::ChainSaw) MeleeTemplates::AddWheel(go, {0.0f, 0.0f});
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            const StabbingKind& row = Kind(spec.kind);
+            GameObject* go =
+                PieceObject(name, MeleeArt::Weapon(spec.kind), left, spec.box, spec.centre);
+            go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
+            auto* m = go->AddComponent<StabbingManager>();
+            m->itemTypeStabbing = spec.kind;
+            m->damge_Min = row.damage.min;
+            m->damge_Max = row.damage.max;
+            m->force = row.force;
+            m->isLeft = left;
+            m->audio = MeleeTemplates::StrikeSound(go, spec.kind);
+            if (spec.effect) m->Ef_Yamato = MeleeTemplates::Optional(spec.effect);
+            if (spec.kind == StabbingType::Cerberus) {
+                auto* edge = go->AddComponent<Cerberus_Col>();
+                edge->Damage = row.damage.min;
+                edge->isLeft = left;
+            }
+            if (spec.kind == StabbingType::ChainSaw) MeleeTemplates::AddWheel(go, {0.0f, 0.0f});
+            return go;
+        });
 }
 
 void Item(TemplateRegistry& templates, const ArmorItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
-        go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
-        go->AddComponent<ArmorManager>()->item = spec.kind;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
+            go->AddComponent<ArmorManager>()->item = spec.kind;
+            return go;
+        });
 }
 
 void Item(TemplateRegistry& templates, const CarriedItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
-        go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
-        go->AddComponent<RangedManager>()->itemTypeRanged = spec.kind;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
+            go->AddComponent<RangedManager>()->itemTypeRanged = spec.kind;
+            return go;
+        });
 }
 
 // A child of the gun at `local` (units from the grip), turned by `degrees`.
@@ -215,7 +205,7 @@ const Template* SideShot(TemplateRegistry& templates, const char* shot, bool lef
 
 void Item(TemplateRegistry& templates, const GunItem& spec) {
     TemplateRegistry* registry = &templates;
-    RegisterSides(
+    ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec, registry](const std::string& name, bool left) {
             const RangedKind& row = Kind(spec.kind);
             const GunArt::Held& art = GunArt::Picture(ItemButton(row.item), spec.look, left);
@@ -265,14 +255,15 @@ void Item(TemplateRegistry& templates, const GunItem& spec) {
 }
 
 void Item(TemplateRegistry& templates, const ShieldItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        GameObject* go = FieldObject(name, spec.look, kShieldOrder, true);
-        go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
-        auto* m = go->AddComponent<ShieldManager>();
-        m->item = spec.kind;
-        m->healthy = Kind(spec.kind).health;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = FieldObject(name, spec.look, kShieldOrder, true);
+            go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
+            auto* m = go->AddComponent<ShieldManager>();
+            m->item = spec.kind;
+            m->healthy = Kind(spec.kind).health;
+            return go;
+        });
 }
 
 // The worn copy of a shield has no body of its own: it rides on the forearm's. The armour
@@ -287,6 +278,16 @@ void Held(TemplateRegistry& templates, const ShieldItem& spec) {
 // Pets and machines get their own Item(spec) here as their families are built.
 
 }  // namespace
+
+void ItemTemplates::RegisterSides(TemplateRegistry& templates, const char* item,
+                                  SideBuilder build) {
+    const ItemRow* row = FindItemRow(item);
+    if (!row) return;
+    for (bool left : {true, false}) {
+        std::string name = left ? row->leftName : row->rightName;
+        templates.Register(name, [=] { return build(name, left); });
+    }
+}
 
 void ItemTemplates::Register(TemplateRegistry& templates) {
     const ShieldItem woodenShield{ShieldType::Shield_Wooden,

@@ -15,14 +15,24 @@
 // layer, so a fighter's body parts touch them. Drawn at the fighters' pixel density (10 pixels
 // a unit), point filtered, pointing along +x from where the hand holds them.
 
+#include <functional>
+#include <string>
+
 namespace rf {
 
+class GameObject;
 class TemplateRegistry;
 
 class ItemTemplates {
   public:
     static constexpr const char* kWornWoodenShield = "Worn_shield_Wooden";
     static void Register(TemplateRegistry& templates);
+
+    // Registers a kind's two field templates under the template names of its catalogue row
+    // (`item`, a button method); `build(name, left)` makes one. A kind without a catalogue row
+    // has no field item (the start-up check names it).
+    using SideBuilder = std::function<GameObject*(const std::string& name, bool left)>;
+    static void RegisterSides(TemplateRegistry& templates, const char* item, SideBuilder build);
 };
 
 }  // namespace rf
