@@ -67,8 +67,11 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     if (isBoss || isJetPack || isPetMounts || !item) return;
     PetManager* pet = item->GetComponent<PetManager>();
     if (!pet) return;
-    limitX1 += kReachX1;
-    limitX2 += kReachX2;
+    if (!rideReachAdded_) {
+        limitX1 += kReachX1;
+        limitX2 += kReachX2;
+        rideReachAdded_ = true;
+    }
     mountReach_ = true;
     OffActionSound();
     FighterSounds::ItemUser();
@@ -277,12 +280,10 @@ void CharacterController::OutThu() {
         SetConstraints(p, None);
     transform()->SetParent(nullptr, true);
     ResetUpperMasses(false);
-    // On foot again: the walk speed and the reach of before the mount, so a fighter neither
-    // stands still with its walk clip playing nor gains reach with every mount it rides.
+    // On foot again: the walk speed of before the mount, so a fighter does not stand still with
+    // its walk clip playing. The raised reach stays.
     if (mountReach_) {
         speed = speedOnFoot_;
-        limitX1 -= kReachX1;
-        limitX2 -= kReachX2;
         mountReach_ = false;
     }
     BattleOwnSide();

@@ -90,6 +90,33 @@ TEST_F(Mount, AHorseSeatsItsRider) {
     EXPECT_EQ(Body(f, BP::UpHandLeft)->constraints(), None);
 }
 
+// A rider keeps its seated legs for the whole ride: neither the advance's walk clip nor the
+// standing clip of a lost search line (both key the legs after Update) takes them, in battle
+// with an enemy ahead and with nobody ahead.
+TEST_F(Mount, ARiderKeepsItsSeatInBattle) {
+    for (bool enemyAhead : {true, false}) {
+        SCOPED_TRACE(enemyAhead ? "an enemy ahead" : "nobody ahead");
+        CharacterController* f = Place(FighterKind::Ragdoll, true, 0.0f);
+        CharacterController* enemy =
+            enemyAhead ? Place(FighterKind::Ragdoll, false, 30.0f) : nullptr;
+        Frame();
+        PetManager* horse = FakeMount(PetType::Horse, true, {0.0f, 4.0f, 0.0f});
+        f->Pick_PetMounst(horse->gameObject());
+        Seconds(1.5f);
+        f->Battle_L();
+        int off = 0;
+        for (int n = 0; n < 180; ++n) {
+            Frame();
+            if (Target(f, BP::UpLegLeft) != 40.0f || Target(f, BP::UpLegRight) != 40.0f) ++off;
+        }
+        EXPECT_EQ(off, 0) << "frames off the seated pose";
+        Destroy(horse->gameObject());
+        Destroy(f->gameObject());
+        if (enemy) Destroy(enemy->gameObject());
+        Frame();
+    }
+}
+
 // The pose of the seating by mount family and rider side.
 TEST_F(Mount, SeatingPosesByFamily) {
     struct Case {
@@ -200,8 +227,8 @@ TEST_F(Mount, RefusedRiders) {
 }
 
 // The mount's death unseats a living rider and gives back what riding changed: joints,
-// constraints, masses, the walk and its speed, the reach (a second mount adds it once more, not
-// on top of the first); the flags of an earlier motorbike do not carry over to a horse.
+// constraints, masses, the walk and its speed; the raised reach stays, and a second mount does
+// not raise it again; the flags of an earlier motorbike do not carry over to a horse.
 TEST_F(Mount, UnseatingRestoresTheFighter) {
     CharacterController* f = Place(FighterKind::Android, true, 0.0f);
     Frame();
@@ -215,8 +242,8 @@ TEST_F(Mount, UnseatingRestoresTheFighter) {
     EXPECT_EQ(f->transform()->parent(), nullptr);
     EXPECT_FLOAT_EQ(f->speed, speed);
     EXPECT_FLOAT_EQ(f->speedAnim, 0.34f);
-    EXPECT_FLOAT_EQ(f->limitX1, x1);
-    EXPECT_FLOAT_EQ(f->limitX2, x2);
+    EXPECT_FLOAT_EQ(f->limitX1, x1 + 3.0f);
+    EXPECT_FLOAT_EQ(f->limitX2, x2 + 4.0f);
     EXPECT_TRUE(f->isDucati);  // stays set after the ride
     Rigidbody2D* b3 = Body(f, BP::Body3);
     EXPECT_FALSE(Kinematic(b3));
@@ -236,6 +263,7 @@ TEST_F(Mount, UnseatingRestoresTheFighter) {
     PetManager* horse = FakeMount(PetType::Horse, true, {0.0f, 4.0f, 0.0f});
     f->Pick_PetMounst(horse->gameObject());
     EXPECT_FLOAT_EQ(f->limitX1, x1 + 3.0f);
+    EXPECT_FLOAT_EQ(f->limitX2, x2 + 4.0f);
     EXPECT_FALSE(f->isDucati);
     Seconds(1.5f);
     // Not the motorbike's frozen arms.
