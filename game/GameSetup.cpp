@@ -14,6 +14,8 @@
 #include "game/content/HazardScenes.h"
 #include "game/content/HazardTemplates.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/MachineScenes.h"
+#include "game/content/MachineTemplates.h"
 #include "game/content/MeleeScenes.h"
 #include "game/content/MeleeTemplates.h"
 #include "game/content/PaintingScenes.h"
@@ -67,6 +69,7 @@ std::string RegisterGame(World& world) {
     HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
     GunShots::Register(world.templates());
+    MachineTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
@@ -90,6 +93,7 @@ std::string RegisterGame(World& world) {
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     GunScenes::Register(world);
+    MachineScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);

@@ -188,17 +188,18 @@ static_assert(kPet.size() == static_cast<std::size_t>(PT::Count) && InOrder(kPet
 using MT = MachineType;
 
 constexpr std::array<MachineKind, static_cast<std::size_t>(MT::Count)> kMachine = {{
-    {MT::Trap,       "Trap",       "MC_Trap"},
-    {MT::LandMine,   "LandMine",   "MC_Landmine"},
-    {MT::Ballista,   "Ballista",   "MC_Ballisa"},
-    {MT::Trebuchet,  "Trebuchet",  "MC_Trebuechet"},
-    {MT::Canon,      "Canon",      "MC_Canon"},
-    {MT::Hwacha,     "Hwacha",     "MC_Hwacha"},
-    {MT::Panzer,     "Panzer",     "MC_Paner"},
-    {MT::Dragon,     "Dragon",     ""},
-    {MT::Terminator, "Terminator", "MC_Terminator"},
-    {MT::Drone,      "Drone",      "MC_Drone"},
-    {MT::RobotBom,   "RobotBom",   "MC_RobotBom"},
+//   kind            name          catalogue row     health  time   reach  speed  shot
+    {MT::Trap,       "Trap",       "MC_Trap",        100,    0,     0,     0,     ""},
+    {MT::LandMine,   "LandMine",   "MC_Landmine",    100,    0,     0,     0,     ""},
+    {MT::Ballista,   "Ballista",   "MC_Ballisa",     700,    3.0f,  40,    0,     "ArrowBallisa"},
+    {MT::Trebuchet,  "Trebuchet",  "MC_Trebuechet",  800,    4.0f,  30,    17,    "Stone"},
+    {MT::Canon,      "Canon",      "MC_Canon",       700,    2.5f,  30,    40,    "Bullet_Rocket"},
+    {MT::Hwacha,     "Hwacha",     "MC_Hwacha",      600,    4.0f,  35,    35,    "ArrowHawa"},
+    {MT::Panzer,     "Panzer",     "MC_Paner",       1600,   2.0f,  26,    30,    "Bullet_Rocket"},
+    {MT::Dragon,     "Dragon",     "",               300,    0,     0,     0,     ""},
+    {MT::Terminator, "Terminator", "MC_Terminator",  1300,   2.5f,  22,    34,    "Bullet_Machine"},
+    {MT::Drone,      "Drone",      "MC_Drone",       300,    0.05f, 0,     40,    "Bullet_Drone"},
+    {MT::RobotBom,   "RobotBom",   "MC_RobotBom",    500,    0.05f, 0,     40,    "Rocket_Drone"},
 }};
 static_assert(kMachine.size() == static_cast<std::size_t>(MT::Count) && InOrder(kMachine));
 // clang-format on
