@@ -19,6 +19,7 @@
 #include "game/content/MeleeScenes.h"
 #include "game/content/MeleeTemplates.h"
 #include "game/content/PaintingScenes.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/content/SoakScene.h"
@@ -68,6 +69,7 @@ std::string RegisterGame(World& world) {
     MeleeTemplates::Register(world.templates());
     HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    PetTemplates::Register(world.templates());
     GunShots::Register(world.templates());
     MachineTemplates::Register(world.templates());
     Projectile::AddToDump();

@@ -14,7 +14,6 @@
 #include "game/content/GunShots.h"
 #include "game/content/GunSounds.h"
 #include "game/content/HazardTemplates.h"
-#include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
@@ -108,7 +107,6 @@ std::string EquipmentBuilder::TemplateName(const std::string& field) {
 }
 
 void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
-    PlaceholderMount::RegisterTemplates(templates);
     // The armour sets.
     for (int s = 0; s < WornPieces::kSetCount; ++s) {
         ArmorSet set = static_cast<ArmorSet>(s);

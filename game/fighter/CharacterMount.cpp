@@ -67,6 +67,12 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     if (isBoss || isJetPack || isPetMounts || !item) return;
     PetManager* pet = item->GetComponent<PetManager>();
     if (!pet) return;
+    // A pet nobody rides is taken without seating, and its taker stays on foot.
+    if (!Rideable(pet->itemTypePet)) {
+        pet->isPicked = true;
+        pet->player = this;
+        return;
+    }
     if (!rideReachAdded_) {
         limitX1 += kReachX1;
         limitX2 += kReachX2;
@@ -81,7 +87,7 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     // The kind flags describe this mount only; an earlier mount's stay behind otherwise.
     isDucati = false;
     isCar = false;
-    if (Rideable(pet->itemTypePet)) MomustPet(item);
+    MomustPet(item);
     if (Kind(pet->itemTypePet).seat == PetSeat::Motorbike) isDucati = true;
     isPetMounts = true;
     if (Animation* a = anim.get()) {

@@ -6,7 +6,7 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
-#include "game/content/PlaceholderMount.h"
+#include "game/content/PetTemplates.h"
 #include "game/core/ArmorType.h"
 #include "game/core/GameTags.h"
 #include "game/pets/PetManager.h"
@@ -299,11 +299,10 @@ TEST_F(Mount, RidingPosesAndTurns) {
     EXPECT_FLOAT_EQ(sword->transform()->localScale().x, 1.0f);
 }
 
-// The placeholder horse: a fighter that walks into it boards it; once the battle runs it drives
+// The horse: a fighter that walks into it boards it; once the battle runs it drives
 // its rider toward the enemy and stops short of it; a rider gone makes it go too.
-TEST_F(Mount, ThePlaceholderHorseRides) {
-    GameObject* horse = Instantiate(PlaceholderMount::TemplateName(true),
-                                    {-8.0f, PlaceholderMount::SaddleHeight() + 0.05f, 0.0f});
+TEST_F(Mount, TheHorseRides) {
+    GameObject* horse = Instantiate("horse_L", {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
     gc().Addpeople_Left(horse, 1);
     CharacterController* rider = Place(FighterKind::Ragdoll, true, -11.0f);
     Place(FighterKind::Ragdoll, false, 10.0f);
@@ -324,9 +323,12 @@ TEST_F(Mount, ThePlaceholderHorseRides) {
     float enemyX = 10.0f;
     EXPECT_LT(horse->transform()->position().x, enemyX - 3.0f);  // stops short of it
 
+    // Its next drive step finds the rider gone; the dead horse goes a second later.
     Ref<GameObject> h = horse;
     Destroy(rider->gameObject());
-    Seconds(0.2f);
+    Seconds(0.7f);
+    EXPECT_TRUE(horse->GetComponent<PetManager>()->isDie);
+    Seconds(1.0f);
     EXPECT_FALSE(h);
 }
 
