@@ -18,6 +18,8 @@
 #include "game/content/MachineTemplates.h"
 #include "game/content/MagicScenes.h"
 #include "game/content/MagicTemplates.h"
+#include "game/content/MeleeScenes.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/PetTemplates.h"
 #include "game/content/ProjectileScenes.h"
@@ -66,6 +68,7 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    MeleeTemplates::Register(world.templates());
     HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
     PetTemplates::Register(world.templates());
@@ -90,6 +93,7 @@ std::string RegisterGame(World& world) {
     RegisterFrontEnd(world);
     FighterScenes::Register(world);
     BattleScenes::Register(world);
+    MeleeScenes::Register(world);
     EquipmentScenes::Register(world);
     HazardScenes::Register(world);
     PaintingScenes::Register(world);

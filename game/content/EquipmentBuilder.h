@@ -10,7 +10,9 @@
 
 namespace rf {
 
+class GameObject;
 class TemplateRegistry;
+struct PieceLook;
 
 class EquipmentBuilder {
   public:
@@ -18,6 +20,11 @@ class EquipmentBuilder {
     static std::string TemplateName(const std::string& field);
     // Every template above, and the placeholder mount.
     static void RegisterTemplates(TemplateRegistry& templates);
+    // A piece's root named `name` with one child per picture of `look` at sorting order
+    // `order` (a held piece: each picture one order above the last, all at one depth), its trim
+    // tinted for the side `left` until a wearer is found.
+    static GameObject* BuildPiece(const std::string& name, const PieceLook& look, int order,
+                                  bool left, bool held = false);
 };
 
 }  // namespace rf

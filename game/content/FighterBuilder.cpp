@@ -24,17 +24,22 @@
 #include "game/content/FighterPainters.h"
 #include "game/content/GearArt.h"
 #include "game/content/MagicTemplates.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/Palette.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/CharacterController.h"
-#include "game/weapons/Broom.h"
 #include "game/weapons/guns/GunMutan.h"
+#include "game/weapons/melee/Broom.h"
 
 namespace rf {
 namespace {
+
+// The broom's flight: units a second, and the distance to the enemy's torso where it halts.
+constexpr float kBroomSpeed = 4.0f;
+constexpr float kBroomReach = 2.5f;
 
 using BP = BodyPart;
 
@@ -418,6 +423,13 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     auto* broom = cc->Broom->AddComponent<Broom>();
     broom->isLeft = left;
     broom->player = cc;
+    broom->str = left ? GameTags::Team_R : GameTags::Team_L;
+    // It carries its rider into fist's reach of the enemy's torso.
+    broom->farValue = kBroomReach;
+    broom->speed = kBroomSpeed;
+    MeleeTemplates::SetUpFlyingSword(*cc, root, left);
+    if (kind == FighterKind::Mutan || kind == FighterKind::MutanGreen)
+        MeleeTemplates::SetUpFlame(*cc, root, left);
     GameObject* aura = Child(root, "Effect1", {0.0f, -0.6f, 0.0f}, false, layer);
     auto* glow = aura->AddComponent<ParticleSystem>();
     glow->loop = true;

@@ -17,24 +17,28 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/EquipmentBuilder.h"
+#include "game/content/GearArt.h"
 #include "game/content/GunArt.h"
 #include "game/content/GunShots.h"
 #include "game/content/GunSounds.h"
+#include "game/content/MeleeArt.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/Palette.h"
 #include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
+#include "game/items/ArmorManager.h"
 #include "game/items/RangedManager.h"
 #include "game/items/ShieldManager.h"
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/ItemCatalog.h"
 #include "game/weapons/guns/Gun2D.h"
+#include "game/weapons/melee/Cerberus_Col.h"
 
 namespace rf {
 namespace {
 
 constexpr float kPixelsPerUnit = 10.0f;
 constexpr Color kSteel = Color::Hex(0xC9D1DB);
-constexpr Color kSteelDark = Color::Hex(0x5D6570);
 
 // Items lie in front of the fighters; held, the sword shows over the fist, the rifle between
 // the arms, the worn shield before the torso.
@@ -52,25 +56,6 @@ std::shared_ptr<Texture2D> Canvas(const char* name, int w, int h) {
     tex->name = name;
     tex->filterMode = FilterMode::Point;
     return tex;
-}
-
-// A long blade with a cross guard; held at the grip (x 1..5).
-std::shared_ptr<Sprite> SwordSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto tex = Canvas("item_sword", 29, 8);
-        Raster::FillOutlined(*tex, Shape::Polygon({{7, 2}, {25, 2}, {29, 4}, {25, 6}, {7, 6}}),
-                             kSteel, Palette::kOutline, 1);
-        Raster::FillRect(*tex, Rect(8, 4, 16, 1), Color::white());
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(5, 0, 3, 8)), Palette::kGold,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(1, 2.5f, 5, 3)), Palette::kWoodDark,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Circle({1.5f, 4}, 1.5f), Palette::kGold,
-                             Palette::kOutline, 1);
-        tex->Apply();
-        return Sprite::Create(tex, Rect(0, 0, 29, 8), {3.0f / 29.0f, 0.5f}, kPixelsPerUnit);
-    }();
-    return sprite;
 }
 
 // A round wooden shield: planks, a metal rim and boss.
@@ -101,9 +86,27 @@ struct GunItem {
     RangedType kind;
     GunArt::Look look;  // how its picture is cut from its drawer icon
 };
+// A melee weapon: its picture comes from MeleeArt; its box (from the grip, in units) and the
+// hit effect of the katana, the guitar and the red crow.
 struct BladeItem {
     StabbingType kind;
-    FieldLook look;
+    Vector2 box;
+    Vector2 centre;
+    const char* effect = nullptr;
+};
+// An armour piece lying on the field (the broom).
+struct ArmorItem {
+    ArmorType kind;
+    PieceLook (*art)();
+    Vector2 box;
+    Vector2 centre;
+};
+// A carried weapon taken like a gun (the flying sword's crystal).
+struct CarriedItem {
+    RangedType kind;
+    PieceLook (*art)();
+    Vector2 box;
+    Vector2 centre;
 };
 struct ShieldItem {
     ShieldType kind;
@@ -125,11 +128,23 @@ GameObject* FieldObject(const std::string& name, const FieldLook& look, int orde
 
 // ---- the generic builder of each family ----
 
+// The root of a field item drawn by the piece painter: the pictures, a body and the box.
+GameObject* PieceObject(const std::string& name, const PieceLook& look, bool left, Vector2 box,
+                        Vector2 centre) {
+    GameObject* go = EquipmentBuilder::BuildPiece(name, look, kSwordOrder, left, true);
+    go->AddComponent<Rigidbody2D>()->SetMass(1.0f);
+    auto* collider = go->AddComponent<BoxCollider2D>();
+    collider->SetSize(box);
+    collider->SetOffset(centre);
+    return go;
+}
+
 void Item(TemplateRegistry& templates, const BladeItem& spec) {
     ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
             const StabbingKind& row = Kind(spec.kind);
-            GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
+            GameObject* go =
+                PieceObject(name, MeleeArt::Weapon(spec.kind), left, spec.box, spec.centre);
             go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
             auto* m = go->AddComponent<StabbingManager>();
             m->itemTypeStabbing = spec.kind;
@@ -137,6 +152,34 @@ void Item(TemplateRegistry& templates, const BladeItem& spec) {
             m->damge_Max = row.damage.max;
             m->force = row.force;
             m->isLeft = left;
+            m->audio = MeleeTemplates::StrikeSound(go, spec.kind);
+            if (spec.effect) m->Ef_Yamato = MeleeTemplates::Optional(spec.effect);
+            if (spec.kind == StabbingType::Cerberus) {
+                auto* edge = go->AddComponent<Cerberus_Col>();
+                edge->Damage = row.damage.min;
+                edge->isLeft = left;
+            }
+            if (spec.kind == StabbingType::ChainSaw) MeleeTemplates::AddWheel(go, {0.0f, 0.0f});
+            return go;
+        });
+}
+
+void Item(TemplateRegistry& templates, const ArmorItem& spec) {
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
+            go->AddComponent<ArmorManager>()->item = spec.kind;
+            return go;
+        });
+}
+
+void Item(TemplateRegistry& templates, const CarriedItem& spec) {
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
+            go->AddComponent<RangedManager>()->itemTypeRanged = spec.kind;
             return go;
         });
 }
@@ -249,7 +292,39 @@ void ItemTemplates::RegisterSides(TemplateRegistry& templates, const char* item,
 void ItemTemplates::Register(TemplateRegistry& templates) {
     const ShieldItem woodenShield{ShieldType::Shield_Wooden,
                                   {WoodenShieldSprite, {1.4f, 1.8f}, {0.0f, 0.0f}}};
-    Item(templates, BladeItem{StabbingType::Sword, {SwordSprite, {2.6f, 0.5f}, {1.1f, 0.0f}}});
+    // The melee weapons, one line each: the kind, its box from the grip, its hit effect.
+    using ST = StabbingType;
+    using MT = MeleeTemplates;
+    Item(templates, BladeItem{ST::Woonden, {2.0f, 0.4f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Arbiter, {2.6f, 0.5f}, {1.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Axe, {2.4f, 0.6f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Cerberus, {2.5f, 0.5f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::ChainSword, {2.2f, 0.5f}, {1.2f, 0.0f}});
+    Item(templates, BladeItem{ST::ChainSaw, {2.4f, 0.6f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Hammer, {2.3f, 0.7f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Knife, {1.3f, 0.3f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::LightBlue, {2.6f, 0.4f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::LightRed, {2.6f, 0.4f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::Mace, {2.5f, 0.7f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Pike, {4.0f, 0.4f}, {1.8f, 0.0f}});
+    Item(templates, BladeItem{ST::PowerPan, {2.4f, 0.9f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Scissor, {1.6f, 0.5f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Shovel, {3.0f, 0.6f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Stormbreaker, {2.6f, 0.8f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Sword, {2.6f, 0.5f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Dual_Sword, {3.8f, 0.4f}, {0.0f, 0.0f}});
+    Item(templates, BladeItem{ST::Ruyi, {3.4f, 0.3f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Pollase, {3.8f, 0.6f}, {1.5f, 0.0f}});
+    Item(templates, BladeItem{ST::ICE, {2.4f, 0.5f}, {1.3f, 0.0f}});
+    Item(templates, BladeItem{ST::Blade, {2.0f, 0.4f}, {1.0f, 0.0f}});
+    Item(templates, BladeItem{ST::Yamato, {3.0f, 0.4f}, {1.5f, 0.0f}, MT::kSlashEffect});
+    Item(templates, BladeItem{ST::RedCrow, {2.6f, 0.5f}, {1.2f, 0.0f}, MT::kRedEffect});
+    Item(templates, BladeItem{ST::Guitar, {3.0f, 1.0f}, {0.2f, 0.0f}, MT::kNotesEffect});
+    Item(templates, BladeItem{ST::Gloves, {0.9f, 0.8f}, {0.0f, 0.0f}});
+    // The carried weapons: the crystal that gives the flying sword, and the broom.
+    Item(templates,
+         CarriedItem{RangedType::Prisma, MeleeArt::FlyingSword, {3.0f, 0.5f}, {1.1f, 0.0f}});
+    Item(templates, ArmorItem{ArmorType::Broom, GearArt::Broom, {4.4f, 0.6f}, {-0.6f, -1.2f}});
     // Held weapons: the grip and the muzzle on the drawer icon's grid, the length of that grid
     // (4 units unless given) and a turn of the icon.
     using GT = RangedType;
@@ -279,7 +354,6 @@ void ItemTemplates::Register(TemplateRegistry& templates) {
     Item(templates, GunItem{GT::Milkor, {{30, 40}, {85, 56}}});
     Item(templates, GunItem{GT::M1911, {{30, 40}, {70, 55}}});
     Item(templates, GunItem{GT::M249, {{25, 40}, {92, 56}}});
-    Item(templates, GunItem{GT::Prisma, {{22, 52}, {93, 53}}});
     Item(templates, GunItem{GT::CandyGun, {{28, 36}, {85, 54}}});
     Item(templates, GunItem{GT::Click, {{33, 36}, {80, 54}}});
     Item(templates, GunItem{GT::Firework, {{33, 38}, {97, 56}}});

@@ -14,6 +14,7 @@
 #include "game/content/ProjectileEffects.h"
 #include "game/core/GameLayers.h"
 #include "game/pets/machines/DameDrone.h"
+#include "game/weapons/melee/MoveJavan.h"
 #include "game/weapons/projectiles/ArrowBallisa.h"
 #include "game/weapons/projectiles/ArrowBullet.h"
 #include "game/weapons/projectiles/ArrowBzk.h"
@@ -170,6 +171,8 @@ GameObject* Assemble(ProjectileKind kind, bool left, TemplateRegistry& t) {
             stone->force = s.row.force;
             stone->isLeft = left;
             stone->isJava = s.build == Build::Javelin;
+            // A javelin points along its flight and stops dead at its first contact.
+            if (stone->isJava) go->AddComponent<MoveJavan>();
             break;
         }
         case Build::Laser: {
