@@ -6,6 +6,7 @@
 #include "game/content/BattleScenes.h"
 #include "game/content/EquipmentBuilder.h"
 #include "game/content/EquipmentScenes.h"
+#include "game/content/ItemScenes.h"
 #include "game/content/FighterArt.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
@@ -76,6 +77,7 @@ std::string RegisterGame(World& world) {
     FighterScenes::Register(world);
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
+    ItemScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     SoakScene::Register(world);

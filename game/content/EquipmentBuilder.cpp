@@ -61,6 +61,11 @@ void Register(TemplateRegistry& templates, const std::string& field,
 
 }  // namespace
 
+GameObject* EquipmentBuilder::Piece(const std::string& name, const PieceLook& look, int order,
+                                    bool left, bool held) {
+    return BuildPiece(name, look, order, left, held);
+}
+
 std::string EquipmentBuilder::TemplateName(const std::string& field) {
     return "Worn_" + field;
 }
