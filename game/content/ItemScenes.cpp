@@ -19,6 +19,7 @@ namespace rf {
 namespace {
 
 constexpr float kDropHeight = 2.5f;
+constexpr float kChestHeight = 1.6f;
 
 // Counts the scene's people and objects on their sides once the play field's managers exist,
 // as placement does, and presses the battle button once the fighters have dressed.
@@ -56,11 +57,11 @@ class ItemShowcaseSteps : public Behaviour {
 
 ItemShowcaseSteps* steps = nullptr;
 
-// Drops the side's field item of a catalogue row at x.
-void Drop(const char* row, bool left, float x) {
+// Drops the side's field item of a catalogue row at x (from `y`).
+void Drop(const char* row, bool left, float x, float y = kDropHeight) {
     const ItemRow* item = FindItemRow(row);
     if (!item) return;
-    GameObject* go = Instantiate(left ? item->leftName : item->rightName, {x, kDropHeight, 0.0f});
+    GameObject* go = Instantiate(left ? item->leftName : item->rightName, {x, y, 0.0f});
     if (go) steps->placed.push_back({go, left, false});
 }
 
@@ -92,7 +93,8 @@ void Showcase() {
     Person(true, -5.5f);
     Person(true, -3.5f);
     Person(true, -9.5f);
-    Drop("A_Tele", true, -1.5f);
+    // The portal stands where it is put, at the height of the fighters' chests.
+    Drop("A_Tele", true, -1.0f, kChestHeight);
 
     // The red half: every shield, every head gadget, the jet pack and the broom.
     x = 9.0f;

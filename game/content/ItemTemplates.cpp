@@ -413,8 +413,8 @@ GameObject* Portal(const std::string& name, bool left) {
     body->SetGravityScale(0.0f);
     body->SetConstraints(RigidbodyConstraints2D::FreezeAll);
     auto* box = go->AddComponent<BoxCollider2D>();
+    // Solid until open: only anchors entering the open portal are taken.
     box->SetSize({1.2f, 2.2f});
-    box->SetIsTrigger(true);
 
     GameObject* ring = GameObject::Create("Ring");
     ring->transform()->SetParent(go->transform(), false);

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
@@ -13,6 +16,24 @@
 #include "game/items/JetPack.h"
 
 namespace rf {
+
+void Point2::Awake() {
+    // For scripted runs: jet packs in flight, fighters that passed a portal and those on the
+    // way.
+    StateDump::Add("transport", [] {
+        int flying = 0, teleported = 0, inTransit = 0;
+        for (JetPack* pack : GameObject::FindObjectsOfType<JetPack>())
+            if (pack->speedMove > 0.0f) ++flying;
+        // Through the fighters: an anchor on its way is hidden.
+        for (CharacterController* f : GameObject::FindObjectsOfType<CharacterController>())
+            if (Point2* anchor = f->GetComponentInChildren<Point2>(true)) {
+                if (anchor->isTele) ++teleported;
+                if (anchor->InTransit()) ++inTransit;
+            }
+        return nlohmann::json{
+            {"jetPacksFlying", flying}, {"teleported", teleported}, {"inTransit", inTransit}};
+    });
+}
 
 void Point2::Children() {
     CharacterController* owner = player.get();
@@ -22,10 +43,10 @@ void Point2::Children() {
         return;
     }
     siblings_.clear();
-    for (const Ref<GameObject>& part : owner->body) {
+    for (const Ref<GameObject>& part : owner->body)
         siblings_.push_back(part ? part->transform()->GetSiblingIndex() : -1);
+    for (const Ref<GameObject>& part : owner->body)
         if (part) part->transform()->SetParent(transform(), true);
-    }
 }
 
 void Point2::OffChildren() {

@@ -43,6 +43,7 @@ class Point2 : public Behaviour {
     bool InTransit() const { return phase_ != Phase::Idle; }
 
   protected:
+    void Awake() override;
     void LateUpdate() override;
 
   private:
