@@ -1,0 +1,94 @@
+// Whole-program runs through the item drawer: green ragdolls that take placed iron armour beat
+// bare red ones, a jet pack wearer takes off 2 s after the battle start, and a fighter that
+// walks into a portal comes out at the mirrored exit. `dump` shows `transport` (jet packs in
+// flight, fighters that passed a portal, fighters on the way).
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameData.h"
+#include "support/ProgramFixture.h"
+
+namespace rf::test {
+namespace {
+
+class PickUpRunTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        EarlierRun([] { GameData::TutorialDone(1); });
+    }
+    ProgramResult Play(const std::string& script, const std::string& seed = "1") {
+        return PlayScript(script, {"--scene", "battle", "--seed", seed});
+    }
+    // Two ragdolls a side at the given x; the ragdoll is selected at start-up.
+    static std::string People(const char* extra) {
+        return std::string("wait 0.1\n"
+                           "tapworld -9 2\n"
+                           "tapworld -6 2\n") +
+               extra +
+               "click character\n"
+               "click ragdoll\n"
+               "tapworld 6 2\n"
+               "tapworld 9 2\n";
+    }
+};
+
+TEST_F(PickUpRunTest, GreenRagdollsInIronArmourBeatBareRedOnes) {
+    int greenWins = 0;
+    for (const char* seed : {"1", "2", "3"}) {
+        ProgramResult r = Play(People("click equipment\n"
+                                      "click a_iron\n"
+                                      "tapworld -8 3\n"
+                                      "tapworld -5 3\n") +
+                                   "wait 3\n"
+                                   "dump\n"
+                                   "click Btn_Battle\n"
+                                   "waitfor panelGreenWin active 90\n"
+                                   "dump\n",
+                               seed);
+        auto dumps = Dumps(r.out);
+        ASSERT_FALSE(dumps.empty()) << r.out << r.err;
+        EXPECT_EQ(dumps[0].at("fighters"), (nlohmann::json{{"left", 2}, {"right", 2}})) << seed;
+        if (r.exitCode == 0 && dumps.size() == 2) ++greenWins;
+    }
+    EXPECT_GE(greenWins, 2) << "armoured green won " << greenWins << " of 3";
+}
+
+TEST_F(PickUpRunTest, AJetPackWearerTakesOffTwoSecondsAfterTheStart) {
+    ProgramResult r = Play(People("click equipment\n"
+                                  "click a_JetPack\n"
+                                  "tapworld -8 3\n") +
+                           "wait 3\n"
+                           "click Btn_Battle\n"
+                           "wait 1.8\n"
+                           "dump\n"
+                           "wait 0.4\n"
+                           "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    EXPECT_EQ(dumps[0].at("transport").at("jetPacksFlying"), 0);
+    EXPECT_EQ(dumps[1].at("transport").at("jetPacksFlying"), 1);
+}
+
+TEST_F(PickUpRunTest, AFighterPassesAPortalAndArrivesWhole) {
+    // The battle first, then the portal in the green fighters' way (it lives 6 s).
+    ProgramResult r = Play(People("") +
+                           "wait 1\n"
+                           "click Btn_Battle\n"
+                           "click magic\n"
+                           "click x_Teleport\n"
+                           "tapworld -3 1.6\n"
+                           "wait 6\n"
+                           "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u) << r.out;
+    const nlohmann::json& transport = dumps[0].at("transport");
+    EXPECT_GE(transport.at("teleported"), 1);
+    EXPECT_EQ(transport.at("inTransit"), 0);
+}
+
+}  // namespace
+}  // namespace rf::test
