@@ -6,10 +6,14 @@
 #include "game/content/BattleScenes.h"
 #include "game/content/EquipmentBuilder.h"
 #include "game/content/EquipmentScenes.h"
-#include "game/content/ItemScenes.h"
 #include "game/content/FighterArt.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterScenes.h"
+#include "game/content/GunScenes.h"
+#include "game/content/GunShots.h"
+#include "game/content/HazardScenes.h"
+#include "game/content/HazardTemplates.h"
+#include "game/content/ItemScenes.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/PaintingScenes.h"
 #include "game/content/ProjectileScenes.h"
@@ -58,7 +62,9 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    GunShots::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
@@ -78,8 +84,10 @@ std::string RegisterGame(World& world) {
     BattleScenes::Register(world);
     EquipmentScenes::Register(world);
     ItemScenes::Register(world);
+    HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
+    GunScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);

@@ -8,6 +8,7 @@
 #include "game/content/LazySpriteRenderer.h"
 #include "game/content/MapLayouts.h"
 #include "game/core/GameTags.h"
+#include "game/hazards/LimitDestroy.h"
 
 namespace rf {
 namespace {
@@ -38,6 +39,7 @@ void AddLimit(Transform* parent, const char* name, Vector2 centre, Vector2 size)
     auto* box = go->AddComponent<BoxCollider2D>();
     box->SetSize(size);
     box->SetIsTrigger(true);
+    go->AddComponent<LimitDestroy>();
 }
 
 void AddLimits(Transform* parent) {

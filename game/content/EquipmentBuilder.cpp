@@ -1,5 +1,6 @@
 #include "game/content/EquipmentBuilder.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -8,11 +9,17 @@
 #include "game/content/ArmorArt.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/GearArt.h"
+#include "game/content/GunArt.h"
+#include "game/content/GunShots.h"
+#include "game/content/GunSounds.h"
+#include "game/content/HazardTemplates.h"
 #include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
+#include "game/core/GameLayers.h"
+#include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
 #include "game/fighter/WornPieces.h"
-#include "game/weapons/DoubleGun.h"
+#include "game/weapons/guns/DoubleGun.h"
 
 namespace rf {
 namespace {
@@ -23,6 +30,8 @@ constexpr float kNearerPerLayer = -0.001f;
 // Shields and held things are drawn in front of the whole body, their stack by sorting order:
 // a shield's copy is turned half about x when its wearer faces left, which turns depths round.
 constexpr int kHeldOrder = 13;
+// The level of a pair gun's shots (two of them fire at once).
+constexpr float kPairVolume = 0.5f;
 
 int OrderOf(BodyPart part) {
     return FighterKinds::Get(FighterKind::Ragdoll).layout[part].sortingOrder;
@@ -45,6 +54,30 @@ GameObject* BuildPiece(const std::string& name, const PieceLook& look, int order
         if (layer.trim) trim->trims.emplace_back(sr);
     }
     return root;
+}
+
+// A gun of a pair: its DoubleGun with the kind's row (interval or pause, burst, shot, sound),
+// its muzzle, flash and sound, on its side's fighter layer (by which it tells its side).
+void ArmPairGun(GameObject& gun, bool machineGun, bool left, TemplateRegistry& templates) {
+    const RangedKind& row = Kind(machineGun ? RangedType::M249 : RangedType::M1911);
+    gun.layer = left ? GameLayers::kFighter_L : GameLayers::kFighter_R;
+    auto* g = gun.AddComponent<DoubleGun>();
+    g->item = machineGun ? DoubleGunType::M249 : DoubleGunType::M1911;
+    g->time = row.fireTime;
+    g->limit = row.burst;
+    g->str = left ? GameTags::Team_R : GameTags::Team_L;
+    const std::string shot = row.shot;
+    g->bulletPrefab_L = templates.Has(shot + "_L") ? templates.Find(shot + "_L") : nullptr;
+    g->bulletPrefab_R = templates.Has(shot + "_R") ? templates.Find(shot + "_R") : nullptr;
+    g->bulletSpeed = GunShots::Speed(shot);
+    // The barrel's end on the painted part (10 pixels a unit from the grip).
+    const Vector3 muzzle = machineGun ? Vector3{1.9f, 0.13f, 0} : Vector3{0.9f, 0.15f, 0};
+    GameObject* point = GameObject::Create("muzzle");
+    point->transform()->SetParent(gun.transform(), false);
+    point->transform()->SetLocalPosition(muzzle);
+    g->bulletSpawnPoint = point->transform();
+    g->effect = GunArt::AddFlash(&gun, muzzle, kHeldOrder + 3);
+    g->audio = GunSounds::AddSource(&gun, row.sound, kPairVolume);
 }
 
 Vector2 PivotOf(const WornPiece& w, bool naturalFacingRight) {
@@ -107,8 +140,10 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
             auto kind = static_cast<BombType>(k);
             // On the chest, under the head and the near arm.
             Register(templates, w.field, [=] {
-                return BuildPiece(name, GearArt::Bomb(kind, left, pivot), OrderOf(BodyPart::Body1),
-                                  left);
+                GameObject* piece = BuildPiece(name, GearArt::Bomb(kind, left, pivot),
+                                               OrderOf(BodyPart::Body1), left);
+                HazardTemplates::ArmWornBomb(piece, kind, left);
+                return piece;
             });
         }
     // Shields: pictures only; what a shield stops is for the weapons that meet it (the fighter
@@ -120,14 +155,23 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
                  [=] { return BuildPiece(name, GearArt::Shield(kind), kHeldOrder, true, true); });
     }
     // Gun parts and held blade parts.
-    for (const char* field : {"m1911_L", "m1911_R", "m1911_R1", "m1911_R2", "m249_L1", "m249_L2",
-                              "m249_R1", "m249_R2"}) {
-        std::string name = TemplateName(field);
-        std::string f = field;
+    // The guns of the pairs: the left fighter's are m1911_R / m1911_L and m249_L1 / m249_L2.
+    struct PairGun {
+        const char* field;
+        bool left;
+    };
+    TemplateRegistry* registry = &templates;
+    for (PairGun pg :
+         {PairGun{"m1911_L", true}, PairGun{"m1911_R", true}, PairGun{"m1911_R1", false},
+          PairGun{"m1911_R2", false}, PairGun{"m249_L1", true}, PairGun{"m249_L2", true},
+          PairGun{"m249_R1", false}, PairGun{"m249_R2", false}}) {
+        std::string name = TemplateName(pg.field);
+        std::string f = pg.field;
+        bool left = pg.left;
         // Each gun of a pair looks after its own battle.
-        Register(templates, field, [=] {
-            GameObject* gun = BuildPiece(name, GearArt::GunPart(f), kHeldOrder, true, true);
-            gun->AddComponent<DoubleGun>();
+        Register(templates, pg.field, [=] {
+            GameObject* gun = BuildPiece(name, GearArt::GunPart(f), kHeldOrder, left, true);
+            ArmPairGun(*gun, f.rfind("m249", 0) == 0, left, *registry);
             return gun;
         });
     }

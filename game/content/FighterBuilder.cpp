@@ -32,6 +32,7 @@
 #include "game/items/JetPack.h"
 #include "game/items/Point2.h"
 #include "game/weapons/Broom.h"
+#include "game/weapons/guns/GunMutan.h"
 
 namespace rf {
 namespace {
@@ -41,6 +42,9 @@ using BP = BodyPart;
 // A sheet pixel in a part's own units (sprites at 100 pixels per unit) and in world units
 // (parts at scale 10).
 constexpr float kPixel = 0.01f;
+// The boss gunners' gun part: its size and where it is drawn (in front of the body).
+constexpr float kMutantGunScale = 1.4f;
+constexpr int kMutantGunOrder = 13;
 constexpr float kPartScale = 10.0f;
 constexpr float kWorldPixel = kPixel * kPartScale;
 
@@ -427,6 +431,18 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     glow->radius = 1.0f;
     glow->sortingOrder = 20;
     cc->Effect1 = aura;
+
+    // The boss gunners' gun: a heavy gun laid along the right forearm, which hangs itself under
+    // it once the fighter has stood up.
+    if (spec.isBoss_Gun) {
+        GameObject* arm = parts[static_cast<int>(BP::LowerHandRight)];
+        GameObject* gun = Child(root, "gunMutan", arm->transform()->localPosition(), true, layer);
+        gun->transform()->SetLocalRotation(Quaternion::Euler(0, 0, left ? -90.0f : 90.0f));
+        gun->transform()->SetLocalScale(
+            {left ? kMutantGunScale : -kMutantGunScale, kMutantGunScale, 1.0f});
+        AddPicture(gun, GearArt::GunPart("m249_L1"), kMutantGunOrder);
+        gun->AddComponent<GunMutan>()->parent = arm;
+    }
     return root;
 }
 

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
@@ -25,6 +27,9 @@
 #include "game/content/EquipmentBuilder.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/GearArt.h"
+#include "game/content/GunArt.h"
+#include "game/content/GunShots.h"
+#include "game/content/GunSounds.h"
 #include "game/content/Palette.h"
 #include "game/content/PiecePainter.h"
 #include "game/core/GameLayers.h"
@@ -38,7 +43,7 @@
 #include "game/items/Teleport.h"
 #include "game/items/XMenManager.h"
 #include "game/sandbox/ItemCatalog.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 
 namespace rf {
 namespace {
@@ -46,13 +51,16 @@ namespace {
 constexpr float kPixelsPerUnit = 10.0f;
 constexpr Color kSteel = Color::Hex(0xC9D1DB);
 constexpr Color kSteelDark = Color::Hex(0x5D6570);
-constexpr Color kFlash = Color::Hex(0xFFD04A);
-constexpr Color kFlashCore = Color::Hex(0xFFF7D6);
 
 // Items lie in front of the fighters; held, the sword shows over the fist, the rifle between
 // the arms, the worn shield before the torso.
 constexpr int kSwordOrder = 13;
 constexpr int kRifleOrder = 9;
+// Guns: the angle of a fixed throw above the thrower's facing, the spread of a volley's outer
+// muzzles and the level of the shot sounds.
+constexpr float kFixedThrowAngle = 35.0f;
+constexpr float kVolleySpread = 4.0f;
+constexpr float kShotVolume = 0.6f;
 constexpr int kShieldOrder = 9;
 
 std::shared_ptr<Texture2D> Canvas(const char* name, int w, int h) {
@@ -77,37 +85,6 @@ std::shared_ptr<Sprite> SwordSprite() {
                              Palette::kOutline, 1);
         tex->Apply();
         return Sprite::Create(tex, Rect(0, 0, 29, 8), {3.0f / 29.0f, 0.5f}, kPixelsPerUnit);
-    }();
-    return sprite;
-}
-
-// Stock, body, magazine and barrel; held at the grip (x about 9).
-std::shared_ptr<Sprite> RifleSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto tex = Canvas("item_rifle", 32, 10);
-        Raster::FillOutlined(*tex, Shape::Polygon({{0, 3}, {9, 5}, {9, 9}, {0, 9}}), Palette::kWood,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(8, 5, 14, 5), 1), kSteelDark,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(21, 6, 11, 3)), Palette::kMetal,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Polygon({{13, 5}, {17, 5}, {19, 0}, {15, 0}}), kSteelDark,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::RoundedRectangle(Rect(8, 1, 4, 5), 1), Palette::kWood,
-                             Palette::kOutline, 1);
-        tex->Apply();
-        return Sprite::Create(tex, Rect(0, 0, 32, 10), {10.0f / 32.0f, 0.5f}, kPixelsPerUnit);
-    }();
-    return sprite;
-}
-
-std::shared_ptr<Sprite> FlashSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto tex = Canvas("item_flash", 8, 8);
-        Raster::Fill(*tex, Shape::Polygon({{0, 4}, {4, 6}, {8, 4}, {4, 2}}), kFlash);
-        Raster::FillCircle(*tex, {4, 4}, 1.5f, kFlashCore);
-        tex->Apply();
-        return Sprite::Create(tex, Rect(0, 0, 8, 8), {0.0f, 0.5f}, kPixelsPerUnit);
     }();
     return sprite;
 }
@@ -138,8 +115,7 @@ struct FieldLook {
 // One line per kind: the kind (whose row gives everything else) and how it looks.
 struct GunItem {
     RangedType kind;
-    FieldLook look;
-    Vector3 muzzle;  // where the flash shows, from the pivot
+    GunArt::Look look;  // how its picture is cut from its drawer icon
 };
 struct BladeItem {
     StabbingType kind;
@@ -163,55 +139,92 @@ GameObject* FieldObject(const std::string& name, const FieldLook& look, int orde
     return go;
 }
 
-// Registers a kind's two field templates under the template names of its catalogue row;
-// `build(name, left)` makes one. A kind without a catalogue row has no field item (the start-up
-// check names it).
-template <class Build>
-void RegisterSides(TemplateRegistry& templates, const char* item, Build build) {
-    const ItemRow* row = FindItemRow(item);
-    if (!row) return;
-    for (bool left : {true, false}) {
-        std::string name = left ? row->leftName : row->rightName;
-        templates.Register(name, [=] { return build(name, left); });
-    }
-}
-
 // ---- the generic builder of each family ----
 
 void Item(TemplateRegistry& templates, const BladeItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        const StabbingKind& row = Kind(spec.kind);
-        GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
-        go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
-        auto* m = go->AddComponent<StabbingManager>();
-        m->itemTypeStabbing = spec.kind;
-        m->damge_Min = row.damage.min;
-        m->damge_Max = row.damage.max;
-        m->force = row.force;
-        m->isLeft = left;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            const StabbingKind& row = Kind(spec.kind);
+            GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
+            go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
+            auto* m = go->AddComponent<StabbingManager>();
+            m->itemTypeStabbing = spec.kind;
+            m->damge_Min = row.damage.min;
+            m->damge_Max = row.damage.max;
+            m->force = row.force;
+            m->isLeft = left;
+            return go;
+        });
+}
+
+// A child of the gun at `local` (units from the grip), turned by `degrees`.
+Transform* Point(GameObject* gun, const char* name, Vector2 local, float degrees = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(gun->transform(), false);
+    go->transform()->SetLocalPosition({local.x, local.y, 0});
+    go->transform()->SetLocalRotation(Quaternion::Euler(0, 0, degrees));
+    return go->transform();
+}
+
+const char* ItemButton(const char* item) {
+    const ItemRow* row = FindItemRow(item);
+    return row ? row->buttonName : "";
+}
+
+const Template* SideShot(TemplateRegistry& templates, const char* shot, bool left) {
+    const std::string name = std::string(shot) + (left ? "_L" : "_R");
+    return *shot && templates.Has(name) ? templates.Find(name) : nullptr;
 }
 
 void Item(TemplateRegistry& templates, const GunItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        GameObject* go = FieldObject(name, spec.look, kRifleOrder, true);
-        go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
-        auto* m = go->AddComponent<RangedManager>();
-        m->itemTypeRanged = spec.kind;
-        auto* gun = go->AddComponent<Gun2D>();
-        gun->RangGun = m;
-        gun->time = Kind(spec.kind).fireTime;
-        GameObject* flash = GameObject::Create("flash");
-        flash->transform()->SetParent(go->transform(), false);
-        flash->transform()->SetLocalPosition(spec.muzzle);
-        auto* sr = flash->AddComponent<SpriteRenderer>();
-        sr->sprite = FlashSprite();
-        sr->sortingOrder = kRifleOrder + 1;
-        flash->SetActive(false);
-        gun->effect = flash;
-        return go;
-    });
+    TemplateRegistry* registry = &templates;
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec, registry](const std::string& name, bool left) {
+            const RangedKind& row = Kind(spec.kind);
+            const GunArt::Held& art = GunArt::Picture(ItemButton(row.item), spec.look, left);
+            GameObject* go = GameObject::Create(name);
+            auto* sr = go->AddComponent<SpriteRenderer>();
+            sr->sprite = art.sprite;
+            sr->sortingOrder = kRifleOrder;
+            auto* body = go->AddComponent<Rigidbody2D>();
+            body->SetMass(1.0f);
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->SetSize(art.box);
+            box->SetOffset(art.centre);
+            go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
+            auto* m = go->AddComponent<RangedManager>();
+            m->itemTypeRanged = spec.kind;
+
+            auto* gun = go->AddComponent<Gun2D>();
+            gun->RangGun = m;
+            gun->time = row.fireTime;
+            gun->limit = row.burst;
+            gun->force = row.recoil;
+            gun->rb = body;
+            gun->isBow = row.path == GunPath::Bow;
+            gun->isStone = row.path == GunPath::Thrown;
+            gun->bulletPrefab_L = SideShot(*registry, row.shot, true);
+            gun->bulletPrefab_R = SideShot(*registry, row.shot, false);
+            gun->bulletSpeed = GunShots::Speed(row.shot);
+            gun->throwAngle = left ? kFixedThrowAngle : -kFixedThrowAngle;
+            gun->bulletSpawnPoint = Point(go, "muzzle", art.muzzle);
+            if (row.fire == GunFire::Volley || row.fire == GunFire::AutoVolley) {
+                gun->bulletSpawnPoint1 = Point(go, "muzzle1", art.muzzle, kVolleySpread);
+                gun->bulletSpawnPoint2 = Point(go, "muzzle2", art.muzzle, -kVolleySpread);
+                gun->bulletSpawnPoint3 = Point(go, "muzzle3", art.muzzle, 2 * kVolleySpread);
+                gun->bulletSpawnPoint4 = Point(go, "muzzle4", art.muzzle, -2 * kVolleySpread);
+            }
+            // Throwers and the throwing star show the item in the hand until it leaves.
+            const bool thrown = row.path == GunPath::Thrown || spec.kind == RangedType::Ninja;
+            if (thrown) {
+                gun->ninja = sr;
+            } else if (row.fire != GunFire::None && row.fire != GunFire::Effect) {
+                gun->effect =
+                    GunArt::AddFlash(go, {art.muzzle.x, art.muzzle.y, 0}, kRifleOrder + 1);
+            }
+            gun->audio = GunSounds::AddSource(go, row.sound, kShotVolume);
+            return go;
+        });
 }
 
 // The worn copy of a shield has no body of its own: it rides on the forearm's. The armour
@@ -328,51 +341,54 @@ std::vector<std::pair<PieceLook, Vector2>> SetLook(ArmorSet set, const std::stri
 }
 
 void Item(TemplateRegistry& templates, const ArmorItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        std::vector<std::pair<PieceLook, Vector2>> look;
-        if (spec.set) {
-            look = SetLook(*spec.set, name);
-        } else if (spec.kind == ArmorType::JetPack) {
-            look.emplace_back(GearArt::JetPack(), Vector2{});
-        } else {
-            look.emplace_back(GearArt::Broom(), Vector2{});
-        }
-        GameObject* go =
-            PieceItem(name, left, look, spec.set ? kArmorLookScale : 1.0f, kArmorOrder, true);
-        go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
-        auto* m = go->AddComponent<ArmorManager>();
-        m->item = spec.kind;
-        m->healthy = Kind(spec.kind).health;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            std::vector<std::pair<PieceLook, Vector2>> look;
+            if (spec.set) {
+                look = SetLook(*spec.set, name);
+            } else if (spec.kind == ArmorType::JetPack) {
+                look.emplace_back(GearArt::JetPack(), Vector2{});
+            } else {
+                look.emplace_back(GearArt::Broom(), Vector2{});
+            }
+            GameObject* go =
+                PieceItem(name, left, look, spec.set ? kArmorLookScale : 1.0f, kArmorOrder, true);
+            go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
+            auto* m = go->AddComponent<ArmorManager>();
+            m->item = spec.kind;
+            m->healthy = Kind(spec.kind).health;
+            return go;
+        });
 }
 
 void Item(TemplateRegistry& templates, const GadgetItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        const auto& gear = WornPieces::Gadgets()[static_cast<std::size_t>(spec.kind)];
-        const WornPiece& w = left ? gear.left : gear.right;
-        // As the worn piece faces: toward the wearer's enemy side.
-        float x = left ? w.xRight : -w.xLeft;
-        Vector2 pivot{x * PiecePainter::kPixelsPerUnit, w.y * PiecePainter::kPixelsPerUnit};
-        GameObject* go =
-            PieceItem(name, left, {{GearArt::Gadget(spec.kind, left, pivot), {x, w.y}}}, 1.0f,
-                      kArmorOrder, false);
-        go->SetTag(left ? GameTags::XmenItem_L : GameTags::XmenItem_R);
-        go->AddComponent<XMenManager>()->item = spec.kind;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            const auto& gear = WornPieces::Gadgets()[static_cast<std::size_t>(spec.kind)];
+            const WornPiece& w = left ? gear.left : gear.right;
+            // As the worn piece faces: toward the wearer's enemy side.
+            float x = left ? w.xRight : -w.xLeft;
+            Vector2 pivot{x * PiecePainter::kPixelsPerUnit, w.y * PiecePainter::kPixelsPerUnit};
+            GameObject* go =
+                PieceItem(name, left, {{GearArt::Gadget(spec.kind, left, pivot), {x, w.y}}}, 1.0f,
+                          kArmorOrder, false);
+            go->SetTag(left ? GameTags::XmenItem_L : GameTags::XmenItem_R);
+            go->AddComponent<XMenManager>()->item = spec.kind;
+            return go;
+        });
 }
 
 void Item(TemplateRegistry& templates, const PieceShieldItem& spec) {
-    RegisterSides(templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-        GameObject* go =
-            PieceItem(name, left, {{GearArt::Shield(spec.kind), {}}}, 1.0f, kShieldOrder, false);
-        go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
-        auto* m = go->AddComponent<ShieldManager>();
-        m->item = spec.kind;
-        m->healthy = Kind(spec.kind).health;
-        return go;
-    });
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = PieceItem(name, left, {{GearArt::Shield(spec.kind), {}}}, 1.0f,
+                                       kShieldOrder, false);
+            go->SetTag(left ? GameTags::ShieldItem_L : GameTags::ShieldItem_R);
+            auto* m = go->AddComponent<ShieldManager>();
+            m->item = spec.kind;
+            m->healthy = Kind(spec.kind).health;
+            return go;
+        });
 }
 
 // ---- the teleporter ----
@@ -463,12 +479,53 @@ GameObject* Portal(const std::string& name, bool left) {
 
 }  // namespace
 
+void ItemTemplates::RegisterSides(TemplateRegistry& templates, const char* item,
+                                  SideBuilder build) {
+    const ItemRow* row = FindItemRow(item);
+    if (!row) return;
+    for (bool left : {true, false}) {
+        std::string name = left ? row->leftName : row->rightName;
+        templates.Register(name, [=] { return build(name, left); });
+    }
+}
+
 void ItemTemplates::Register(TemplateRegistry& templates) {
     const ShieldItem woodenShield{ShieldType::Shield_Wooden,
                                   {WoodenShieldSprite, {1.4f, 1.8f}, {0.0f, 0.0f}}};
     Item(templates, BladeItem{StabbingType::Sword, {SwordSprite, {2.6f, 0.5f}, {1.1f, 0.0f}}});
-    Item(templates,
-         GunItem{RangedType::Rifle, {RifleSprite, {3.0f, 0.7f}, {0.6f, 0.1f}}, {2.2f, 0.25f, 0}});
+    // Held weapons: the grip and the muzzle on the drawer icon's grid, the length of that grid
+    // (4 units unless given) and a turn of the icon.
+    using GT = RangedType;
+    Item(templates, GunItem{GT::Cross, {{30, 50}, {82, 50}}});
+    Item(templates, GunItem{GT::Bow, {{74, 50}, {96, 50}, 3.2f}});
+    Item(templates, GunItem{GT::Flame, {{38, 50}, {85, 55}}});
+    Item(templates, GunItem{GT::Javalin, {{45, 50}, {96, 50}, 4.0f, -50}});
+    Item(templates, GunItem{GT::Machine, {{25, 40}, {90, 56}}});
+    Item(templates, GunItem{GT::Magic, {{35, 50}, {87, 50}, 3.0f, -60}});
+    Item(templates, GunItem{GT::Ninja, {{50, 50}, {50, 50}, 1.0f}});
+    Item(templates, GunItem{GT::Piston, {{36, 40}, {72, 55}}});
+    Item(templates, GunItem{GT::Rifle, {{35, 48}, {91, 54}}});
+    Item(templates, GunItem{GT::Rocket, {{28, 38}, {98, 56}}});
+    Item(templates, GunItem{GT::Shotgun, {{36, 48}, {90, 54}}});
+    Item(templates, GunItem{GT::Sniper, {{31, 48}, {95, 54}}});
+    Item(templates, GunItem{GT::Sonic, {{22, 52}, {87, 53}}});
+    Item(templates, GunItem{GT::Stone, {{20, 50}, {76, 50}, 1.8f, -90}});
+    Item(templates, GunItem{GT::Tesla, {{22, 52}, {94, 54}}});
+    Item(templates, GunItem{GT::XM25, {{28, 40}, {87, 56}}});
+    Item(templates, GunItem{GT::ShotgunAuto, {{37, 48}, {89, 54}}});
+    Item(templates, GunItem{GT::bzk, {{30, 38}, {99, 56}}});
+    Item(templates, GunItem{GT::hatche, {{35, 50}, {70, 50}, 1.8f, -50}});
+    Item(templates, GunItem{GT::grenade, {{48, 42}, {48, 60}, 1.1f}});
+    Item(templates, GunItem{GT::molotov, {{50, 30}, {50, 80}, 1.4f}});
+    Item(templates, GunItem{GT::bookMagic, {{50, 50}, {50, 50}, 1.6f}});
+    Item(templates, GunItem{GT::revoler, {{33, 40}, {75, 55}}});
+    Item(templates, GunItem{GT::Milkor, {{30, 40}, {85, 56}}});
+    Item(templates, GunItem{GT::M1911, {{30, 40}, {70, 55}}});
+    Item(templates, GunItem{GT::M249, {{25, 40}, {92, 56}}});
+    Item(templates, GunItem{GT::Prisma, {{22, 52}, {93, 53}}});
+    Item(templates, GunItem{GT::CandyGun, {{28, 36}, {85, 54}}});
+    Item(templates, GunItem{GT::Click, {{33, 36}, {80, 54}}});
+    Item(templates, GunItem{GT::Firework, {{33, 38}, {97, 56}}});
     Held(templates, woodenShield);
     for (int k = 0; k < static_cast<int>(ShieldType::Count); ++k)
         Item(templates, PieceShieldItem{static_cast<ShieldType>(k)});
@@ -496,7 +553,7 @@ void ItemTemplates::Register(TemplateRegistry& templates) {
         Item(templates, armour);
     for (int k = 0; k < static_cast<int>(XMenType::Count); ++k)
         Item(templates, GadgetItem{static_cast<XMenType>(k)});
-    RegisterSides(templates, "A_Tele", Portal);
+    ItemTemplates::RegisterSides(templates, "A_Tele", Portal);
 }
 
 }  // namespace rf

@@ -28,40 +28,43 @@ using RT = RangedType;
 using RH = RangedHold;
 using RW = RangedWeight;
 using RA = RangedAim;
+using GP = GunPath;
+using GF = GunFire;
+using GS = GunSound;
 
 // clang-format off
 constexpr std::array<RangedKind, static_cast<std::size_t>(RT::Count)> kRanged = {{
-//   kind             name           catalogue row       reach       hold           weight          walk clip                  shield aim        mirror box   fire  damage
-    {RT::Cross,       "Cross",       "Rang_Cross",       25,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::Bow,         "Bow",         "Rang_Bow",         30,         RH::OneHand,   RW::Held,       kClipSame,                 false, RA::Bow,    true,  true,  0,    {}},
-    {RT::Flame,       "Flame",       "Rang_Flame",       15,         RH::TwoHands,  RW::Held,       Clip(0.28f, 0.32f, 0.29f), false, RA::Held,   false, false, 0,    {}},
-    {RT::Javalin,     "Javalin",     "Rang_Javalin",     30,         RH::OneHand,   RW::Weightless, kClipSame,                 true,  RA::Throw,  false, false, 0,    {}},
-    {RT::Machine,     "Machine",     "Rang_Machine",     25,         RH::TwoHands,  RW::Held,       Clip(0.30f, 0.34f, 0.31f), false, RA::Held,   false, false, 0,    {}},
-    {RT::Magic,       "Magic",       "Rang_Magic",       40,         RH::TwoHands,  RW::Held,       kClipSame,                 false, RA::Held,   false, false, 0,    {}},
-    {RT::Ninja,       "Ninja",       "Rang_Ninja",       20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  RA::Throw,  false, false, 0,    {}},
-    {RT::Piston,      "Piston",      "Rang_Pistol",      15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  RA::Pistol, true,  false, 0,    {}},
-    {RT::Rifle,       "Rifle",       "Rang_Rifle",       20,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0.3f, {}},
-    {RT::Rocket,      "Rocket",      "Rang_Rocket",      27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::Shotgun,     "Shotgun",     "Rang_Shotgun",     27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::Sniper,      "Sniper",      "Rang_Sniper",      30,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::Sonic,       "Sonic",       "Rang_Sonic",       25,         RH::TwoHands,  RW::Falls,      kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::Stone,       "Stone",       "Rang_Stone",       20,         RH::OneHand,   RW::Falls,      kClipSame,                 true,  RA::Throw,  false, true,  0,    {}},
-    {RT::Tesla,       "Tesla",       "Rang_Tesla",       20,         RH::TwoHands,  RW::Held,       kClipSame,                 false, RA::Held,   false, false, 0,    {}},
-    {RT::XM25,        "XM25",        "Rang_XM25",        25,         RH::TwoHands,  RW::Held,       Clip(0.31f, 0.35f, 0.32f), false, RA::Held,   false, false, 0,    {}},
-    {RT::ShotgunAuto, "ShotgunAuto", "Rang_ShotgunAuto", 27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::bzk,         "bzk",         "Rang_BZK",         100,        RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::hatche,      "hatche",      "Rang_Hatchet",     30,         RH::OneHand,   RW::Weightless, kClipSame,                 true,  RA::Throw,  true,  false, 0,    {}},
-    {RT::grenade,     "grenade",     "A_Grenade",        20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  RA::Throw,  false, true,  0,    {}},
-    {RT::molotov,     "molotov",     "A_Moloto",         20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  RA::Throw,  false, true,  0,    {}},
-    {RT::bookMagic,   "bookMagic",   "Rang_BookMagic",   10,         RH::BookMagic, RW::Held,       kClipSame,                 false, RA::Held,   false, false, 0,    {}},
-    {RT::revoler,     "revoler",     "Rang_Revoler",     15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  RA::Pistol, true,  false, 0,    {}},
-    {RT::Milkor,      "Milkor",      "Rang_Milkor",      25,         RH::TwoHands,  RW::Held,       Clip(0.30f, 0.34f, 0.31f), false, RA::Held,   false, false, 0,    {}},
-    {RT::M1911,       "M1911",       "Rang_M1911",       kPairReach, RH::M1991,     RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::M249,        "M249",        "Rang_M249",        kPairReach, RH::M249,      RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::Prisma,      "Prisma",      "Rang_Prisma",      10,         RH::Prisma,    RW::Held,       kClipSame,                 false, RA::Held,   false, false, 0,    {}},
-    {RT::CandyGun,    "CandyGun",    "Rang_CandyGun",    25,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
-    {RT::Click,       "Click",       "Rang_Click",       15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  RA::Pistol, true,  false, 0,    {}},
-    {RT::Firework,    "Firework",    "Rang_Firework",    100,        RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0,    {}},
+//   kind             name           catalogue row       reach       hold           weight          walk clip                  shield aim         mirror box    time  path        fire              shot              limit recoil sound       damage
+    {RT::Cross,       "Cross",       "Rang_Cross",       25,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 1.2f, GP::Held,   GF::Single,       "ArrowBullet",    0, -30, GS::Twang,  {}},
+    {RT::Bow,         "Bow",         "Rang_Bow",         30,         RH::OneHand,   RW::Held,       kClipSame,                 false, RA::Bow,    true,  true,  1.5f, GP::Bow,    GF::Single,       "ArrowBullet",    0, 0,   GS::Twang,  {}},
+    {RT::Flame,       "Flame",       "Rang_Flame",       15,         RH::TwoHands,  RW::Held,       Clip(0.28f, 0.32f, 0.29f), false, RA::Held,   false, false, 2.2f, GP::Held,   GF::Effect,       "FlameJet",       0, 0,   GS::Roar,   {}},
+    {RT::Javalin,     "Javalin",     "Rang_Javalin",     30,         RH::OneHand,   RW::Weightless, kClipSame,                 true,  RA::Throw,  false, false, 1.5f, GP::Thrown, GF::ThrowAimed,   "Javelin",        0, 0,   GS::Whoosh, {}},
+    {RT::Machine,     "Machine",     "Rang_Machine",     25,         RH::TwoHands,  RW::Held,       Clip(0.30f, 0.34f, 0.31f), false, RA::Held,   false, false, 1.0f, GP::Held,   GF::Burst,        "Bullet_Machine", 8, -20, GS::Rattle, {}},
+    {RT::Magic,       "Magic",       "Rang_Magic",       40,         RH::TwoHands,  RW::Held,       kClipSame,                 false, RA::Held,   false, false, 1.2f, GP::Held,   GF::Single,       "Bullet_Magic",   0, 0,   GS::Magic,  {}},
+    {RT::Ninja,       "Ninja",       "Rang_Ninja",       20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  RA::Throw,  false, false, 0.8f, GP::Held,   GF::Single,       "Shuriken",       0, 0,   GS::Whoosh, {}},
+    {RT::Piston,      "Piston",      "Rang_Pistol",      15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  RA::Pistol, true,  false, 0.6f, GP::Held,   GF::Single,       "Bullet_SungLuc", 0, -15, GS::Pop,    {}},
+    {RT::Rifle,       "Rifle",       "Rang_Rifle",       20,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 1.0f, GP::Held,   GF::Burst,        "Bullet_Ak47",    4, -20, GS::Rattle, {}},
+    {RT::Rocket,      "Rocket",      "Rang_Rocket",      27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 2.5f, GP::Held,   GF::Single,       "Bullet_Rocket",  0, -60, GS::Rocket, {}},
+    {RT::Shotgun,     "Shotgun",     "Rang_Shotgun",     27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 1.4f, GP::Held,   GF::Volley,       "Bullet_SungLuc", 0, -60, GS::Boom,   {}},
+    {RT::Sniper,      "Sniper",      "Rang_Sniper",      30,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 2.0f, GP::Held,   GF::Single,       "Bullet_Ak47",    0, -50, GS::Crack,  {}},
+    {RT::Sonic,       "Sonic",       "Rang_Sonic",       25,         RH::TwoHands,  RW::Falls,      kClipGun,                  false, RA::Held,   false, false, 1.2f, GP::Held,   GF::Single,       "LazeBullet",     0, -10, GS::Buzz,   {}},
+    {RT::Stone,       "Stone",       "Rang_Stone",       20,         RH::OneHand,   RW::Falls,      kClipSame,                 true,  RA::Throw,  false, true,  1.2f, GP::Thrown, GF::ThrowRotated, "Stone",          0, 0,   GS::Whoosh, {}},
+    {RT::Tesla,       "Tesla",       "Rang_Tesla",       20,         RH::TwoHands,  RW::Held,       kClipSame,                 false, RA::Held,   false, false, 2.2f, GP::Held,   GF::Effect,       "TeslaArc",       0, 0,   GS::Buzz,   {}},
+    {RT::XM25,        "XM25",        "Rang_XM25",        25,         RH::TwoHands,  RW::Held,       Clip(0.31f, 0.35f, 0.32f), false, RA::Held,   false, false, 1.6f, GP::Held,   GF::Single,       "Bullet_Rocket",  0, -40, GS::Boom,   {}},
+    {RT::ShotgunAuto, "ShotgunAuto", "Rang_ShotgunAuto", 27,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 1.5f, GP::Held,   GF::AutoVolley,   "Bullet_SungLuc", 4, -50, GS::Boom,   {}},
+    {RT::bzk,         "bzk",         "Rang_BZK",         100,        RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 3.0f, GP::Held,   GF::Single,       "BzkBullet",      0, -60, GS::Rocket, {}},
+    {RT::hatche,      "hatche",      "Rang_Hatchet",     30,         RH::OneHand,   RW::Weightless, kClipSame,                 true,  RA::Throw,  true,  false, 1.5f, GP::Thrown, GF::ThrowAimed,   "ThrownHatchet",  0, 0,   GS::Whoosh, {}},
+    {RT::grenade,     "grenade",     "A_Grenade",        20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  RA::Throw,  false, true,  2.5f, GP::Thrown, GF::ThrowFixed,   "ThrownGrenade",  0, 0,   GS::Whoosh, {}},
+    {RT::molotov,     "molotov",     "A_Moloto",         20,         RH::OneHand,   RW::Light,      kClipSame,                 true,  RA::Throw,  false, true,  2.5f, GP::Thrown, GF::ThrowFixed,   "Bullet_Molotov", 0, 0,   GS::Whoosh, {}},
+    {RT::bookMagic,   "bookMagic",   "Rang_BookMagic",   10,         RH::BookMagic, RW::Held,       kClipSame,                 false, RA::Held,   false, false, 0,    GP::Held,   GF::None,         "",               0, 0,   GS::None,   {}},
+    {RT::revoler,     "revoler",     "Rang_Revoler",     15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  RA::Pistol, true,  false, 0.7f, GP::Held,   GF::Single,       "Bullet_SungLuc", 0, -20, GS::Crack,  {}},
+    {RT::Milkor,      "Milkor",      "Rang_Milkor",      25,         RH::TwoHands,  RW::Held,       Clip(0.30f, 0.34f, 0.31f), false, RA::Held,   false, false, 1.6f, GP::Held,   GF::Burst,        "Bullet_Rocket",  4, -40, GS::Rocket, {}},
+    {RT::M1911,       "M1911",       "Rang_M1911",       kPairReach, RH::M1991,     RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0.5f, GP::Held,   GF::Single,       "Bullet_SungLuc", 0, 0,   GS::Pop,    {}},
+    {RT::M249,        "M249",        "Rang_M249",        kPairReach, RH::M249,      RW::Held,       kClipGun,                  false, RA::Held,   false, false, 1.2f, GP::Held,   GF::Burst,        "Bullet_Machine", 8, 0,   GS::Rattle, {}},
+    {RT::Prisma,      "Prisma",      "Rang_Prisma",      10,         RH::Prisma,    RW::Held,       kClipSame,                 false, RA::Held,   false, false, 0,    GP::Held,   GF::None,         "",               0, 0,   GS::None,   {}},
+    {RT::CandyGun,    "CandyGun",    "Rang_CandyGun",    25,         RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 0.6f, GP::Held,   GF::Single,       "BulletMagic",    0, -10, GS::Magic,  {}},
+    {RT::Click,       "Click",       "Rang_Click",       15,         RH::OneHand,   RW::Pistol,     kClipSame,                 true,  RA::Pistol, true,  false, 0.5f, GP::Held,   GF::Single,       "Bullet_SungLuc", 0, -10, GS::Pop,    {}},
+    {RT::Firework,    "Firework",    "Rang_Firework",    100,        RH::TwoHands,  RW::Held,       kClipGun,                  false, RA::Held,   false, false, 2.5f, GP::Held,   GF::Single,       "ArrowBzk",       0, -30, GS::Rocket, {}},
 }};
 static_assert(kRanged.size() == static_cast<std::size_t>(RT::Count) && InOrder(kRanged));
 

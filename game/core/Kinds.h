@@ -50,6 +50,27 @@ enum class RangedWeight { Held, Weightless, Light, Falls, Pistol };
 // for the throw (thrown kinds), or the bow's aim by where the enemy is.
 enum class RangedAim { Held, Pistol, Throw, Bow };
 
+// Which way a held gun's battle arms it: as a gun, as a bow (no side test) or as a thrower
+// (armed once until it is stopped).
+enum class GunPath { Held, Bow, Thrown };
+// The fire routine a held gun repeats: one shot, a five-muzzle volley, a burst of shots 0.1 s
+// apart or of volleys 1.2 s apart, an effect held on the muzzle for 2 s, or a throw (along the
+// muzzle at a present enemy, at the gun's fixed angle at a present enemy, or turned a quarter).
+// None arms nothing (the kinds that act through their own behaviour).
+enum class GunFire {
+    None,
+    Single,
+    Volley,
+    Burst,
+    AutoVolley,
+    Effect,
+    ThrowAimed,
+    ThrowFixed,
+    ThrowRotated
+};
+// The synthesised shot sound of a gun (a burst's rattle loops until the burst ends).
+enum class GunSound { None, Crack, Pop, Boom, Rattle, Twang, Roar, Buzz, Whoosh, Rocket, Magic };
+
 struct RangedKind {
     RangedType type;
     const char* name;  // the kind's own name
@@ -62,7 +83,17 @@ struct RangedKind {
     RangedAim aim;
     bool mirrorInHand;  // held in one hand, it is mirrored to the facing
     bool boxOffInHand;  // held in one hand, its box is switched off
-    float fireTime;     // seconds between shots of its gun; 0 while its gun is not built
+    // Its gun: the seconds of its timer (`time`: the interval, or a burst's first delay and
+    // pause), its path and routine, the shot template it makes (the name without the side's
+    // `_L` / `_R`; "" for none), a burst's bound (`limit`: a burst fires limit - 1 shots), the
+    // recoil force along the gun (negative: backward) and its sound.
+    float fireTime;
+    GunPath path;
+    GunFire fire;
+    const char* shot;
+    int burst;
+    int recoil;
+    GunSound sound;
     DamageRange damage;
 };
 

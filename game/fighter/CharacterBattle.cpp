@@ -15,7 +15,7 @@
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/GameManager.h"
 #include "game/weapons/BookMagic.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 
 namespace rf {
 namespace {

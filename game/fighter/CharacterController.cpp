@@ -15,7 +15,8 @@
 #include "game/items/StabbingManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/DoubleGun.h"
+#include "game/weapons/guns/Gun2D.h"
 
 namespace rf {
 namespace {
@@ -298,6 +299,11 @@ void CharacterController::Die_Hand() {
 }
 
 void CharacterController::StopHeldGun() {
+    // A pair of guns hangs under the forearms and has timers of its own: it stops for good too.
+    for (DoubleGun* pair : GetComponentsInChildren<DoubleGun>(true)) {
+        pair->isStop = true;
+        pair->StopAllAction();
+    }
     GameObject* gun = ranged.get();
     if (!gun) return;
     if (RangedManager* m = gun->GetComponent<RangedManager>()) m->isStop = true;

@@ -11,7 +11,7 @@
 #include "game/fighter/CharacterController.h"
 #include "game/items/RangedManager.h"
 #include "game/items/StabbingManager.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 
 namespace rf {
 namespace {

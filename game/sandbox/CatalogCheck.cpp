@@ -106,7 +106,8 @@ void CatalogCheck::Row(const RangedKind& row, const TemplateRegistry& templates,
     const std::string who = Who("ranged", row);
     const ItemRow* item = Common("ranged", row, out);
     Damage(who, row.damage, out);
-    if (FieldItems(who, item, templates, out) && !(row.fireTime > 0))
+    // Kinds that fire nothing of their own (the book, the prism) need no timer.
+    if (FieldItems(who, item, templates, out) && row.fire != GunFire::None && !(row.fireTime > 0))
         out.errors.push_back(who + ": field item without a fire time");
 }
 

@@ -922,13 +922,18 @@ const std::map<std::string, Painter>& Painters() {
 
 }  // namespace
 
+bool ItemIcons::Paint(const std::string& buttonName, Texture2D& texture) {
+    Pen pen(texture);
+    auto it = Painters().find(buttonName);
+    if (it == Painters().end()) return false;
+    it->second(pen);
+    return true;
+}
+
 std::shared_ptr<Sprite> ItemIcons::For(const ItemRow& row, float size) {
     auto texture = UiArt::Canvas({size, size});
-    Pen pen(*texture);
-    auto it = Painters().find(row.buttonName);
-    if (it != Painters().end()) {
-        it->second(pen);
-    } else {
+    if (!Paint(row.buttonName, *texture)) {
+        Pen pen(*texture);
         pen.Fill(pen.Disc(50, 50, 30), Palette::kMetal);
     }
     return UiArt::Finish(texture);

@@ -9,12 +9,17 @@
 namespace rf {
 
 class Sprite;
+class Texture2D;
 struct ItemRow;
 
 class ItemIcons {
   public:
     // The icon of a catalogue row, `size` canvas units square.
     static std::shared_ptr<Sprite> For(const ItemRow& row, float size);
+    // Paints the icon of the tile `buttonName` over the whole of `texture` (a 100 x 100 grid,
+    // origin lower left, scaled to its width); false for a name without an icon. The held
+    // weapons' pictures are painted from the same silhouettes.
+    static bool Paint(const std::string& buttonName, Texture2D& texture);
 };
 
 }  // namespace rf

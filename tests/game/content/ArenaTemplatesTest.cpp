@@ -103,16 +103,15 @@ TEST_F(ArenaTemplatesTest, TheCanyonHoldsWhatLandsOnItAndItsLimitTakesWhatFalls)
     // One crate on the cliff, one on the bridge, one into the gap beside the bridge's end.
     GameObject* onCliff = Box("cliff", {-50.0f, 10.0f}, {2.0f, 2.0f});
     GameObject* onBridge = Box("bridge", {0.0f, 10.0f}, {2.0f, 2.0f});
-    GameObject* falling = Box("falling", {0.0f, -3.0f}, {2.0f, 2.0f});
+    Ref<GameObject> falling = Box("falling", {0.0f, -3.0f}, {2.0f, 2.0f});
     Step(150);
     EXPECT_NEAR(Pos(onCliff).y, 7.0f, 0.2f);
     EXPECT_GT(Pos(onBridge).y, 4.0f);
     EXPECT_LT(Pos(onBridge).y, 6.5f);
-    EXPECT_LT(Pos(falling).y, ArenaExtent::kBottomLimitY);
-    ASSERT_FALSE(journal.lines.empty());
-    EXPECT_EQ(journal.lines[0], "TriggerEnter:falling");
-    for (const std::string& line : journal.lines)
-        EXPECT_NE(line.find(":falling"), std::string::npos) << line;
+    EXPECT_FALSE(falling);  // the world limit destroyed it
+    // It entered, and its exit came with its collider gone.
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"TriggerEnter:falling", "TriggerExit:gone"}));
 }
 
 TEST_F(ArenaTemplatesTest, LevelObjectsAreTheArenaOfTheirLevel) {

@@ -13,7 +13,7 @@
 #include "game/items/RangedManager.h"
 #include "game/items/ShieldManager.h"
 #include "game/items/StabbingManager.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 #include "tests/game/fighter/FighterWorld.h"
 
 namespace rf::test {

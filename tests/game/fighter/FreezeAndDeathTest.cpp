@@ -11,7 +11,7 @@
 #include "game/items/ShieldManager.h"
 #include "game/items/StabbingManager.h"
 #include "game/pets/PetManager.h"
-#include "game/weapons/Gun2D.h"
+#include "game/weapons/guns/Gun2D.h"
 #include "tests/game/fighter/EquipmentWorld.h"
 
 namespace rf::test {

@@ -1,57 +1,15 @@
-// The least gun, gun pair and broom: a gun fires only while held and stops on request or for
-// good; each gun of a pair joins both sides' battle starts; a broom flies its rider on while the
-// enemy is far and stops near it.
+// The gun pair on the forearms and the broom: a broom flies its rider on while the enemy is far
+// and stops near it. (The guns' own timing is in tests/game/weapons/guns.)
 
 #include "game/content/EquipmentBuilder.h"
 #include "game/weapons/Broom.h"
-#include "game/weapons/DoubleGun.h"
+#include "game/weapons/guns/DoubleGun.h"
 #include "tests/game/fighter/BattleWorld.h"
 
 namespace rf::test {
 namespace {
 
 class Weapons : public BattleWorld {};
-
-TEST_F(Weapons, AGunFiresOnlyWhileHeldAndStops) {
-    GameObject* rifle = Instantiate("Rifle_L", {0, 5, 0});
-    Frame();
-    auto* gun = rifle->GetComponent<Gun2D>();
-    ASSERT_TRUE(gun->effect);
-    gun->Battle();
-    Seconds(1.0f);
-    EXPECT_EQ(gun->numBullet, 0);
-    rifle->layer = GameLayers::kWeapon_L;
-    gun->Battle();
-    Seconds(gun->time + 0.02f);
-    EXPECT_EQ(gun->numBullet, 1);
-    EXPECT_TRUE(gun->effect->activeSelf());
-    Seconds(0.1f);
-    EXPECT_FALSE(gun->effect->activeSelf());
-    gun->StopAllAction();
-    Seconds(1.0f);
-    EXPECT_EQ(gun->numBullet, 1);
-    // Stopped for good: the next shot ends the firing.
-    gun->Battle();
-    rifle->GetComponent<RangedManager>()->isStop = true;
-    Seconds(1.0f);
-    EXPECT_EQ(gun->numBullet, 1);
-    EXPECT_FALSE(gun->IsInvoking());
-}
-
-TEST_F(Weapons, EachGunOfAPairJoinsBothBattleStarts) {
-    GameObject* a = GameObject::Create("pistol");
-    auto* pistol = a->AddComponent<DoubleGun>();
-    Frame();
-    EXPECT_EQ(gm().m_StartAction_L.size(), 1u);
-    EXPECT_EQ(gm().m_StartAction_R.size(), 1u);
-    gm().m_StartAction_L.Fire();
-    gm().m_StartAction_R.Fire();
-    EXPECT_EQ(pistol->battles, 2);
-    gm().isBattle = true;
-    auto* late = GameObject::Create("late")->AddComponent<DoubleGun>();
-    Frame();
-    EXPECT_EQ(late->battles, 1);
-}
 
 // Taking the pistol pair puts one gun on each forearm, mirrored to the facing on the copy and
 // turned along the arm; each gun joins both battle starts by itself.

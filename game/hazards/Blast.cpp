@@ -1,0 +1,45 @@
+#include "game/hazards/Blast.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/fighter/IBodyPartDamage.h"
+
+namespace rf {
+
+bool Blast::AreaTest(Vector2 centre, float radius, LayerMask mask) {
+    return Physics2D::OverlapCircle(centre, radius, mask) != nullptr;
+}
+
+int Blast::Push(Vector2 centre, float radius, LayerMask mask, int force, int damage) {
+    std::vector<GameObject*> reached;
+    for (Collider2D* c : Physics2D::OverlapCircleAll(centre, radius, mask)) {
+        GameObject* go = c->gameObject();
+        if (std::find(reached.begin(), reached.end(), go) != reached.end()) continue;
+        auto* rb = go->GetComponent<Rigidbody2D>();
+        if (!rb) continue;
+        reached.push_back(go);
+        Vector2 offset = Vector2(go->transform()->position()) - centre;
+        float length = offset.magnitude();
+        if (length > 1e-4f) rb->AddForce(offset * (static_cast<float>(force) / length));
+        if (damage > 0)
+            if (auto* part = go->GetComponent<IBodyPartDamage>()) part->TakeDamage(damage, force);
+    }
+    return static_cast<int>(reached.size());
+}
+
+GameObject* Blast::SpawnEffect(const Template* effect, Vector3 position) {
+    if (!effect || !*effect) return nullptr;
+    GameObject* copy = Instantiate(effect, position);
+    if (copy) Destroy(copy, kEffectSeconds);
+    return copy;
+}
+
+}  // namespace rf

@@ -1,0 +1,110 @@
+// Whole-program runs of the guns: a rifleman placed through the drawer beats an unarmed
+// fighter; fifteen gunners a side (rifles against machine guns, taken from the field) fight for
+// a minute of game time without a sanitizer report; the guns' showcase scene drawn mid-fight at
+// 1280x720 and 800x600.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameData.h"
+#include "support/ProgramFixture.h"
+
+namespace rf::test {
+namespace {
+
+// The ranged page of the drawer dragged along until the rifle and the machine gun show.
+constexpr const char* kScrollToRifles = "drag 1100 80 400 80 0.5\nwait 0.5\n";
+
+class GunsRunTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        EarlierRun([] { GameData::TutorialDone(1); });
+    }
+    ProgramResult Play(const std::string& script, std::vector<std::string> args = {}) {
+        // No ads: an interstitial after an item choice would cover the field.
+        args.insert(args.begin(), {"--scene", "battle", "--ads", "off"});
+        return PlayScript(script, args);
+    }
+    static bool Clean(const ProgramResult& r) {
+        for (const char* report : {"AddressSanitizer", "runtime error:", "LeakSanitizer"})
+            if (r.err.find(report) != std::string::npos) return false;
+        return true;
+    }
+};
+
+TEST_F(GunsRunTest, ARiflemanBeatsAnUnarmedFighter) {
+    ProgramResult r = Play(
+        "wait 0.1\n"
+        "tapworld -8 2\n"
+        "tapworld 8 2\n"
+        "click ranged\n" +
+        std::string(kScrollToRifles) +
+        "click rifle\n"
+        "tapworld -5 1\n"
+        "wait 3\n"
+        "dump\n"
+        "click Btn_Battle\n"
+        "waitfor panelGreenWin active 60\n"
+        "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    EXPECT_EQ(dumps[0].at("sandbox").at("placed_Left"), 2);  // the fighter and its rifle
+    EXPECT_EQ(dumps[1].at("sandbox").at("winPanel"), "green");
+    EXPECT_EQ(dumps[1].at("fighters").at("left"), 1);
+    EXPECT_TRUE(Clean(r)) << r.err;
+}
+
+TEST_F(GunsRunTest, FifteenGunnersASideFightForAMinute) {
+    // Two close lines that fit between the interface, each fighter's gun dropped on it.
+    auto at = [](int k, bool left) {
+        const float x = (2.0f + 1.1f * static_cast<float>(k)) * (left ? -1.0f : 1.0f);
+        return std::to_string(x);
+    };
+    std::string script = "wait 0.1\n";
+    for (int k = 0; k < 15; ++k)
+        script += "tapworld " + at(k, true) + " 3\ntapworld " + at(k, false) + " 3\n";
+    script += "click ranged\n" + std::string(kScrollToRifles) + "click rifle\n";
+    for (int k = 0; k < 15; ++k)
+        script += "tapworld " + at(k, true) + " 3\n";
+    script += "click machineGun\n";
+    for (int k = 0; k < 15; ++k)
+        script += "tapworld " + at(k, false) + " 3\n";
+    script +=
+        "wait 4\n"
+        "dump\n"
+        "click Btn_Battle\n"
+        "wait 20\n"
+        "dump\n"
+        "wait 40\n"
+        "dump\n";
+    ProgramResult r = Play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    EXPECT_EQ(dumps[0].at("fighters"), (nlohmann::json{{"left", 15}, {"right", 15}}));
+    EXPECT_EQ(dumps[0].at("sandbox").at("placed_Left"), 30);
+    // Shots flew and fighters fell; a minute later the shots are gone with the battle.
+    EXPECT_GT(dumps[1].at("projectiles").get<int>(), 0);
+    const auto& mid = dumps[1].at("fighters");
+    EXPECT_LT(mid.at("left").get<int>() + mid.at("right").get<int>(), 30);
+    EXPECT_GT(dumps[2].at("time").get<double>(), 64.0);
+    EXPECT_TRUE(Clean(r)) << r.err;
+}
+
+TEST_F(GunsRunTest, TheShowcaseIsDrawnMidFight) {
+    for (const char* size : {"1280x720", "800x600"}) {
+        SCOPED_TRACE(size);
+        const std::string shot = dir / (std::string("guns_") + size + ".png");
+        ProgramResult r =
+            RunRagfield({"--headless", "--data-dir", data(), "--scene", "guns-showcase",
+                         "--seconds", "6", "--size", size, "--screenshot", shot},
+                        dir);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_TRUE(std::filesystem::exists(shot));
+    }
+}
+
+}  // namespace
+}  // namespace rf::test
