@@ -19,7 +19,6 @@ namespace rf {
 namespace {
 
 constexpr float kDropHeight = 2.5f;
-constexpr float kChestHeight = 1.6f;
 
 // Counts the scene's people and objects on their sides once the play field's managers exist,
 // as placement does, and presses the battle button once the fighters have dressed.
@@ -57,7 +56,7 @@ class ItemShowcaseSteps : public Behaviour {
 
 ItemShowcaseSteps* steps = nullptr;
 
-// Drops the side's field item of a catalogue row at x (from `y`).
+// Drops the side's field item of a catalogue row at x.
 void Drop(const char* row, bool left, float x, float y = kDropHeight) {
     const ItemRow* item = FindItemRow(row);
     if (!item) return;
@@ -93,8 +92,7 @@ void Showcase() {
     Person(true, -5.5f);
     Person(true, -3.5f);
     Person(true, -9.5f);
-    // The portal stands where it is put, at the height of the fighters' chests.
-    Drop("A_Tele", true, -1.0f, kChestHeight);
+    Drop("A_Tele", true, -2.5f);
 
     // The red half: every shield, every head gadget, the jet pack and the broom.
     x = 9.0f;

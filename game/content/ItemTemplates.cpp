@@ -25,6 +25,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/content/ArmorArt.h"
 #include "game/content/EquipmentBuilder.h"
+#include "game/content/FighterBuilder.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/GearArt.h"
 #include "game/content/GunArt.h"
@@ -430,7 +431,7 @@ GameObject* Portal(const std::string& name, bool left) {
     body->SetConstraints(RigidbodyConstraints2D::FreezeAll);
     auto* box = go->AddComponent<BoxCollider2D>();
     // Solid until open: only anchors entering the open portal are taken.
-    box->SetSize({1.2f, 2.2f});
+    box->SetSize({1.2f, 3.0f});
 
     GameObject* ring = GameObject::Create("Ring");
     ring->transform()->SetParent(go->transform(), false);
@@ -472,6 +473,7 @@ GameObject* Portal(const std::string& name, bool left) {
     portal->rb = body;
     portal->anim = anim;
     portal->isLeft = left;
+    portal->standHeight = FighterBuilder::RootHeight(FighterKind::Ragdoll);
     return go;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "game/core/GameTags.h"
@@ -14,6 +15,13 @@
 namespace rf {
 
 void Teleport::Start() {
+    if (standHeight > 0.0f) {
+        Vector3 p = transform()->position();
+        RaycastHit2D hit = Physics2D::Raycast({p.x, p.y + standHeight}, {0.0f, -1.0f}, 1000.0f,
+                                              LayerMask(1u << 0));
+        if (hit && hit.collider->gameObject()->CompareTag(GameTags::Ground))
+            transform()->SetPosition({p.x, hit.point.y + standHeight, p.z});
+    }
     if (Animation* a = anim.get()) {
         if (AnimationState* open = a->GetState(kOpenClip)) open->speed = kClipSpeed;
         a->Play(kOpenClip);

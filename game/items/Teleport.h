@@ -4,7 +4,8 @@
 // of the portal across x = 0) and removes itself 6 s after it was made. During a battle it
 // takes every fighter whose carry anchor enters it and that no portal took before, of either
 // side: the body goes under the anchor and the anchor makes the passage to the exit (Point2).
-// Anything bearing the stop tag that enters also brings it to rest and shows the exit.
+// Anything bearing the stop tag that enters also brings it to rest and shows the exit. Put down
+// anywhere, it stands on the ground below, at the height of the fighters' chests.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -29,6 +30,9 @@ class Teleport : public Behaviour {
     Ref<Rigidbody2D> rb;
     Ref<Animation> anim;
     bool isLeft = false;
+    // Where it stands: its middle this high over the ground below where it was put (0: where
+    // it was put).
+    float standHeight = 0.0f;
 
     // Places the exit at the mirrored position and shows it.
     void TeleOut();

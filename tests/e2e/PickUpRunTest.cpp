@@ -23,9 +23,10 @@ class PickUpRunTest : public ProgramFixture {
     }
     // Two ragdolls a side at the given x; the ragdoll is selected at start-up.
     static std::string People(const char* extra) {
-        return std::string("wait 0.1\n"
-                           "tapworld -9 2\n"
-                           "tapworld -6 2\n") +
+        return std::string(
+                   "wait 0.1\n"
+                   "tapworld -9 2\n"
+                   "tapworld -6 2\n") +
                extra +
                "click character\n"
                "click ragdoll\n"
@@ -79,7 +80,7 @@ TEST_F(PickUpRunTest, AFighterPassesAPortalAndArrivesWhole) {
                            "click Btn_Battle\n"
                            "click magic\n"
                            "click x_Teleport\n"
-                           "tapworld -3 1.6\n"
+                           "tapworld -3 2\n"
                            "wait 6\n"
                            "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;

@@ -3,14 +3,14 @@
 // contact in the next step.
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/items/ArmorManager.h"
+#include "game/items/BombManager.h"
 #include "game/items/IArmorItem.h"
 #include "game/items/IBombItem.h"
 #include "game/items/IRangedItem.h"
 #include "game/items/IShieldItem.h"
 #include "game/items/IStabbingItem.h"
 #include "game/items/IXmenItem.h"
-#include "game/items/ArmorManager.h"
-#include "game/items/BombManager.h"
 #include "game/items/RangedManager.h"
 #include "game/items/ShieldManager.h"
 #include "game/items/StabbingManager.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fighter/Blance.h"
 #include "game/core/Kinds.h"
+#include "game/fighter/Blance.h"
 #include "game/items/JetPack.h"
 #include "game/items/Point2.h"
 #include "game/items/Teleport.h"
@@ -46,8 +46,8 @@ TEST_F(Transport, APortalTakesAFighterOnceAndItArrivesWholeAtTheMirroredExit) {
     ASSERT_TRUE(RunUntil([&] { return anchor->isTele; }, 4.0f));
     ASSERT_TRUE(RunUntil([&] { return !anchor->InTransit(); }, 1.0f));
     // Out at the mirrored exit, at full size, every part back under the fighter's root.
-    EXPECT_NEAR(green->Body1->position().x, -at, 1.5f) << "portal at " << at << " anchor "
-        << anchor->transform()->position().x;
+    EXPECT_NEAR(green->Body1->position().x, -at, 1.5f)
+        << "portal at " << at << " anchor " << anchor->transform()->position().x;
     EXPECT_FLOAT_EQ(anchor->transform()->localScale().x, 1.0f);
     EXPECT_TRUE(anchor->gameObject()->activeSelf());
     for (const Ref<GameObject>& part : green->body) {
@@ -152,8 +152,8 @@ TEST_F(Transport, EveryArmourShieldAndGadgetLiesOnTheFieldForBothSides) {
             check(Kind(static_cast<ArmorType>(k)).item, GameTags::ArmorItem_L,
                   GameTags::ArmorItem_R, ArmorManager{});
     for (int k = 0; k < static_cast<int>(ShieldType::Count); ++k)
-        check(Kind(static_cast<ShieldType>(k)).item, GameTags::ShieldItem_L,
-              GameTags::ShieldItem_R, ShieldManager{});
+        check(Kind(static_cast<ShieldType>(k)).item, GameTags::ShieldItem_L, GameTags::ShieldItem_R,
+              ShieldManager{});
     for (int k = 0; k < static_cast<int>(XMenType::Count); ++k)
         check(Kind(static_cast<XMenType>(k)).item, GameTags::XmenItem_L, GameTags::XmenItem_R,
               XMenManager{});
@@ -172,8 +172,7 @@ TEST_F(Transport, DroppedIronArmourIsTakenAndGivesItsHealthOnce) {
     const int health = Kind(ArmorType::IronArmor).health;
     EXPECT_FLOAT_EQ(Part(green, BodyPart::Head)->healthy, before + static_cast<float>(health));
     // A second set: the hand-over happens (once), the pick-up not; it stays for another.
-    Ref<GameObject> second =
-        Instantiate("armor_Iron_L", {green->Body1->position().x, 3.0f, 0.0f});
+    Ref<GameObject> second = Instantiate("armor_Iron_L", {green->Body1->position().x, 3.0f, 0.0f});
     Frames(60);
     ASSERT_TRUE(second);
     auto* m = second->GetComponent<ArmorManager>();
