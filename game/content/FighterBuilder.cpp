@@ -417,7 +417,9 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     point->SetTag(GameTags::Anchor);
     auto* pointBody = point->AddComponent<Rigidbody2D>();
     pointBody->SetBodyType(RigidbodyType2D::Kinematic);
-    point->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    auto* ring = point->AddComponent<CircleCollider2D>();
+    ring->SetRadius(0.3f);
+    ring->SetEnabled(false);  // switched on by the battle start
     auto* carry = point->AddComponent<Point2>();
     carry->player = cc;
     carry->jetPack = cc->jetPack;

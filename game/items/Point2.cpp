@@ -10,10 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/fighter/CharacterController.h"
 #include "game/items/JetPack.h"
+#include "game/sandbox/GameManager.h"
 
 namespace rf {
 
@@ -33,6 +35,17 @@ void Point2::Awake() {
         return nlohmann::json{
             {"jetPacksFlying", flying}, {"teleported", teleported}, {"inTransit", inTransit}};
     });
+}
+
+void Point2::Start() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    auto on = [this] {
+        if (auto* c = GetComponent<Collider2D>()) c->SetEnabled(true);
+    };
+    gm->m_StartAction_L.Add(this, on);
+    gm->m_StartAction_R.Add(this, on);
+    if (gm->isBattle) on();
 }
 
 void Point2::Children() {

@@ -5,7 +5,9 @@
 // the anchor, so that moving or scaling the anchor moves or scales the whole ragdoll;
 // `OffChildren` gives them back to the fighter and restarts a worn jet pack's battle routine.
 //
-// The anchor keeps to the torso while it carries nothing, so a portal meets it where the body
+// Its collider is switched on by the battle start of either side (portals take fighters only in
+// a battle), so before a battle the anchor changes nothing in the physics world. The anchor
+// keeps to the torso while it carries nothing, so a portal meets it where the body
 // is, whether the fighter walks, is knocked about or flies. A passage through a portal is the
 // anchor's own (`Pass`): shrink to nothing, vanish, jump to the exit, grow back hidden,
 // reappear and hand the body back. It runs on the anchor's timed calls, which go on while the
@@ -44,6 +46,7 @@ class Point2 : public Behaviour {
 
   protected:
     void Awake() override;
+    void Start() override;
     void LateUpdate() override;
 
   private:
