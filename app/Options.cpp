@@ -87,7 +87,7 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--script",
-         {true, "FILE", "play the player actions in FILE (see docs/architecture.md)",
+         {true, "FILE", "play the player actions in FILE (commands: docs/scripting.md)",
           [](Options& o, const std::string& v) {
               if (v.empty()) return std::string("a script file");
               o.script = v;

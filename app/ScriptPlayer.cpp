@@ -205,11 +205,18 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
         case K::Drag: {
             Vector2 a{c.numbers[0], c.numbers[1]}, b{c.numbers[2], c.numbers[3]};
             float seconds = c.numbers[4];
+            // As a mouse drags: the pointer comes to the start and rests there a frame, the
+            // button goes down, the pointer moves to the end over S seconds, the button comes up.
             if (first) {
                 Input::MouseMove(a);
-                Input::MouseDown(a);
-                dragStart_ = Time::time;
+                pressed_ = false;
                 released_ = false;
+                return false;
+            }
+            if (!pressed_) {
+                Input::MouseDown(a);
+                pressed_ = true;
+                dragStart_ = Time::time;
                 return false;
             }
             if (released_) return --framesLeft_ <= 0;

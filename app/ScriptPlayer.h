@@ -58,6 +58,8 @@ class ScriptPlayer {
     int framesLeft_ = 0;
     double dragStart_ = 0.0;
     bool released_ = false;
+    // The drag's button is down (the pointer first rests a frame over the start, as a mouse does).
+    bool pressed_ = false;
 };
 
 }  // namespace rf

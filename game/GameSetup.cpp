@@ -15,7 +15,12 @@
 #include "game/content/HazardTemplates.h"
 #include "game/content/ItemScenes.h"
 #include "game/content/ItemTemplates.h"
+#include "game/content/MachineScenes.h"
+#include "game/content/MachineTemplates.h"
+#include "game/content/MeleeScenes.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/PaintingScenes.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/ProjectileScenes.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/content/SoakScene.h"
@@ -62,9 +67,12 @@ std::string RegisterGame(World& world) {
     // Before the field items, whose stand-in worn shield steps back for the real one.
     EquipmentBuilder::RegisterTemplates(world.templates());
     ItemTemplates::Register(world.templates());
+    MeleeTemplates::Register(world.templates());
     HazardTemplates::Register(world.templates());
     ProjectileTemplates::Register(world.templates());
+    PetTemplates::Register(world.templates());
     GunShots::Register(world.templates());
+    MachineTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
@@ -82,12 +90,14 @@ std::string RegisterGame(World& world) {
     RegisterFrontEnd(world);
     FighterScenes::Register(world);
     BattleScenes::Register(world);
+    MeleeScenes::Register(world);
     EquipmentScenes::Register(world);
     ItemScenes::Register(world);
     HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);
     GunScenes::Register(world);
+    MachineScenes::Register(world);
     SoakScene::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);

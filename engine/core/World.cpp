@@ -28,6 +28,7 @@ World::World() {
 
 World::~World() {
     // Tear down as a scene unload would, kept objects included, so every hook runs.
+    unloading_ = true;
     for (Transform* root : std::vector<Transform*>(roots_))
         Destroy(root->gameObject());
     ProcessDestroyQueue();
@@ -296,9 +297,11 @@ bool World::LoadSceneNow(const std::string& name) {
 
 void World::UnloadScene() {
     // Roots in their order; each goes with its whole subtree.
+    unloading_ = true;
     for (Transform* root : std::vector<Transform*>(roots_))
         if (!root->gameObject()->kept_) Destroy(root->gameObject());
     ProcessDestroyQueue();
+    unloading_ = false;
 }
 
 void World::BuildScene(const std::string& name) {

@@ -78,6 +78,9 @@ class World {
     // Builds a scene now (used at start-up, before the first frame).
     bool LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
+    // True while the scene (or the whole world) is being torn down: removal hooks that keep
+    // counts of the scene's contents can tell a scene going from one of its objects going.
+    bool unloadingScene() const { return unloading_; }
     // Called after every scene load with its name.
     std::vector<std::function<void(const std::string&)>> sceneLoaded;
 
@@ -161,6 +164,7 @@ class World {
 
     std::map<std::string, std::function<void()>> scenes_;
     std::string activeScene_;
+    bool unloading_ = false;
     std::string pendingScene_;
     double fixedAccumulator_ = 0.0;
     std::uint64_t componentsVersion_ = 0;

@@ -49,6 +49,15 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& bIn, float t) {
+    t = Mathf::Clamp01(t);
+    if (t >= 1.0f) return bIn;
+    Quaternion b = Dot(a, bIn) < 0.0f ? Quaternion{-bIn.x, -bIn.y, -bIn.z, -bIn.w} : bIn;
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                      a.w + (b.w - a.w) * t}
+        .normalized();
+}
+
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDeg) {
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;

@@ -23,6 +23,8 @@ struct Quaternion {
     // Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // Normalised linear interpolation along the shorter way, t clamped to [0, 1] (t = 1 gives b).
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDeg);
     // From a rotation matrix given by its three orthonormal columns.
     static Quaternion FromAxes(Vector3 right, Vector3 up, Vector3 forward);

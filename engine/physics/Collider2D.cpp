@@ -20,6 +20,13 @@ void Collider2D::SetEnabled(bool enabled) {
     World::Current().EnabledChanged(this);
 }
 
+void Collider2D::SetFriction(float friction) {
+    if (!(friction >= 0.0f)) friction = 0.0f;  // negative or NaN: no friction
+    friction_ = friction;
+    for (b2Fixture* f : fixtures_)
+        f->SetFriction(friction);
+}
+
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;

@@ -35,6 +35,10 @@ class Collider2D : public Component {
     void SetEnabled(bool enabled);
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
+    // Surface friction (Box2D mixes the two of a contact as the root of their product).
+    static constexpr float kDefaultFriction = 0.4f;
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
     // Shift of the shape in the object's local space.
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset);
@@ -73,6 +77,7 @@ class Collider2D : public Component {
 
     bool enabled_ = true;
     bool isTrigger_ = false;
+    float friction_ = kDefaultFriction;
     Vector2 offset_;
 
     // Box2D side, managed by the physics world.

@@ -118,7 +118,7 @@ std::vector<b2Fixture*> ShapeBuilder::Build(b2Body* body, const std::vector<Shap
     std::vector<b2Fixture*> fixtures;
     b2FixtureDef fd;
     fd.density = 1.0f;
-    fd.friction = kFriction;
+    fd.friction = owner ? owner->friction() : kFriction;
     fd.restitution = 0.0f;
     fd.isSensor = sensor;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(owner);

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Raster.h"
+#include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -195,8 +196,9 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
 }
 
 // The preview: the battle scene with fighters of every look standing on the arena.
-void BuildPreview() {
-    BattleScene::Build();
+// Three fighters a side on the arena, counted in as placed ones are. They are placed on the
+// first frame, after the controller's own start has reset its counters.
+void PlacePreviewFighters() {
     const int arena = ArenaSetup::CurrentArenaIndex();
     const FighterKind green[] = {FighterKind::Ragdoll, FighterKind::Android, FighterKind::Bone};
     const FighterKind red[] = {FighterKind::Ragdoll, FighterKind::Bambo, FighterKind::Titan};
@@ -216,6 +218,12 @@ void BuildPreview() {
             }
         }
     }
+}
+
+void BuildPreview() {
+    BattleScene::Build();
+    GameObject* placer = GameObject::Create("PreviewFighters");
+    Scheduler::Current().Schedule(placer, 0.0f, PlacePreviewFighters);
 }
 
 }  // namespace
@@ -247,8 +255,8 @@ ArenaSetup::Parts ArenaSetup::Build(Camera& camera) {
     controller->useBounds = true;
     controller->boundMinX = ArenaExtent::kMinX;
     controller->boundMaxX = ArenaExtent::kMaxX;
-    controller->boundMinY = ArenaExtent::kMinY;
-    controller->boundMaxY = ArenaExtent::kMaxY;
+    controller->boundMinY = kCameraMinY;
+    controller->boundMaxY = kCameraMaxY;
     parts.cameraController = controller;
 
     // The arena's own backdrop and the background manager.

@@ -35,6 +35,11 @@ class ArenaSetup {
     // ground then lies just above the item drawer, a third of the way up the screen).
     static constexpr float kViewSize = 22.0f;
     static constexpr float kViewCentreY = 6.0f;
+    // How far down and up the camera may look: a little below the ground's top (the upper part
+    // of the canyon's chasm, the isles' undersides) and well above the highest walls. At full
+    // zoom-out this range fills the view above the item drawer, so the ground always shows.
+    static constexpr float kCameraMinY = -8.0f;
+    static constexpr float kCameraMaxY = 48.0f;
 
     struct Parts {
         CameraController* cameraController = nullptr;

@@ -192,14 +192,23 @@ void CameraController::Zoom(Vector2 screenCenter, float oldDistance, float newDi
     t->SetPosition(t->position() - (after - before));
 }
 
+float CameraController::CoveredShare() const {
+    if (!coveredBy || !coveredBy->gameObject()->activeInHierarchy() || Screen::height <= 0)
+        return 0.0f;
+    float top = coveredBy->screenRect().yMax() / static_cast<float>(Screen::height);
+    return std::clamp(top, 0.0f, 0.9f);
+}
+
 void CameraController::ClampToBounds() {
     if (!controlCamera || !useBounds || !cam || !cam->orthographic) return;
     if (!ScreenHasArea()) return;
     Camera& c = *cam;
     const int width = Screen::width;
     const int height = Screen::height;
+    // The part of the view that shows: above the covering panel.
+    const float shown = 1.0f - CoveredShare();
     float size = c.orthographicSize;
-    size = std::min(size, (boundMaxY - boundMinY) * 0.5f - 0.001f);
+    size = std::min(size, (boundMaxY - boundMinY) * 0.5f / shown - 0.001f);
     const int doubleWidth = 2 * width;
     size = std::min(size, (boundMaxX - boundMinX) * static_cast<float>(height) /
                                   static_cast<float>(doubleWidth) -
@@ -219,7 +228,8 @@ void CameraController::ClampToBounds() {
     Transform* t = c.transform();
     Vector3 p = t->position();
     float x = clamp(p.x, boundMinX + extent.x, boundMaxX - extent.x);
-    float y = clamp(p.y, boundMinY + extent.y, boundMaxY - extent.y);
+    // The shown part's lower edge lies (1 - 2 shown) half-heights above the centre.
+    float y = clamp(p.y, boundMinY + extent.y * (2.0f * shown - 1.0f), boundMaxY - extent.y);
     t->SetPosition(Vector3(x, y, p.z));
 }
 

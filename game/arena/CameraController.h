@@ -20,6 +20,7 @@
 #include "engine/core/Signal.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace rf {
 
@@ -57,6 +58,10 @@ class CameraController : public Behaviour {
     float boundMaxX = 150.0f;
     float boundMinY = -150.0f;
     float boundMaxY = 150.0f;
+    // An interface panel along the bottom of the screen that hides the field under it (the
+    // item drawer): while it is shown, the bounds hold the part of the view above its top, so
+    // the field's lowest allowed line stays in sight at every zoom. Empty: the whole view.
+    Ref<RectTransform> coveredBy;
 
     // Smallest orthographic size zooming (and the bounds) can reach.
     static constexpr float kMinSize = 0.1f;
@@ -87,6 +92,8 @@ class CameraController : public Behaviour {
     void Tap(Vector2 screenPosition);
     void Zoom(Vector2 screenCenter, float oldDistance, float newDistance);
     void ClampToBounds();
+    // The share of the screen's height that `coveredBy` hides, from the bottom, 0 to 0.9.
+    float CoveredShare() const;
     // Starts tracking a press at `position`.
     void BeginPress(Vector2 position);
     // Whether a press released at `position` now is a tap by time and distance.

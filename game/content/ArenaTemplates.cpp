@@ -18,7 +18,9 @@ void AddPiece(Transform* parent, const MapPiece& piece) {
     go->transform()->SetParent(parent, false);
     if (piece.solid) {
         go->SetTag(GameTags::Ground);
-        go->AddComponent<PolygonCollider2D>()->SetPoints(piece.outline);
+        auto* collider = go->AddComponent<PolygonCollider2D>();
+        collider->SetFriction(piece.friction);
+        collider->SetPoints(piece.outline);
     }
     const std::vector<GroundArt::Tile>& tiles = GroundArt::TilesOf(piece);
     for (std::size_t i = 0; i < tiles.size(); ++i) {

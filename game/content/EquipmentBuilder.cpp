@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ArmorArt.h"
@@ -13,13 +14,14 @@
 #include "game/content/GunShots.h"
 #include "game/content/GunSounds.h"
 #include "game/content/HazardTemplates.h"
-#include "game/content/PlaceholderMount.h"
 #include "game/content/SideTrim.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
 #include "game/fighter/WornPieces.h"
 #include "game/weapons/guns/DoubleGun.h"
+#include "game/weapons/melee/DualSword.h"
+#include "game/weapons/melee/RuyiRotation.h"
 
 namespace rf {
 namespace {
@@ -30,6 +32,8 @@ constexpr float kNearerPerLayer = -0.001f;
 // Shields and held things are drawn in front of the whole body, their stack by sorting order:
 // a shield's copy is turned half about x when its wearer faces left, which turns depths round.
 constexpr int kHeldOrder = 13;
+// Degrees a second of the spinning staff.
+constexpr float kStaffSpin = 720.0f;
 // The level of a pair gun's shots (two of them fire at once).
 constexpr float kPairVolume = 0.5f;
 
@@ -37,8 +41,10 @@ int OrderOf(BodyPart part) {
     return FighterKinds::Get(FighterKind::Ragdoll).layout[part].sortingOrder;
 }
 
-GameObject* BuildPiece(const std::string& name, const PieceLook& look, int order, bool left,
-                       bool held = false) {
+}  // namespace
+
+GameObject* EquipmentBuilder::BuildPiece(const std::string& name, const PieceLook& look, int order,
+                                         bool left, bool held) {
     GameObject* root = GameObject::Create(name);
     SideTrim* trim = look.HasTrim() ? root->AddComponent<SideTrim>() : nullptr;
     if (trim) trim->left = left;
@@ -55,6 +61,8 @@ GameObject* BuildPiece(const std::string& name, const PieceLook& look, int order
     }
     return root;
 }
+
+namespace {
 
 // A gun of a pair: its DoubleGun with the kind's row (interval or pause, burst, shot, sound),
 // its muzzle, flash and sound, on its side's fighter layer (by which it tells its side).
@@ -94,17 +102,11 @@ void Register(TemplateRegistry& templates, const std::string& field,
 
 }  // namespace
 
-GameObject* EquipmentBuilder::Piece(const std::string& name, const PieceLook& look, int order,
-                                    bool left, bool held) {
-    return BuildPiece(name, look, order, left, held);
-}
-
 std::string EquipmentBuilder::TemplateName(const std::string& field) {
     return "Worn_" + field;
 }
 
 void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
-    PlaceholderMount::RegisterTemplates(templates);
     // The armour sets.
     for (int s = 0; s < WornPieces::kSetCount; ++s) {
         ArmorSet set = static_cast<ArmorSet>(s);
@@ -154,7 +156,6 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
         Register(templates, Kind(kind).worn,
                  [=] { return BuildPiece(name, GearArt::Shield(kind), kHeldOrder, true, true); });
     }
-    // Gun parts and held blade parts.
     // The guns of the pairs: the left fighter's are m1911_R / m1911_L and m249_L1 / m249_L2.
     struct PairGun {
         const char* field;
@@ -175,13 +176,41 @@ void EquipmentBuilder::RegisterTemplates(TemplateRegistry& templates) {
             return gun;
         });
     }
-    for (const char* field : {"stab_Woon", "stab_WarAxe", "stab_arbiter", "stab_blade_L",
-                              "stab_blade_R", "stab_Gloves_L", "stab_Gloves_R"}) {
-        std::string name = TemplateName(field);
-        std::string f = field;
+    // Held blade parts: each is the blade of the melee kind that puts it in a fighter's hand,
+    // with its trigger box and that kind's damage; the staff spins from the battle start.
+    const struct {
+        const char* field;
+        StabbingType kind;
+        Vector2 box, centre;
+    } blades[] = {
+        {"stab_Woon", StabbingType::Dual_Sword, {1.9f, 0.4f}, {1.15f, 0.0f}},
+        {"stab_WarAxe", StabbingType::ChainSword, {1.0f, 1.0f}, {1.55f, 0.0f}},
+        {"stab_arbiter", StabbingType::Ruyi, {3.6f, 0.4f}, {0.0f, 0.0f}},
+        {"stab_blade_L", StabbingType::Blade, {1.7f, 0.4f}, {1.0f, 0.2f}},
+        {"stab_blade_R", StabbingType::Blade, {1.7f, 0.4f}, {1.0f, 0.2f}},
+        {"stab_Gloves_L", StabbingType::Gloves, {0.9f, 0.8f}, {0.35f, 0.0f}},
+        {"stab_Gloves_R", StabbingType::Gloves, {0.9f, 0.8f}, {0.35f, 0.0f}},
+    };
+    for (const auto& b : blades) {
+        std::string name = TemplateName(b.field);
+        std::string f = b.field;
         bool left = f.back() != 'R';
-        Register(templates, field,
-                 [=] { return BuildPiece(name, GearArt::HeldPart(f), kHeldOrder, left, true); });
+        auto spec = b;
+        Register(templates, b.field, [=] {
+            GameObject* go = BuildPiece(name, GearArt::HeldPart(f), kHeldOrder, left, true);
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->SetSize(spec.box);
+            box->SetOffset(spec.centre);
+            box->SetIsTrigger(true);
+            const StabbingKind& row = Kind(spec.kind);
+            auto* blade = go->AddComponent<DualSword>();
+            blade->damge_Min = row.damage.min;
+            blade->damge_Max = row.damage.max;
+            blade->force = row.force;
+            if (spec.kind == StabbingType::Ruyi)
+                go->AddComponent<RuyiRotation>()->speed = kStaffSpin;
+            return go;
+        });
     }
 }
 

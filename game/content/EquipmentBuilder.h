@@ -18,12 +18,13 @@ class EquipmentBuilder {
   public:
     // The name the template of an Armor record field is registered under.
     static std::string TemplateName(const std::string& field);
-    // A piece made as the worn ones are: a root with one child per picture of `look`, drawn at
-    // `order` (`held`: in front of the body, each picture one order up), trim tinted by side.
-    static GameObject* Piece(const std::string& name, const PieceLook& look, int order, bool left,
-                             bool held = false);
     // Every template above, and the placeholder mount.
     static void RegisterTemplates(TemplateRegistry& templates);
+    // A piece's root named `name` with one child per picture of `look` at sorting order
+    // `order` (a held piece: each picture one order above the last, all at one depth), its trim
+    // tinted for the side `left` until a wearer is found.
+    static GameObject* BuildPiece(const std::string& name, const PieceLook& look, int order,
+                                  bool left, bool held = false);
 };
 
 }  // namespace rf

@@ -1,5 +1,6 @@
 #include "game/content/EquipmentScenes.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -10,7 +11,7 @@
 #include "game/content/FighterBuilder.h"
 #include "game/content/FighterKinds.h"
 #include "game/content/FighterScenes.h"
-#include "game/content/PlaceholderMount.h"
+#include "game/content/PetTemplates.h"
 #include "game/core/ArmorType.h"
 #include "game/core/BombType.h"
 #include "game/core/ShieldType.h"
@@ -21,6 +22,7 @@
 #include "game/items/XMenManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
+#include "game/sandbox/ItemCatalog.h"
 
 namespace rf {
 namespace {
@@ -35,6 +37,7 @@ class ShowcaseSteps : public Behaviour {
     std::vector<std::pair<Ref<GameObject>, bool>> people;
     std::vector<std::function<void()>> dress;
     bool startBattle = false;
+    float battleAt = 0.5f;
 
   protected:
     void Start() override {
@@ -48,7 +51,7 @@ class ShowcaseSteps : public Behaviour {
                 }
             }
         Invoke(&ShowcaseSteps::Dress, 0.2f);
-        if (startBattle) Invoke(&ShowcaseSteps::Battle, 0.5f);
+        if (startBattle) Invoke(&ShowcaseSteps::Battle, battleAt);
     }
 
   private:
@@ -142,11 +145,54 @@ void MountShowcase() {
     steps->startBattle = true;
     for (bool left : {true, false}) {
         float x = left ? -7.0f : 7.0f;
-        float y = PlaceholderMount::SaddleHeight() + 0.05f;
-        GameObject* horse = Instantiate(PlaceholderMount::TemplateName(left), {x, y, 0.0f});
+        float y = PetTemplates::SaddleHeight() + 0.05f;
+        GameObject* horse = Instantiate(left ? "horse_L" : "horse_R", {x, y, 0.0f});
         steps->people.emplace_back(horse, left);
         // The rider stands at the horse's flank, inside its boarding trigger.
         Fighter(steps, left ? FK::Ragdoll : FK::Android, left, left ? x - 3.0f : x + 3.0f);
+    }
+}
+
+// A pet of a side on the ground at x (a flyer hovers), counted on its side; a mount gets a rider
+// standing at its flank, inside its boarding trigger.
+void PlacePet(ShowcaseSteps* steps, const char* item, bool left, float x, bool rider) {
+    const ItemRow* row = FindItemRow(item);
+    if (!row) return;
+    bool flyer = std::string(item) == "Pet_Eagle" || std::string(item) == "Pet_Bee";
+    GameObject* pet = Instantiate(left ? row->leftName : row->rightName,
+                                  {x, flyer ? 9.0f : PetTemplates::SaddleHeight() + 0.5f, 0.0f});
+    if (!pet) return;
+    steps->people.emplace_back(pet, left);
+    if (rider) Fighter(steps, left ? FK::Ragdoll : FK::Android, left, left ? x - 3.0f : x + 3.0f);
+}
+
+void PetsShowcase() {
+    FighterScenes::Field(34.0f, 46.0f);
+    FighterScenes::PlayField();
+    ShowcaseSteps* steps = Steps();
+    steps->startBattle = true;
+    steps->battleAt = 1.5f;
+    struct Place {
+        const char* item;
+        bool rider;
+    };
+    const Place green[] = {
+        {"Pet_Horse", true},   {"Pet_Camel", true},     {"Pet_Elephants", true},
+        {"Pet_Dragon", false}, {"Pet_Wolf", false},     {"Pet_Saber", false},
+        {"Pet_Eagle", false},  {"Pet_KingKong", false}, {"Pet_ToiletRagdoll", false}};
+    const Place red[] = {{"Pet_Reindeer", true},  {"Pet_Ducati", true},         {"Pet_Car", true},
+                         {"Pet_Tiger", false},    {"Pet_Fish", false},          {"Pet_Bee", false},
+                         {"Pet_Kamakize", false}, {"Pet_Toile_3Ragdoll", false}};
+    // Riders stand at their mounts' outer flank, so the mounts stand apart.
+    float x = -27.0f;
+    for (const Place& p : green) {
+        PlacePet(steps, p.item, true, x, p.rider);
+        x += p.rider ? 6.0f : 3.6f;
+    }
+    x = 27.0f;
+    for (const Place& p : red) {
+        PlacePet(steps, p.item, false, x, p.rider);
+        x -= p.rider ? 6.5f : 3.8f;
     }
 }
 
@@ -174,6 +220,7 @@ void EquipmentScenes::Register(World& world) {
     world.RegisterScene(kArmour, ArmourShowcase);
     world.RegisterScene(kGear, GearShowcase);
     world.RegisterScene(kMount, MountShowcase);
+    world.RegisterScene(kPets, PetsShowcase);
 }
 
 }  // namespace rf

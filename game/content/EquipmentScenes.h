@@ -5,8 +5,10 @@
 //                    ones facing left, of mixed body kinds
 //   gear-showcase    the seven shields, the seven head gadgets, both bombs, a jet pack and a
 //                    broom rider
-//   mount-showcase   a green and a red rider on the placeholder horse, riding at each other
+//   mount-showcase   a green and a red rider on a horse, riding at each other
 //                    once the battle starts (0.5 s in)
+//   pets-showcase    every pet and mount kind of both sides, the mounts ridden; the battle
+//                    starts 1.5 s in
 //
 // Each is the fighters' plain field; the fighters put their equipment on 0.2 s in, once
 // they have set themselves up.
@@ -25,6 +27,8 @@ class EquipmentScenes {
     static constexpr const char* kArmour = "armour-showcase";
     static constexpr const char* kGear = "gear-showcase";
     static constexpr const char* kMount = "mount-showcase";
+    // Every pet and mount kind, both sides, riders on the mounts; the battle starts at 1.5 s.
+    static constexpr const char* kPets = "pets-showcase";
 
     static void Register(World& world);
 

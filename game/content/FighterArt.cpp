@@ -487,8 +487,8 @@ std::shared_ptr<Sprite> Cut(FighterKind kind, bool left, int picture) {
     auto& slot = cut[{static_cast<int>(kind), left, picture}];
     if (slot) return slot;
     const FighterLayout& l = FighterKinds::Get(kind).layout;
-    Rect rect = picture < 12 ? l.parts[picture].rect : l.footRect;
-    Vector2 pivot = picture < 12 ? l.parts[picture].pivot : Vector2{0.5f, 0.5f};
+    Rect rect = picture < 12 ? l.parts[picture].sprite : l.footSprite;
+    Vector2 pivot = picture < 12 ? l.parts[picture].SpritePivot() : l.FootSpritePivot();
     slot = Sprite::Create(FighterArt::Sheet(kind, left), rect, pivot);
     if (slot)
         slot->name = std::string(FighterKinds::Get(kind).stem) + "_" +

@@ -23,6 +23,7 @@
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterPainters.h"
 #include "game/content/GearArt.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/Palette.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
@@ -31,11 +32,15 @@
 #include "game/fighter/CharacterController.h"
 #include "game/items/JetPack.h"
 #include "game/items/Point2.h"
-#include "game/weapons/Broom.h"
 #include "game/weapons/guns/GunMutan.h"
+#include "game/weapons/melee/Broom.h"
 
 namespace rf {
 namespace {
+
+// The broom's flight: units a second, and the distance to the enemy's torso where it halts.
+constexpr float kBroomSpeed = 4.0f;
+constexpr float kBroomReach = 2.5f;
 
 using BP = BodyPart;
 
@@ -392,6 +397,13 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     auto* broom = cc->Broom->AddComponent<Broom>();
     broom->isLeft = left;
     broom->player = cc;
+    broom->str = left ? GameTags::Team_R : GameTags::Team_L;
+    // It carries its rider into fist's reach of the enemy's torso.
+    broom->farValue = kBroomReach;
+    broom->speed = kBroomSpeed;
+    MeleeTemplates::SetUpFlyingSword(*cc, root, left);
+    if (kind == FighterKind::Mutan || kind == FighterKind::MutanGreen)
+        MeleeTemplates::SetUpFlame(*cc, root, left);
     // The jet pack's flame under its nozzles, lit at the battle start once worn; the pack
     // flies its wearer toward the closest enemy (the torso held steady in flight).
     auto* jet = cc->jetPack->AddComponent<JetPack>();

@@ -11,13 +11,7 @@ namespace {
 constexpr Color kSpark = Color::Hex(0xFFD04A);
 constexpr Color kWhite = Color::white();
 
-struct Look {
-    Color from, to;
-    float sizeMin, sizeMax;
-    float speedMin, speedMax;
-    float lifeMin, lifeMax;
-    float gravity;
-};
+using Look = FighterEffects::BurstLook;
 
 ParticleSystem* Emitter(GameObject* go, const Look& k) {
     auto* ps = go->AddComponent<ParticleSystem>();
@@ -32,8 +26,10 @@ ParticleSystem* Emitter(GameObject* go, const Look& k) {
     return ps;
 }
 
-// A burst of `count` particles, once, the object removed when they are gone.
-void Burst(TemplateRegistry& t, const char* name, const Look& k, int count) {
+}  // namespace
+
+void FighterEffects::RegisterBurst(TemplateRegistry& t, const char* name, const Look& k,
+                                   int count) {
     t.Register(name, [name, k, count] {
         GameObject* go = GameObject::Create(name);
         ParticleSystem* ps = Emitter(go, k);
@@ -44,6 +40,10 @@ void Burst(TemplateRegistry& t, const char* name, const Look& k, int count) {
     });
 }
 
+namespace {
+void Burst(TemplateRegistry& t, const char* name, const Look& k, int count) {
+    FighterEffects::RegisterBurst(t, name, k, count);
+}
 }  // namespace
 
 void FighterEffects::RegisterTemplates(TemplateRegistry& t) {

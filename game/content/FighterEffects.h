@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
+
 namespace rf {
 
 class TemplateRegistry;
@@ -22,6 +24,18 @@ class FighterEffects {
     static constexpr const char* kSideBurst = "FxSideBurst";
 
     static void RegisterTemplates(TemplateRegistry& templates);
+
+    // How a burst looks: colours from start to end of life, size, speed, life and gravity.
+    struct BurstLook {
+        Color from, to;
+        float sizeMin, sizeMax;
+        float speedMin, speedMax;
+        float lifeMin, lifeMax;
+        float gravity;
+    };
+    // Registers `name`: a burst of `count` particles, once, the object gone when they are.
+    static void RegisterBurst(TemplateRegistry& templates, const char* name, const BurstLook& look,
+                              int count);
 };
 
 }  // namespace rf

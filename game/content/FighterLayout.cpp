@@ -1,6 +1,7 @@
 #include "game/content/FighterLayout.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace rf {
 namespace {
@@ -12,6 +13,7 @@ PartLayout Part(Rect rect, BP parent, float jointY, float parentJointY, float lo
                 bool limitsInLife, int order) {
     PartLayout p;
     p.rect = rect;
+    p.sprite = rect;
     p.parent = parent;
     p.hasParent = true;
     p.jointY = jointY;
@@ -26,6 +28,7 @@ PartLayout Part(Rect rect, BP parent, float jointY, float parentJointY, float lo
 PartLayout Root(Rect rect, int order) {
     PartLayout p;
     p.rect = rect;
+    p.sprite = rect;
     p.sortingOrder = order;
     return p;
 }
@@ -94,6 +97,7 @@ FighterLayout Assemble(const Rects& r) {
                        left ? kLowerLegBack : kLowerLegFront);
     }
     l.footRect = r.foot;
+    l.footSprite = r.foot;
     l.footOrderBack = kLowerLegBack;
     l.footOrderFront = kLowerLegFront;
     return l;
@@ -126,18 +130,37 @@ constexpr Rects kBambo{
     {0.7488154f, 0.3152731f}};
 // clang-format on
 
+// Sprites that reach past their picture, where a wound stage paints beyond it: the ragdoll's
+// upper arm from row 22 (grown a row at both ends, keeping its centre), its lower leg at
+// column 30 (a first stage's shift; grown a column both sides) and its stump up to row 5; the
+// android stump's shift into column 34; the bamboo lower leg from column 50 and its stump's
+// shift into column 47.
+void Grow(FighterLayout& l, std::initializer_list<BP> parts, Rect sprite) {
+    for (BP p : parts)
+        l[p].sprite = sprite;
+}
+
 }  // namespace
 
 FighterLayout FighterLayout::Ragdoll() {
-    return Assemble(kRagdoll);
+    FighterLayout l = Assemble(kRagdoll);
+    Grow(l, {BP::UpHandLeft, BP::UpHandRight}, {19, 22, 6, 18});
+    Grow(l, {BP::LowerLegLeft, BP::LowerLegRight}, {30, 5, 8, 20});
+    l.footSprite = {31, 0, 10, 6};
+    return l;
 }
 
 FighterLayout FighterLayout::Android() {
-    return Assemble(kAndroid);
+    FighterLayout l = Assemble(kAndroid);
+    l.footSprite = {34, 0, 16, 5};
+    return l;
 }
 
 FighterLayout FighterLayout::Bambo() {
-    return Assemble(kBambo);
+    FighterLayout l = Assemble(kBambo);
+    Grow(l, {BP::LowerLegLeft, BP::LowerLegRight}, {50, 5, 6, 20});
+    l.footSprite = {47, 0, 14, 4};
+    return l;
 }
 
 Vector2 FighterLayout::JointOffset(BodyPart p) const {
@@ -160,6 +183,11 @@ Vector2 FighterLayout::FootOffset() const {
     return footRect.center() - (*this)[BodyPart::LowerLegLeft].PivotPixels();
 }
 
+Vector2 FighterLayout::FootSpritePivot() const {
+    Vector2 c = footRect.center();
+    return {(c.x - footSprite.x) / footSprite.width, (c.y - footSprite.y) / footSprite.height};
+}
+
 FighterLayout FighterLayout::Scaled(float factor) const {
     auto s = [factor](float v) { return std::round(v * factor); };
     auto sr = [&](Rect r) { return Rect{s(r.x), s(r.y), s(r.width), s(r.height)}; };
@@ -168,10 +196,12 @@ FighterLayout FighterLayout::Scaled(float factor) const {
     out.sheetHeight = static_cast<int>(std::ceil(sheetHeight * factor));
     for (PartLayout& p : out.parts) {
         p.rect = sr(p.rect);
+        p.sprite = sr(p.sprite);
         p.jointY *= factor;
         p.parentJointY *= factor;
     }
     out.footRect = sr(footRect);
+    out.footSprite = sr(footSprite);
     out.outline = 2.0f;
     return out;
 }

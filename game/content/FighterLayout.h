@@ -21,7 +21,11 @@
 namespace rf {
 
 struct PartLayout {
-    Rect rect;                  // sprite rectangle on the sheet, pixels
+    Rect rect;  // the part's picture on the sheet, pixels (art and collider)
+    // The sprite's rectangle: the picture's grown to every cell the part's wound stages paint,
+    // so no wound is painted where the part's copy does not reach. Growth keeps the centre
+    // where the copy recentres its pivot (ragdoll parts).
+    Rect sprite;
     Vector2 pivot{0.5f, 0.5f};  // fractions of the rectangle from its lower-left corner
     BodyPart parent = BodyPart::Body1;
     bool hasParent = false;     // Body1 is the root of the joint tree
@@ -38,6 +42,11 @@ struct PartLayout {
     Vector2 PivotPixels() const {
         return {rect.x + pivot.x * rect.width, rect.y + pivot.y * rect.height};
     }
+    // The same pivot as a fraction of the sprite's rectangle.
+    Vector2 SpritePivot() const {
+        Vector2 p = PivotPixels();
+        return {(p.x - sprite.x) / sprite.width, (p.y - sprite.y) / sprite.height};
+    }
 };
 
 struct FighterLayout {
@@ -47,6 +56,8 @@ struct FighterLayout {
     // The feet, drawn under the lower legs: the rectangles on the sheet (their pixels lie where
     // the sheet puts them relative to their lower leg, so a foot sits at its sheet offset).
     Rect footRect;
+    // The foot's sprite: its picture grown to every cell the stump painter writes.
+    Rect footSprite;
     int footOrderBack = 0;
     int footOrderFront = 0;
     // Width of the dark outline, sheet pixels.
@@ -64,6 +75,8 @@ struct FighterLayout {
     Vector2 ParentJointOffset(BodyPart p) const;
     // The foot's centre relative to its lower leg's pivot, sheet pixels.
     Vector2 FootOffset() const;
+    // The foot's centre as a fraction of its sprite's rectangle.
+    Vector2 FootSpritePivot() const;
 
     // Layouts of the three painted kinds; the bone kind uses the ragdoll's.
     static FighterLayout Ragdoll();

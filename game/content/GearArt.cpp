@@ -323,7 +323,7 @@ PieceLook GearArt::HeldPart(const std::string& field) {
     static std::map<std::string, PieceLook> painted;
     auto it = painted.find(field);
     if (it != painted.end()) return it->second;
-    P p(kHeldCanvas);
+    P p(Rect(-20, -8, 44, 16));
     if (field == "stab_Woon") {
         // A wooden practice sword.
         p.Plate(P::Round(-3, -1, 5, 2, 0.8f), Palette::kWoodDark, Palette::kWood);
@@ -336,12 +336,10 @@ PieceLook GearArt::HeldPart(const std::string& field) {
                 Palette::kMetalLight);
         p.Fill(P::Box(18, -3.5f, 1, 7), Palette::kWhite);
     } else if (field == "stab_arbiter") {
-        // A curved blade of light on a dark hilt.
-        p.Plate(P::Round(-3, -1, 5, 2, 0.8f), Palette::kBlack, Palette::kBlackLight);
-        Shape blade =
-            Shape::Ellipse({11, 2}, {10, 3}).Subtract(Shape::Ellipse({11, 3.5f}, {9, 2.5f}));
-        p.Fill(blade.Grow(0.8f), Color{0.55f, 0.85f, 1.0f, 0.5f});
-        p.Fill(blade, Palette::kIce);
+        // The ruyi staff, held at its middle so it twirls about the hand: gold with red caps.
+        p.Plate(P::Round(-16, -0.8f, 32, 1.6f, 0.8f), Palette::kGoldDark, Palette::kGold);
+        p.Plate(P::Round(-18, -1.4f, 3.5f, 2.8f, 0.8f), Palette::kBlood, Palette::kBloodDark);
+        p.Plate(P::Round(14.5f, -1.4f, 3.5f, 2.8f, 0.8f), Palette::kBlood, Palette::kBloodDark);
     } else if (field == "stab_blade_L" || field == "stab_blade_R") {
         // A blade along the forearm from a guard at the wrist, the guard in the side's colour.
         p.Plate(P::Poly({{0, -1}, {16, -0.5f}, {19, 0.5f}, {16, 1.5f}, {0, 1.5f}}), Palette::kMetal,

@@ -31,6 +31,8 @@
 #include "game/content/GunArt.h"
 #include "game/content/GunShots.h"
 #include "game/content/GunSounds.h"
+#include "game/content/MeleeArt.h"
+#include "game/content/MeleeTemplates.h"
 #include "game/content/Palette.h"
 #include "game/content/PiecePainter.h"
 #include "game/core/GameLayers.h"
@@ -45,13 +47,13 @@
 #include "game/items/XMenManager.h"
 #include "game/sandbox/ItemCatalog.h"
 #include "game/weapons/guns/Gun2D.h"
+#include "game/weapons/melee/Cerberus_Col.h"
 
 namespace rf {
 namespace {
 
 constexpr float kPixelsPerUnit = 10.0f;
 constexpr Color kSteel = Color::Hex(0xC9D1DB);
-constexpr Color kSteelDark = Color::Hex(0x5D6570);
 
 // Items lie in front of the fighters; held, the sword shows over the fist, the rifle between
 // the arms, the worn shield before the torso.
@@ -69,25 +71,6 @@ std::shared_ptr<Texture2D> Canvas(const char* name, int w, int h) {
     tex->name = name;
     tex->filterMode = FilterMode::Point;
     return tex;
-}
-
-// A long blade with a cross guard; held at the grip (x 1..5).
-std::shared_ptr<Sprite> SwordSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto tex = Canvas("item_sword", 29, 8);
-        Raster::FillOutlined(*tex, Shape::Polygon({{7, 2}, {25, 2}, {29, 4}, {25, 6}, {7, 6}}),
-                             kSteel, Palette::kOutline, 1);
-        Raster::FillRect(*tex, Rect(8, 4, 16, 1), Color::white());
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(5, 0, 3, 8)), Palette::kGold,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Rectangle(Rect(1, 2.5f, 5, 3)), Palette::kWoodDark,
-                             Palette::kOutline, 1);
-        Raster::FillOutlined(*tex, Shape::Circle({1.5f, 4}, 1.5f), Palette::kGold,
-                             Palette::kOutline, 1);
-        tex->Apply();
-        return Sprite::Create(tex, Rect(0, 0, 29, 8), {3.0f / 29.0f, 0.5f}, kPixelsPerUnit);
-    }();
-    return sprite;
 }
 
 // A round wooden shield: planks, a metal rim and boss.
@@ -118,9 +101,27 @@ struct GunItem {
     RangedType kind;
     GunArt::Look look;  // how its picture is cut from its drawer icon
 };
+// A melee weapon: its picture comes from MeleeArt; its box (from the grip, in units) and the
+// hit effect of the katana, the guitar and the red crow.
 struct BladeItem {
     StabbingType kind;
-    FieldLook look;
+    Vector2 box;
+    Vector2 centre;
+    const char* effect = nullptr;
+};
+// An armour piece lying on the field (the broom).
+struct ArmorItem {
+    ArmorType kind;
+    PieceLook (*art)();
+    Vector2 box;
+    Vector2 centre;
+};
+// A carried weapon taken like a gun (the flying sword's crystal).
+struct CarriedItem {
+    RangedType kind;
+    PieceLook (*art)();
+    Vector2 box;
+    Vector2 centre;
 };
 struct ShieldItem {
     ShieldType kind;
@@ -142,11 +143,23 @@ GameObject* FieldObject(const std::string& name, const FieldLook& look, int orde
 
 // ---- the generic builder of each family ----
 
+// The root of a field item drawn by the piece painter: the pictures, a body and the box.
+GameObject* PieceObject(const std::string& name, const PieceLook& look, bool left, Vector2 box,
+                        Vector2 centre) {
+    GameObject* go = EquipmentBuilder::BuildPiece(name, look, kSwordOrder, left, true);
+    go->AddComponent<Rigidbody2D>()->SetMass(1.0f);
+    auto* collider = go->AddComponent<BoxCollider2D>();
+    collider->SetSize(box);
+    collider->SetOffset(centre);
+    return go;
+}
+
 void Item(TemplateRegistry& templates, const BladeItem& spec) {
     ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
             const StabbingKind& row = Kind(spec.kind);
-            GameObject* go = FieldObject(name, spec.look, kSwordOrder, true);
+            GameObject* go =
+                PieceObject(name, MeleeArt::Weapon(spec.kind), left, spec.box, spec.centre);
             go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
             auto* m = go->AddComponent<StabbingManager>();
             m->itemTypeStabbing = spec.kind;
@@ -154,6 +167,34 @@ void Item(TemplateRegistry& templates, const BladeItem& spec) {
             m->damge_Max = row.damage.max;
             m->force = row.force;
             m->isLeft = left;
+            m->audio = MeleeTemplates::StrikeSound(go, spec.kind);
+            if (spec.effect) m->Ef_Yamato = MeleeTemplates::Optional(spec.effect);
+            if (spec.kind == StabbingType::Cerberus) {
+                auto* edge = go->AddComponent<Cerberus_Col>();
+                edge->Damage = row.damage.min;
+                edge->isLeft = left;
+            }
+            if (spec.kind == StabbingType::ChainSaw) MeleeTemplates::AddWheel(go, {0.0f, 0.0f});
+            return go;
+        });
+}
+
+void Item(TemplateRegistry& templates, const ArmorItem& spec) {
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
+            go->AddComponent<ArmorManager>()->item = spec.kind;
+            return go;
+        });
+}
+
+void Item(TemplateRegistry& templates, const CarriedItem& spec) {
+    ItemTemplates::RegisterSides(
+        templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
+            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
+            go->AddComponent<RangedManager>()->itemTypeRanged = spec.kind;
             return go;
         });
 }
@@ -240,10 +281,10 @@ void Held(TemplateRegistry& templates, const ShieldItem& spec) {
 // ---- the families drawn with the worn pieces' pictures ----
 
 // Armour lies as the set itself (helmet over the torso pieces, as worn, without the body);
-// the jet pack and the broom lie as themselves.
-struct ArmorItem {
+// the jet pack lies as itself.
+struct ArmourSetItem {
     ArmorType kind;
-    std::optional<ArmorSet> set;  // empty: the fighter's own jet pack or broom shows instead
+    std::optional<ArmorSet> set;  // empty: the jet pack, which lies as itself
 };
 struct GadgetItem {
     XMenType kind;
@@ -300,7 +341,8 @@ GameObject* PieceItem(const std::string& name, bool left,
     look->transform()->SetLocalScale({scale, scale, 1.0f});
     std::optional<Rect> area;
     for (const auto& [pieceLook, at] : pieces) {
-        GameObject* piece = EquipmentBuilder::Piece(name + "_look", pieceLook, order, left, true);
+        GameObject* piece =
+            EquipmentBuilder::BuildPiece(name + "_look", pieceLook, order, left, true);
         piece->transform()->SetParent(look->transform(), false);
         piece->transform()->SetLocalPosition({at.x, at.y, 0.0f});
         Rect r = OpaqueBounds(pieceLook);
@@ -341,16 +383,14 @@ std::vector<std::pair<PieceLook, Vector2>> SetLook(ArmorSet set, const std::stri
     return out;
 }
 
-void Item(TemplateRegistry& templates, const ArmorItem& spec) {
+void Item(TemplateRegistry& templates, const ArmourSetItem& spec) {
     ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
             std::vector<std::pair<PieceLook, Vector2>> look;
             if (spec.set) {
                 look = SetLook(*spec.set, name);
-            } else if (spec.kind == ArmorType::JetPack) {
-                look.emplace_back(GearArt::JetPack(), Vector2{});
             } else {
-                look.emplace_back(GearArt::Broom(), Vector2{});
+                look.emplace_back(GearArt::JetPack(), Vector2{});
             }
             GameObject* go =
                 PieceItem(name, left, look, spec.set ? kArmorLookScale : 1.0f, kArmorOrder, true);
@@ -494,7 +534,39 @@ void ItemTemplates::RegisterSides(TemplateRegistry& templates, const char* item,
 void ItemTemplates::Register(TemplateRegistry& templates) {
     const ShieldItem woodenShield{ShieldType::Shield_Wooden,
                                   {WoodenShieldSprite, {1.4f, 1.8f}, {0.0f, 0.0f}}};
-    Item(templates, BladeItem{StabbingType::Sword, {SwordSprite, {2.6f, 0.5f}, {1.1f, 0.0f}}});
+    // The melee weapons, one line each: the kind, its box from the grip, its hit effect.
+    using ST = StabbingType;
+    using MT = MeleeTemplates;
+    Item(templates, BladeItem{ST::Woonden, {2.0f, 0.4f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Arbiter, {2.6f, 0.5f}, {1.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Axe, {2.4f, 0.6f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Cerberus, {2.5f, 0.5f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::ChainSword, {2.2f, 0.5f}, {1.2f, 0.0f}});
+    Item(templates, BladeItem{ST::ChainSaw, {2.4f, 0.6f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Hammer, {2.3f, 0.7f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Knife, {1.3f, 0.3f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::LightBlue, {2.6f, 0.4f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::LightRed, {2.6f, 0.4f}, {1.4f, 0.0f}});
+    Item(templates, BladeItem{ST::Mace, {2.5f, 0.7f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Pike, {4.0f, 0.4f}, {1.8f, 0.0f}});
+    Item(templates, BladeItem{ST::PowerPan, {2.4f, 0.9f}, {0.8f, 0.0f}});
+    Item(templates, BladeItem{ST::Scissor, {1.6f, 0.5f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Shovel, {3.0f, 0.6f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Stormbreaker, {2.6f, 0.8f}, {0.9f, 0.0f}});
+    Item(templates, BladeItem{ST::Sword, {2.6f, 0.5f}, {1.1f, 0.0f}});
+    Item(templates, BladeItem{ST::Dual_Sword, {3.8f, 0.4f}, {0.0f, 0.0f}});
+    Item(templates, BladeItem{ST::Ruyi, {3.4f, 0.3f}, {0.5f, 0.0f}});
+    Item(templates, BladeItem{ST::Pollase, {3.8f, 0.6f}, {1.5f, 0.0f}});
+    Item(templates, BladeItem{ST::ICE, {2.4f, 0.5f}, {1.3f, 0.0f}});
+    Item(templates, BladeItem{ST::Blade, {2.0f, 0.4f}, {1.0f, 0.0f}});
+    Item(templates, BladeItem{ST::Yamato, {3.0f, 0.4f}, {1.5f, 0.0f}, MT::kSlashEffect});
+    Item(templates, BladeItem{ST::RedCrow, {2.6f, 0.5f}, {1.2f, 0.0f}, MT::kRedEffect});
+    Item(templates, BladeItem{ST::Guitar, {3.0f, 1.0f}, {0.2f, 0.0f}, MT::kNotesEffect});
+    Item(templates, BladeItem{ST::Gloves, {0.9f, 0.8f}, {0.0f, 0.0f}});
+    // The carried weapons: the crystal that gives the flying sword, and the broom.
+    Item(templates,
+         CarriedItem{RangedType::Prisma, MeleeArt::FlyingSword, {3.0f, 0.5f}, {1.1f, 0.0f}});
+    Item(templates, ArmorItem{ArmorType::Broom, GearArt::Broom, {4.4f, 0.6f}, {-0.6f, -1.2f}});
     // Held weapons: the grip and the muzzle on the drawer icon's grid, the length of that grid
     // (4 units unless given) and a turn of the icon.
     using GT = RangedType;
@@ -524,7 +596,6 @@ void ItemTemplates::Register(TemplateRegistry& templates) {
     Item(templates, GunItem{GT::Milkor, {{30, 40}, {85, 56}}});
     Item(templates, GunItem{GT::M1911, {{30, 40}, {70, 55}}});
     Item(templates, GunItem{GT::M249, {{25, 40}, {92, 56}}});
-    Item(templates, GunItem{GT::Prisma, {{22, 52}, {93, 53}}});
     Item(templates, GunItem{GT::CandyGun, {{28, 36}, {85, 54}}});
     Item(templates, GunItem{GT::Click, {{33, 36}, {80, 54}}});
     Item(templates, GunItem{GT::Firework, {{33, 38}, {97, 56}}});
@@ -533,24 +604,23 @@ void ItemTemplates::Register(TemplateRegistry& templates) {
         Item(templates, PieceShieldItem{static_cast<ShieldType>(k)});
 
     using AS = ArmorSet;
-    for (const ArmorItem& armour : {
-             ArmorItem{ArmorType::MilitaryArmor, AS::Military},
-             ArmorItem{ArmorType::IronArmor, AS::Iron},
-             ArmorItem{ArmorType::LeatherArmor, AS::Leather},
-             ArmorItem{ArmorType::SamuraiArmor, AS::Samurai},
-             ArmorItem{ArmorType::RomanArmor, AS::Roman},
-             ArmorItem{ArmorType::PersidenArmor, AS::Persiden},
-             ArmorItem{ArmorType::StarArmor, AS::Star},
-             ArmorItem{ArmorType::ChinaArmor, AS::China},
-             ArmorItem{ArmorType::MuskArmor, AS::Mask},
-             ArmorItem{ArmorType::WWArmor, AS::WW},
-             ArmorItem{ArmorType::JetPack, std::nullopt},
-             ArmorItem{ArmorType::suitArmor, AS::Suit},
-             ArmorItem{ArmorType::DraculaArmor, AS::Dracula},
-             ArmorItem{ArmorType::Broom, std::nullopt},
-             ArmorItem{ArmorType::DocterArmor, AS::docter},
-             ArmorItem{ArmorType::SwatArmor, AS::swat},
-             ArmorItem{ArmorType::SatanArmor, AS::Satan},
+    for (const ArmourSetItem& armour : {
+             ArmourSetItem{ArmorType::MilitaryArmor, AS::Military},
+             ArmourSetItem{ArmorType::IronArmor, AS::Iron},
+             ArmourSetItem{ArmorType::LeatherArmor, AS::Leather},
+             ArmourSetItem{ArmorType::SamuraiArmor, AS::Samurai},
+             ArmourSetItem{ArmorType::RomanArmor, AS::Roman},
+             ArmourSetItem{ArmorType::PersidenArmor, AS::Persiden},
+             ArmourSetItem{ArmorType::StarArmor, AS::Star},
+             ArmourSetItem{ArmorType::ChinaArmor, AS::China},
+             ArmourSetItem{ArmorType::MuskArmor, AS::Mask},
+             ArmourSetItem{ArmorType::WWArmor, AS::WW},
+             ArmourSetItem{ArmorType::JetPack, std::nullopt},
+             ArmourSetItem{ArmorType::suitArmor, AS::Suit},
+             ArmourSetItem{ArmorType::DraculaArmor, AS::Dracula},
+             ArmourSetItem{ArmorType::DocterArmor, AS::docter},
+             ArmourSetItem{ArmorType::SwatArmor, AS::swat},
+             ArmourSetItem{ArmorType::SatanArmor, AS::Satan},
          })
         Item(templates, armour);
     for (int k = 0; k < static_cast<int>(XMenType::Count); ++k)

@@ -34,6 +34,8 @@ struct MapPiece {
     bool solid = true;
     // Drawn over pieces with a lower number (a bridge over its posts).
     int drawOrder = 0;
+    // Surface friction of a solid piece: slopes that fighters stand on get more grip.
+    float friction = 0.4f;
 };
 
 struct MapLayout {

@@ -13,6 +13,8 @@ using Outline = std::vector<Vector2>;
 constexpr float kBottom = ArenaExtent::kMinY;
 constexpr float kLeft = ArenaExtent::kMinX;
 constexpr float kRight = ArenaExtent::kMaxX;
+// The friction of ground whose slopes fighters stand on.
+constexpr float kGrip = 1.0f;
 
 MapPiece Piece(std::string name, Outline outline, GroundStyle style, bool solid = true,
                int order = 0) {
@@ -204,9 +206,11 @@ MapLayout Volcano() {
     auto hill = [](float x) {
         if (std::fabs(x) >= 44.0f) return 0.0f;
         float c = std::cos(x / 44.0f * Mathf::PI * 0.5f);
-        return 12.0f * c * c;
+        return 8.0f * c * c;
     };
     m.pieces.push_back(Piece("Ground", Terrain(kLeft, kRight, 4.0f, hill), GroundStyle::Basalt));
+    // Rough rock: fighters placed on the slopes stand where they were put.
+    m.pieces.back().friction = kGrip;
     Outline wall = LeftWall(0.0f, 20.0f, 6.0f);
     m.pieces.push_back(Piece("Cliff_L", wall, GroundStyle::Basalt, true, 1));
     m.pieces.push_back(Piece("Cliff_R", Mirrored(wall), GroundStyle::Basalt, true, 1));

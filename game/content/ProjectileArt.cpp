@@ -191,6 +191,8 @@ constexpr std::array<Look, static_cast<int>(ProjectileKind::Count)> kLooks = {{
     {32, 5, {16, 2.5f}, RocketArrow},  // RocketArrow
     {32, 5, {16, 2.5f}, Arrow},        // Arrow
     {32, 5, {16, 2.5f}, Hwacha},       // HwachaArrow
+    {16, 4, {12, 2}, Bullet},          // DroneBullet
+    {26, 10, {13, 5}, Rocket},         // DroneRocket
 }};
 static_assert(kLooks.back().paint != nullptr, "one look per ProjectileKind");
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int kOverFighters = 22;
 
 Envelope Decay(float seconds) {
-    return {.attack = 0.003f, .decay = seconds, .sustain = 0.0f, .release = 0.02f};
+    return ProjectileEffects::Decay(seconds);
 }
 
 std::shared_ptr<AudioClip> BlastClip() {
@@ -106,8 +106,15 @@ GameObject* Effect(const char* name, const std::shared_ptr<AudioClip>& clip) {
     return go;
 }
 
-ParticleSystem* Emitter(GameObject* go, Color from, Color to, ParticleSystem::Range size,
-                        ParticleSystem::Range speed, ParticleSystem::Range life) {
+}  // namespace
+
+Envelope ProjectileEffects::Decay(float seconds) {
+    return {.attack = 0.003f, .decay = seconds, .sustain = 0.0f, .release = 0.02f};
+}
+
+ParticleSystem* ProjectileEffects::Emitter(GameObject* go, Color from, Color to,
+                                           ParticleSystem::Range size, ParticleSystem::Range speed,
+                                           ParticleSystem::Range life) {
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->startColor = from;
     ps->endColor = to;
@@ -118,8 +125,6 @@ ParticleSystem* Emitter(GameObject* go, Color from, Color to, ParticleSystem::Ra
     ps->sortingOrder = kOverFighters;
     return ps;
 }
-
-}  // namespace
 
 void ProjectileEffects::RegisterTemplates(TemplateRegistry& t) {
     t.Register(kSpark, [] {

@@ -13,6 +13,8 @@
 #include "game/content/ProjectileArt.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/core/GameLayers.h"
+#include "game/pets/machines/DameDrone.h"
+#include "game/weapons/melee/MoveJavan.h"
 #include "game/weapons/projectiles/ArrowBallisa.h"
 #include "game/weapons/projectiles/ArrowBullet.h"
 #include "game/weapons/projectiles/ArrowBzk.h"
@@ -40,7 +42,8 @@ enum class Build {
     Bolt,
     RocketArrow,
     Arrow,
-    Hwacha
+    Hwacha,
+    Drone
 };
 
 enum Flag : unsigned {
@@ -90,6 +93,8 @@ constexpr std::array<Spec, static_cast<int>(ProjectileKind::Count)> kSpecs = {{
     {{"ArrowBzk", 150, 220, 6000, 4.0f, 20.0f}, Build::RocketArrow, kRocket, 0.3f, 0.2f, 0.15f},
     {{"ArrowBullet", 80, 120, 2000, 5.0f, 24.0f}, Build::Arrow, kMachine, 1.0f, 0.1f, 0.12f},
     {{"ArrowHawa", 80, 120, 2000, 5.0f, 24.0f}, Build::Hwacha, kMachine, 1.0f, 0.1f, 0.12f},
+    {{"Bullet_Drone", 30, 50, 2000, 4.0f, 40.0f}, Build::Drone, kNone, 0.0f, 0.05f, 0.1f},
+    {{"Rocket_Drone", 120, 180, 5000, 4.0f, 40.0f}, Build::Drone, kRocket, 0.0f, 0.3f, 0.22f},
 }};
 
 static_assert(kSpecs.back().row.name != nullptr, "one row per ProjectileKind");
@@ -166,6 +171,8 @@ GameObject* Assemble(ProjectileKind kind, bool left, TemplateRegistry& t) {
             stone->force = s.row.force;
             stone->isLeft = left;
             stone->isJava = s.build == Build::Javelin;
+            // A javelin points along its flight and stops dead at its first contact.
+            if (stone->isJava) go->AddComponent<MoveJavan>();
             break;
         }
         case Build::Laser: {
@@ -198,6 +205,15 @@ GameObject* Assemble(ProjectileKind kind, bool left, TemplateRegistry& t) {
             AddBullet(go, s, t);
             go->AddComponent<ArrowHawa>();
             break;
+        case Build::Drone: {
+            auto* hit = go->AddComponent<DameDrone>();
+            hit->damage_Min = s.row.damageMin;
+            hit->damage_Max = s.row.damageMax;
+            hit->force = s.row.force;
+            hit->isRocket = (s.flags & kRocket) != 0;
+            hit->effectRock = t.Find(ProjectileEffects::kBlast);
+            break;
+        }
     }
     return go;
 }

@@ -169,10 +169,20 @@ struct PetKind {
     PetSeat seat;
 };
 
+// A machine's tuning: its health, the seconds of its battle timer (`time`: the interval, or a
+// burst's first delay and pause), its reach (`farValue`: a nearer enemy is fired at, a farther
+// one driven toward), the launch speed of its shots (`speed`; the canon, hwacha, drone and robot
+// draw their own each time) and the shot template it makes (without the side's `_L` / `_R`; ""
+// for none).
 struct MachineKind {
     MachineType type;
     const char* name;
     const char* item;
+    float health;
+    float time;
+    float farValue;
+    float speed;
+    const char* shot;
 };
 
 // The row of a kind (the first row for a value out of range, which never comes from the tables'

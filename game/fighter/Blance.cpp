@@ -131,7 +131,7 @@ void Blance::ResetPlayer() {
 // ---- damage intake ----
 
 void Blance::HitSound(Sound kind) {
-    if (!player || player->isHit) return;
+    if (!player || player->HitLocked()) return;
     // Families by the kind flags: bamboo, android, then ragdoll (and, for blunt hits, bone).
     if (isHead_BamBo) {
         FighterSounds::Hit(BodyFamilySound::Bambo);

@@ -203,6 +203,7 @@ void CharacterController::SearchLine(float sign) {
         return;
     }
     ResetAllBody();
+    HoldSeat();  // a rider keeps its seated legs
     FindEnemyStart();
     if (ranged) {
         if (Gun2D* gun = ranged->GetComponent<Gun2D>()) gun->StopAllAction();
@@ -215,7 +216,8 @@ void CharacterController::SearchLine(float sign) {
     }
     StopAllRoutines();
     OffActionSound();
-    StandStill(kStandClip);
+    // The standing clip keys the legs every frame after Update: a rider keeps its seat.
+    if (!isPetMounts) StandStill(kStandClip);
     isDected = true;
 }
 
@@ -253,7 +255,8 @@ void CharacterController::AdvanceToEnemy() {
     // A magic book with targets keeps its holder where it is.
     const bool casting = isBookMagic && book && !book->enemyList.empty();
     if (!casting) {
-        if (Animation* a = anim.get(); a && a->HasClip(kWalkClip)) {
+        // The walk clip keys the legs every frame after Update: a rider keeps its seat.
+        if (Animation* a = anim.get(); a && a->HasClip(kWalkClip) && !isPetMounts) {
             a->GetState(kWalkClip)->speed = clip;
             a->Play(kWalkClip);
         }
@@ -305,6 +308,10 @@ void CharacterController::Update() {
             OnEnemyInReach();
         }
     }
+    HoldSeat();
+}
+
+void CharacterController::HoldSeat() {
     if (!isPetMounts) return;
     if (isBroom) {
         if (isFaceR) {

@@ -9,6 +9,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
+#include "engine/time/Time.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/FighterSounds.h"
 #include "game/items/RangedManager.h"
@@ -182,6 +183,13 @@ void CharacterController::OffActionSound() {
 
 void CharacterController::HitSoundOn() {
     Invoke(&CharacterController::WaitHit, kHitLock);
+    hitUntil_ = Time::time + kHitLock;
+}
+
+bool CharacterController::HitLocked() const {
+    // The lock ends by the clock as well as by WaitHit: a battle restart or a freeze within the
+    // lock cancels WaitHit, and the hit sound must not stay silent for good.
+    return isHit && Time::time < hitUntil_;
 }
 
 void CharacterController::WaitHit() {
@@ -253,21 +261,6 @@ void CharacterController::ClearIce() {
     isIce = false;
 }
 
-void CharacterController::StrikeRecoveryPositive() {
-    SetMass(UpLegRight, 8);
-    SetMass(UpLegLeft, 8);
-    SetMass(LowerLegRight, 6);
-    SetMass(LowerLegLeft, 6);
-    if (Animation* a = anim.get()) a->SetEnabled(true);
-    SetTarget(UpHandRight, 10);
-    SetTarget(LowerHandRight, 10);
-    if (!isShield) {
-        SetTarget(UpHandLeft, 10);
-        SetTarget(LowerHandLeft, 10);
-    }
-    Invoke(&CharacterController::OnEnemyInReach, speed_Stabbing);
-}
-
 // ---- death and limb breaks ----
 
 void CharacterController::Die() {
@@ -290,6 +283,14 @@ void CharacterController::Die() {
     for (Rigidbody2D* part : {Body1.get(), Body2.get(), Body3.get(), Head.get(), UpLegLeft.get(),
                               UpLegRight.get(), LowerLegLeft.get(), LowerLegRight.get()})
         SetConstraints(part, None);
+    // Limp, with the standing weight back: the walk leaves the body light over heavy feet, which
+    // held a corpse upright until its removal. Dead has switched the balances off already; a
+    // death by Die alone does it here.
+    for (Rigidbody2D* part : Parts()) {
+        if (!part) continue;
+        part->SetGravityScale(kGravityScale);
+        if (Blance* b = PartOf(part)) b->SetEnabled(false);
+    }
     Destroy(gameObject(), kRemoveAfterDeath);
     isDie = true;
 }

@@ -200,6 +200,8 @@ class CharacterController : public Behaviour {
 
     // The hit-sound lock: a sounded hit calls HitSoundOn, which clears `isHit` 3 s later.
     void HitSoundOn();
+    // Whether the hit sound is locked (for 3 s after a hit sound).
+    bool HitLocked() const;
 
     // Death: runs once. Joint limits on, routines and timed calls stopped, the held gun
     // stopped, the fighter out of the side lists, the torso hinged and loose; the object goes
@@ -458,6 +460,11 @@ class CharacterController : public Behaviour {
     std::unique_ptr<WalkRightRoutine> StartWalkRight(float period);
     // Clears `isHit` (3 s after HitSoundOn).
     void WaitHit();
+    // The two strike recoveries: legs back to their set-up masses, arms to `angle`, the next
+    // dispatch.
+    void RecoverArms(float angle);
+    // A rider's seated legs (the broom's pose, or the thighs at 40 on a mount), every frame.
+    void HoldSeat();
     // The battle start of the fighter's own side.
     void BattleOwnSide();
     // The advance 0.1 s from now.
@@ -575,6 +582,10 @@ class CharacterController : public Behaviour {
     // Riding: the walk speed before mounting, and whether the reach holds the mount's bonus.
     float speedOnFoot_ = 0.0f;
     bool mountReach_ = false;
+    // Riding has raised the reach; it stays raised after the ride and is added only once.
+    bool rideReachAdded_ = false;
+    // The hit-sound lock: the game time it ends.
+    double hitUntil_ = 0.0;
     // Freezing: the game time until which a frozen fighter stays immune to ice.
     double iceUntil_ = 0.0;
 };

@@ -67,8 +67,17 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     if (isBoss || isJetPack || isPetMounts || !item) return;
     PetManager* pet = item->GetComponent<PetManager>();
     if (!pet) return;
-    limitX1 += kReachX1;
-    limitX2 += kReachX2;
+    // A pet nobody rides is taken without seating, and its taker stays on foot.
+    if (!Rideable(pet->itemTypePet)) {
+        pet->isPicked = true;
+        pet->player = this;
+        return;
+    }
+    if (!rideReachAdded_) {
+        limitX1 += kReachX1;
+        limitX2 += kReachX2;
+        rideReachAdded_ = true;
+    }
     mountReach_ = true;
     OffActionSound();
     FighterSounds::ItemUser();
@@ -78,7 +87,7 @@ void CharacterController::Pick_PetMounst(GameObject* item) {
     // The kind flags describe this mount only; an earlier mount's stay behind otherwise.
     isDucati = false;
     isCar = false;
-    if (Rideable(pet->itemTypePet)) MomustPet(item);
+    MomustPet(item);
     if (Kind(pet->itemTypePet).seat == PetSeat::Motorbike) isDucati = true;
     isPetMounts = true;
     if (Animation* a = anim.get()) {
@@ -277,12 +286,10 @@ void CharacterController::OutThu() {
         SetConstraints(p, None);
     transform()->SetParent(nullptr, true);
     ResetUpperMasses(false);
-    // On foot again: the walk speed and the reach of before the mount, so a fighter neither
-    // stands still with its walk clip playing nor gains reach with every mount it rides.
+    // On foot again: the walk speed of before the mount, so a fighter does not stand still with
+    // its walk clip playing. The raised reach stays.
     if (mountReach_) {
         speed = speedOnFoot_;
-        limitX1 -= kReachX1;
-        limitX2 -= kReachX2;
         mountReach_ = false;
     }
     BattleOwnSide();

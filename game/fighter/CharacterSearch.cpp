@@ -171,10 +171,10 @@ void CharacterController::WaitBomb_R() {
 void CharacterController::WaitShiled(bool leftTimer) {
     if (isBoss) return;
     const bool side = leftTimer == isPlayer_Left;
-    // A ranged weapon is held only while there is one: a fighter that was offered a gun while
-    // already armed counts as a ranger but holds none.
+    // A ranger is judged by the flag; its gun's kind is read only while the gun is there (a
+    // fighter offered a gun while already armed counts as a ranger but holds none).
     RangedManager* gun = isRanger ? HeldRanged() : nullptr;
-    if (!isPetMounts && !gun && !BlocksShield(HeldStabbing()) && side)
+    if (!isPetMounts && !isRanger && !BlocksShield(HeldStabbing()) && side)
         Arm(&CharacterController::FindShiled, &CharacterController::CheckShiled);
     if (gun && ShieldFits(gun->itemTypeRanged) && side)
         Arm(&CharacterController::FindShiled, &CharacterController::CheckShiled);

@@ -65,6 +65,9 @@ void CharacterController::Strike(bool rightFirst) {
     const bool blade = isStabbing;
     StabbingManager* held = HeldStabbing();
     const bool idle = blade && held && held->itemTypeStabbing == StabbingType::Point_2;
+    // A strike toward the right recovers to +10, one toward the left (or none) to -10: the
+    // same rest pose, mirrored with the facing.
+    bool towardRight = false;
     if (!idle) {
         bool right = false, left = false;
         if (rightFirst) {
@@ -74,6 +77,7 @@ void CharacterController::Strike(bool rightFirst) {
             left = HaveL;
             right = !left && HaveR;
         }
+        towardRight = right;
         if ((right || left) && CastLine(limitX1, 0.0f)) {
             // Arm pose: right upper, right lower, left upper, left lower, drawn in that order.
             float uhr, lhr, uhl, lhl;
@@ -135,21 +139,33 @@ void CharacterController::Strike(bool rightFirst) {
             }
         }
     }
-    Invoke(&CharacterController::RecoverStrike, speed_Stabbing2);
+    if (towardRight) {
+        Invoke(&CharacterController::StrikeRecoveryPositive, speed_Stabbing2);
+    } else {
+        Invoke(&CharacterController::RecoverStrike, speed_Stabbing2);
+    }
 }
 
 void CharacterController::RecoverStrike() {
+    RecoverArms(kRestArm);
+}
+
+void CharacterController::StrikeRecoveryPositive() {
+    RecoverArms(-kRestArm);
+}
+
+void CharacterController::RecoverArms(float angle) {
     // Both legs get back the weight they had at set-up (a kick left the right one light).
     if (UpLegRight) UpLegRight->SetMass(upLegMass_);
     if (LowerLegRight) LowerLegRight->SetMass(lowLegMass_);
     if (UpLegLeft) UpLegLeft->SetMass(upLegMass_);
     if (LowerLegLeft) LowerLegLeft->SetMass(lowLegMass_);
     if (Animation* a = anim.get()) a->SetEnabled(true);
-    SetTarget(UpHandRight, kRestArm);
-    SetTarget(LowerHandRight, kRestArm);
+    SetTarget(UpHandRight, angle);
+    SetTarget(LowerHandRight, angle);
     if (!isShield) {
-        SetTarget(UpHandLeft, kRestArm);
-        SetTarget(LowerHandLeft, kRestArm);
+        SetTarget(UpHandLeft, angle);
+        SetTarget(LowerHandLeft, angle);
     }
     Invoke(&CharacterController::OnEnemyInReach, speed_Stabbing);
 }

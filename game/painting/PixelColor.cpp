@@ -27,7 +27,7 @@ void PixelColor::UpdateCharacterTexture() {
     characterTexture2D = CopyTexture2D(shown->texture(), shown->rect());
     auto sprite =
         Sprite::Create(characterTexture2D->texture(), characterTexture2D->ToTexture(shown->rect()),
-                       {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit);
+                       shown->pivot(), Sprite::kDefaultPixelsPerUnit);
     if (sprite) sprite->name = shown->name;
     renderer->sprite = sprite;
     renderer->material().mainTexture = characterTexture2D->texture();

@@ -141,8 +141,16 @@ void CatalogCheck::Row(const BombKind& row, const TemplateRegistry&, CatalogRepo
 void CatalogCheck::Row(const PetKind& row, const TemplateRegistry&, CatalogReport& out) {
     Common("pet", row, out);
 }
-void CatalogCheck::Row(const MachineKind& row, const TemplateRegistry&, CatalogReport& out) {
-    Common("machine", row, out);
+void CatalogCheck::Row(const MachineKind& row, const TemplateRegistry& templates,
+                       CatalogReport& out) {
+    const std::string who = Who("machine", row);
+    const ItemRow* item = Common("machine", row, out);
+    const bool built = FieldItems(who, item, templates, out);
+    if (built && !(row.health > 0)) out.errors.push_back(who + ": machine without a health");
+    if (built && !Empty(row.shot))
+        for (const char* side : {"_L", "_R"})
+            if (!templates.Has(std::string(row.shot) + side))
+                out.errors.push_back(who + ": its shot " + row.shot + side + " is not registered");
 }
 
 void CatalogCheck::Rows(const TemplateRegistry& templates, CatalogReport& out) {

@@ -200,4 +200,20 @@ void GameManager::Start() {
         Ragdoll_Xam(posRagdoll);
 }
 
+void GameManager::JoinBattleStart(const Object* who, bool left, const std::function<void()>& battle,
+                                  bool both) {
+    GameManager* gm = Instance;
+    if (!gm) return;
+    if (both || left) gm->m_StartAction_L.Add(who, battle);
+    if (both || !left) gm->m_StartAction_R.Add(who, battle);
+    if (gm->isBattle) battle();
+}
+
+void GameManager::LeaveBattleStart(const Object* who) {
+    GameManager* gm = Instance;
+    if (!gm) return;
+    gm->m_StartAction_L.Remove(who);
+    gm->m_StartAction_R.Remove(who);
+}
+
 }  // namespace rf

@@ -84,6 +84,13 @@ class GameManager : public Singleton<GameManager> {
     // The battle button: needs people on both sides.
     void Btn_Battle();
 
+    // A weapon that acts in battle joins its side's start list (`left`), or both (`both`), and
+    // starts at once when a battle runs. It leaves them with LeaveBattleStart when it goes, so a
+    // start never reaches a removed weapon. Nothing happens without a sandbox.
+    static void JoinBattleStart(const Object* who, bool left, const std::function<void()>& battle,
+                                bool both = false);
+    static void LeaveBattleStart(const Object* who);
+
     // The seven find lists of one side, in the order stab, gun, pet, armour, shield, head
     // gadget, bomb (nullptr outside 0..6).
     Signal<>* FindLists(Side side, int index);

@@ -4,12 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "game/content/FighterBuilder.h"
+#include "game/content/FighterKinds.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataEquids.h"
 #include "game/core/GameData.h"
+#include "game/core/GameTags.h"
 #include "game/core/RootManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
@@ -168,6 +173,33 @@ void TouchLR::SpawnEquids() {
     PlaceWithList(row);
 }
 
+namespace {
+
+// Where a fighter tapped at `point` is put: a tap on the ground or less than the fighter's
+// height above it stands the fighter on the ground under it, so no leg starts inside the ground
+// (which tangles the joints and throws the body about) and a tap under a bridge stands it on the
+// bridge; higher taps drop it from where it was tapped.
+// The map's pieces lie on the default layer.
+constexpr LayerMask kGroundLayers = 1u << 0;
+
+Vector3 StandingPoint(const Template& entity, Vector3 point) {
+    for (FighterKind kind : FighterKinds::All()) {
+        if (FighterKinds::TemplateName(kind, true) != entity.name &&
+            FighterKinds::TemplateName(kind, false) != entity.name)
+            continue;
+        const float height = FighterBuilder::RootHeight(kind);
+        RaycastHit2D hit = Physics2D::Raycast({point.x, point.y + height}, {0.0f, -1.0f},
+                                              2.0f * height, kGroundLayers, QueryTriggers::Ignore);
+        if (hit && hit.collider->gameObject()->CompareTag(GameTags::Ground) &&
+            hit.point.y + height > point.y)
+            point.y = hit.point.y + height + 0.05f;
+        break;
+    }
+    return point;
+}
+
+}  // namespace
+
 void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
     GameManager* manager = GameManager::Instance;
     GameController* controller = GameController::Instance;
@@ -187,6 +219,7 @@ void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
         GameData::Coins(GameData::Coins() - manager->coinCurrent);
         controller->UpdateCoin();
     }
+    if (row->person()) point = StandingPoint(*entity, point);
     GameObject* placed = Instantiate(entity, point);
     if (!placed) return;
     Spawn_Effect(point);

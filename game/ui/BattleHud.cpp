@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/arena/CameraController.h"
 #include "game/content/Palette.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
@@ -232,8 +233,8 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     video->gameObject()->SetActive(false);
     gameplay->addAds = video->gameObject();
 
-    // Coins, shown in the campaign.
-    RectTransform* coins = B::Element(ui, "objCoin", kTop, kTop, {0, -36}, {300, 90});
+    // Coins, shown in the campaign, below the banner's strip at the top.
+    RectTransform* coins = B::Element(ui, "objCoin", kTop, kTop, {0, -126}, {300, 90});
     B::Picture(coins, UiArt::Panel({300, 90}, Palette::kPanel, 45));
     B::Symbol(coins->transform(), UiArt::Icon(UiArt::Symbol::Coin, 64), 64, {-100, 0});
     controller.txt_Coin =
@@ -251,7 +252,7 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
 
     // The item label's place.
     RectTransform* labelAnchor =
-        B::Element(ui, "ItemLabelAnchor", kTop, kCentre, {0, -190}, {10, 10});
+        B::Element(ui, "ItemLabelAnchor", kTop, kCentre, {0, -290}, {10, 10});
     manager.pos = labelAnchor->transform();
     manager.textItem = World::Current().templates().Find(kItemLabel);
     manager.selectOn = World::Current().templates().Find(kSelectOn);
@@ -268,7 +269,10 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     controller.btnBattle = battle;
     controller.anim.push_back(battleRt->gameObject()->AddComponent<PulseHint>());
 
-    ItemDrawer::Build(ui, manager, controller, *gameplay, *reward);
+    GameObject* drawer = ItemDrawer::Build(ui, manager, controller, *gameplay, *reward);
+    // The open drawer hides the field under it: the camera's bounds hold the view above it.
+    if (auto* pan = GameObject::FindObjectOfType<CameraController>())
+        pan->coveredBy = drawer->GetComponent<RectTransform>();
 
     // The hand that points at the reset button once a side is empty.
     RectTransform* hand = B::Element(ui, "hand", kTopRight, kCentre, {-240, -330}, {120, 120});

@@ -36,7 +36,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1};
 
 const Color kTabIdle = Color::Hex(0x607D8B);
 const Color kTabChosen = Palette::kOrange;
-const Vector2 kContentSize{1580, 460};
+const Vector2 kContentSize{1320, 460};
 const Vector2 kCard{300, 169};
 
 void RunObjects() {
@@ -107,15 +107,15 @@ void MapChoices(Transform* content, PanelHome& home) {
 void CampaignArea(Transform* content) {
     Header(content, "CAMPAIGN");
     RectTransform* levels =
-        B::Element(content, "LevelButtons", kCentre, kCentre, {0, -30}, {1480, 340});
+        B::Element(content, "LevelButtons", kCentre, kCentre, {0, -30}, {1300, 340});
     auto* grid = levels->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = {150, 150};
-    grid->spacing = {22, 22};
+    grid->spacing = {14, 22};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 8;
     grid->childAlignment = TextAnchor::UpperCenter;
     Text* words =
-        B::Label(B::Element(content, "Words", kCentre, kCentre, {230, -20}, {900, 300}),
+        B::Label(B::Element(content, "Words", kCentre, kCentre, {200, -20}, {860, 300}),
                  "Thirty battles against the red army.\nWin a level to open the next one.", 40.0f,
                  FontStyle::Normal);
     words->wrap = true;
@@ -129,7 +129,7 @@ void EndlessArea(Transform* content) {
     B::Picture(B::Element(content, "Tower", kCentre, kCentre, {-470, -20}, {250, 250}),
                FrontEndArt::Icon(Symbol::Endless, 250), false, Palette::kGreenLight);
     Text* words =
-        B::Label(B::Element(content, "Words", kCentre, kCentre, {230, -20}, {900, 300}),
+        B::Label(B::Element(content, "Words", kCentre, kCentre, {200, -20}, {860, 300}),
                  "Hold your tower against endless waves.\nEarn coins every second and buy an army.",
                  40.0f, FontStyle::Normal);
     words->wrap = true;
@@ -158,7 +158,8 @@ void HomeScene::Build() {
     RectTransform* panel = B::Stretched(canvas, "PanelHome", {0, 0}, {1, 1});
     auto* home = panel->gameObject()->AddComponent<PanelHome>();
     Transform* p = panel->transform();
-    FrontEndKit::Title(p, -110, 150, "");
+    // The title sits below the banner's strip at the top.
+    FrontEndKit::Title(p, -176, 100, "");
 
     home->coOld = kTabIdle;
     home->coSelect = kTabChosen;

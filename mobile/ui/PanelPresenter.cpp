@@ -129,6 +129,9 @@ void PanelPresenter::ShowBanner(const BannerView& view) {
     Image* strip =
         PanelKit::MakeImage(Root(), "Banner", anchor, anchor, {0, 0}, {728, 90}, view.background);
     banner_ = strip->gameObject();
+    // The lowest layer of the packages' canvas: full-screen ads, the consent form and toasts
+    // draw over it, whenever they came.
+    strip->transform()->SetAsFirstSibling();
     Button* tap = strip->gameObject()->AddComponent<Button>();
     if (view.click) tap->onClick.AddListener(view.click, strip);
     Image* badge = PanelKit::MakeCard(strip->transform(), "AdBadge", {0.0f, 0.5f}, {0.0f, 0.5f},

@@ -44,6 +44,16 @@ class ScriptPlayerTest : public UIFixture {
         MakeButton(root, "Close", {600, 0}, {100, 50});  // a second, shown "Close"
         Frame();
     }
+    // A list to scroll: a 200-high window onto 600 of content; returns the content.
+    RectTransform* ScrollList() {
+        Transform* root = GameObject::Find("Canvas")->transform();
+        RectTransform* view = Box(root, "List", {0, -300}, {200, 200});
+        auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+        RectTransform* content =
+            Element(view->transform(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 600});
+        scroll->SetContent(content);
+        return content;
+    }
     // Runs the script frame by frame until it ends (or 1000 frames).
     ScriptPlayer::Status Play(const std::string& text, std::string* error = nullptr,
                               std::ostream* dump = nullptr) {
@@ -138,13 +148,7 @@ TEST_F(ScriptPlayerTest, WaitForRunsTheGameUntilTheExpectationHoldsOrTheLimit) {
 }
 
 TEST_F(ScriptPlayerTest, DragWheelAndKeyGoThroughTheInputQueue) {
-    // A list to scroll: a 200-high window onto 600 of content.
-    Transform* root = GameObject::Find("Canvas")->transform();
-    RectTransform* view = Box(root, "List", {0, -300}, {200, 200});
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    RectTransform* content =
-        Element(view->transform(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 600});
-    scroll->SetContent(content);
+    RectTransform* content = ScrollList();
     std::string error;
     ASSERT_EQ(Play("drag 960 150 960 300 0.5\n", &error), ScriptPlayer::Status::Done) << error;
     EXPECT_NEAR(content->screenRect().yMax(), 340 + 150, 1e-3f);
@@ -159,6 +163,19 @@ TEST_F(ScriptPlayerTest, DragWheelAndKeyGoThroughTheInputQueue) {
     ASSERT_EQ(Play("key space\n", &error), ScriptPlayer::Status::Done) << error;
     EXPECT_EQ(watch->downs, 1);
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+// Drags one after the other scroll on, as a mouse's do: each starts where the last one
+// ended or anywhere else.
+TEST_F(ScriptPlayerTest, EveryDragOfAScriptScrolls) {
+    RectTransform* content = ScrollList();
+    std::string error;
+    ASSERT_EQ(Play("drag 960 150 960 250 0.3\ndrag 960 150 960 250 0.3\n"
+                   "drag 960 250 960 300 0.2\n",
+                   &error),
+              ScriptPlayer::Status::Done)
+        << error;
+    EXPECT_NEAR(content->screenRect().yMax(), 340 + 250, 1e-3f);
 }
 
 TEST_F(ScriptPlayerTest, TapWorldPressesWhereTheMainCameraShowsThePoint) {

@@ -22,19 +22,6 @@ class BattleRunTest : public ProgramFixture {
     ProgramResult Play(const std::string& script) {
         return PlayScript(script, {"--scene", "battle"});
     }
-    // `wait 1` and `dump` for `seconds` seconds.
-    static std::string Watch(int seconds) {
-        std::string s;
-        for (int n = 0; n < seconds; ++n)
-            s += "wait 1\ndump\n";
-        return s;
-    }
-    // The first dump with a win panel open, or null.
-    static const nlohmann::json* Winner(const std::vector<nlohmann::json>& dumps) {
-        for (const nlohmann::json& d : dumps)
-            if (!d.at("sandbox").at("winPanel").is_null()) return &d;
-        return nullptr;
-    }
 };
 
 TEST_F(BattleRunTest, ThreeAgainstThreeUnarmedRagdollsEndWithAWinner) {

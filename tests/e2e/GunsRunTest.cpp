@@ -56,8 +56,9 @@ TEST_F(GunsRunTest, ARiflemanBeatsAnUnarmedFighter) {
     EXPECT_TRUE(Clean(r)) << r.err;
 }
 
-TEST_F(GunsRunTest, FifteenGunnersASideFightForAMinute) {
-    // Two close lines that fit between the interface, each fighter's gun dropped on it.
+// Fifteen riflemen against fifteen machine-gunners: two close lines that fit between the
+// interface, each fighter's gun dropped on it.
+std::string FifteenGunnersASide() {
     auto at = [](int k, bool left) {
         const float x = (2.0f + 1.1f * static_cast<float>(k)) * (left ? -1.0f : 1.0f);
         return std::to_string(x);
@@ -71,6 +72,11 @@ TEST_F(GunsRunTest, FifteenGunnersASideFightForAMinute) {
     script += "click machineGun\n";
     for (int k = 0; k < 15; ++k)
         script += "tapworld " + at(k, false) + " 3\n";
+    return script;
+}
+
+TEST_F(GunsRunTest, FifteenGunnersASideFightForAMinute) {
+    std::string script = FifteenGunnersASide();
     script +=
         "wait 4\n"
         "dump\n"
@@ -90,6 +96,24 @@ TEST_F(GunsRunTest, FifteenGunnersASideFightForAMinute) {
     const auto& mid = dumps[1].at("fighters");
     EXPECT_LT(mid.at("left").get<int>() + mid.at("right").get<int>(), 30);
     EXPECT_GT(dumps[2].at("time").get<double>(), 64.0);
+    EXPECT_TRUE(Clean(r)) << r.err;
+}
+
+TEST_F(GunsRunTest, AGunBattleLeavesNoShotBehindAfterItsWinPanel) {
+    // With the program's default seed the machine guns win this battle within half a minute;
+    // every shot ends by its lifetime at the latest, so a few seconds later none is left.
+    ProgramResult r = Play(FifteenGunnersASide() +
+                           "wait 4\n"
+                           "click Btn_Battle\n"
+                           "waitfor panelRedWin active 90\n"
+                           "dump\n"
+                           "wait 6\n"
+                           "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    EXPECT_EQ(dumps[0].at("fighters").at("left"), 0);
+    EXPECT_EQ(dumps[1].at("projectiles"), 0);
     EXPECT_TRUE(Clean(r)) << r.err;
 }
 

@@ -67,7 +67,7 @@ TEST_F(HazardRunTest, ABearTrapCatchesTheFirstFootThatComesAndHoldsOn) {
         "tapworld 7 3\n"
         "dump\n"
         "click Btn_Battle\n"
-        "wait 2\n"
+        "wait 3.5\n"
         "dump\n"
         "waitfor hand active 60\n"
         "dump\n");

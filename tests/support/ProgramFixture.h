@@ -52,6 +52,19 @@ class ProgramFixture : public ::testing::Test {
             if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
+    // `wait 1` and `dump` for `seconds` seconds.
+    static std::string Watch(int seconds) {
+        std::string s;
+        for (int n = 0; n < seconds; ++n)
+            s += "wait 1\ndump\n";
+        return s;
+    }
+    // The first dump with a win panel open, or null.
+    static const nlohmann::json* Winner(const std::vector<nlohmann::json>& dumps) {
+        for (const nlohmann::json& d : dumps)
+            if (!d.at("sandbox").at("winPanel").is_null()) return &d;
+        return nullptr;
+    }
 };
 
 }  // namespace rf::test

@@ -26,6 +26,8 @@ enum class ProjectileKind : std::int32_t {
     RocketArrow,    // a rocket that faces its flight and explodes
     Arrow,          // faces its flight, stops at its first contact, sticks in body parts
     HwachaArrow,    // as the arrow, also sticks in pets and mounts
+    DroneBullet,    // the drone's bullet (DameDrone): gone at its first damaging hit
+    DroneRocket,    // the drone's rocket: as the bullet, with a blast at each damaging hit
     Count
 };
 

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "engine/core/Template.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/content/GroundArt.h"
 #include "game/content/MapLayouts.h"
 #include "game/core/GameTags.h"
 #include "support/PhysicsScene.h"
@@ -112,6 +116,87 @@ TEST_F(ArenaTemplatesTest, TheCanyonHoldsWhatLandsOnItAndItsLimitTakesWhatFalls)
     // It entered, and its exit came with its collider gone.
     EXPECT_EQ(journal.lines,
               (std::vector<std::string>{"TriggerEnter:falling", "TriggerExit:gone"}));
+}
+
+// Whether a painted pixel of a solid piece's tiles covers the world point.
+bool Drawn(const MapLayout& layout, Vector2 p) {
+    for (const MapPiece& piece : layout.pieces) {
+        if (!piece.solid) continue;
+        const auto& tiles = GroundArt::TilesOf(piece);
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const GroundArt::Tile& t = tiles[i];
+            Vector2 local = (p - t.position) * GroundArt::kPixelsPerUnit;
+            if (local.x < 0 || local.y < 0 || local.x >= t.pixels.width ||
+                local.y >= t.pixels.height)
+                continue;
+            auto sprite = GroundArt::TileSprite(piece, i);
+            if (sprite && sprite->texture()
+                                  ->GetPixel32(static_cast<int>(local.x), static_cast<int>(local.y))
+                                  .a != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// On every map the drawn ground and the colliders agree: down each column of the arena, the
+// top of the colliders lies at the top of the drawn ground (within its outline and crust), and
+// no point deep inside drawn ground is left without a collider, or deep in open air has one.
+TEST_F(ArenaTemplatesTest, TheDrawnGroundAndTheCollidersAgreeOnEveryMap) {
+    ArenaTemplates::Register(world.templates());
+    const float kEdge = 0.5f;  // the outline, crust and tufts drawn round an edge
+    for (int m = 0; m < MapLayouts::kCount; ++m) {
+        const MapLayout& layout = MapLayouts::Get(m);
+        SCOPED_TRACE(layout.name);
+        GameObject* map = Instantiate(ArenaTemplates::MapName(m));
+        ASSERT_NE(map, nullptr);
+        Step(1);
+        auto solid = [](Vector2 p) {
+            Collider2D* c = Physics2D::OverlapPoint(p);
+            return c && !c->isTrigger();
+        };
+        int wrong = 0;
+        for (float x = ArenaExtent::kMinX + 0.25f; x < ArenaExtent::kMaxX; x += 1.0f) {
+            // The top seen from the sky: the first collider and the first drawn pixel (grass
+            // tufts stand up to 0.65 above the edge; on a steep edge the outline's width is
+            // a large height, so steep columns are left to the inside test below).
+            auto colliderTopAt = [](float cx) {
+                RaycastHit2D hit =
+                    Physics2D::Raycast({cx, ArenaExtent::kMaxY}, {0, -1}, 200.0f,
+                                       Physics2D::DefaultRaycastLayers, QueryTriggers::Ignore);
+                return hit ? hit.point.y : -1000.0f;
+            };
+            float colliderTop = colliderTopAt(x);
+            bool steep = std::fabs(colliderTopAt(x + 0.25f) - colliderTopAt(x - 0.25f)) > 0.5f;
+            float drawnTop = -1000.0f;
+            for (float y = ArenaExtent::kMaxY; y > ArenaExtent::kMinY - 3.0f; y -= 0.05f)
+                if (Drawn(layout, {x, y})) {
+                    drawnTop = y;
+                    break;
+                }
+            if (!steep && std::fabs(colliderTop - drawnTop) > 0.75f && wrong++ < 8)
+                ADD_FAILURE() << "x " << x << ": collider top " << colliderTop << ", drawn top "
+                              << drawnTop;
+            for (float y = ArenaExtent::kMinY; y < 30.0f; y += 0.5f) {
+                Vector2 p{x, y};
+                bool drawnAround = Drawn(layout, p) && Drawn(layout, p + Vector2(kEdge, 0)) &&
+                                   Drawn(layout, p - Vector2(kEdge, 0)) &&
+                                   Drawn(layout, p + Vector2(0, kEdge)) &&
+                                   Drawn(layout, p - Vector2(0, kEdge));
+                bool airAround = !Drawn(layout, p) && !Drawn(layout, p + Vector2(kEdge, 0)) &&
+                                 !Drawn(layout, p - Vector2(kEdge, 0)) &&
+                                 !Drawn(layout, p + Vector2(0, kEdge)) &&
+                                 !Drawn(layout, p - Vector2(0, kEdge));
+                if ((drawnAround && !solid(p)) || (airAround && solid(p))) {
+                    if (wrong++ < 8)
+                        ADD_FAILURE() << "at " << x << ", " << y << ": drawn " << Drawn(layout, p)
+                                      << ", collider " << solid(p);
+                }
+            }
+        }
+        Destroy(map);
+        Step(1);
+    }
 }
 
 TEST_F(ArenaTemplatesTest, LevelObjectsAreTheArenaOfTheirLevel) {

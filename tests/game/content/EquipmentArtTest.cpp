@@ -1,7 +1,7 @@
 // The equipment's templates and pictures: every armour-record name resolves to a template with
 // a picture; each piece is drawn over its part where the wearing routine puts it; the sets look
 // different from one another; trims take the wearer's colour and follow it across a conversion;
-// the placeholder horse is a mount a fighter of its side can board.
+// the horse is a mount a fighter of its side can board.
 
 #include <set>
 
@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/FighterKinds.h"
-#include "game/content/PlaceholderMount.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/SideTrim.h"
 #include "game/core/Armor.h"
 #include "game/core/ArmorType.h"
@@ -135,12 +135,12 @@ TEST_F(EquipmentArt, TrimsFollowTheWearersSide) {
     EXPECT_EQ(trimColour(plume), red);
 }
 
-// The placeholder horse of each side: a pet of that side a fighter may board (its tag and its
+// The horse of each side: a pet of that side a fighter may board (its tag and its
 // damage interface on the boarding trigger's object), a seat, a body standing on its hooves.
-TEST_F(EquipmentArt, ThePlaceholderHorseIsAMount) {
+TEST_F(EquipmentArt, TheHorseIsAMount) {
     for (bool left : {true, false}) {
-        GameObject* horse = Instantiate(PlaceholderMount::TemplateName(left),
-                                        {0.0f, PlaceholderMount::SaddleHeight() + 0.05f, 0.0f});
+        GameObject* horse = Instantiate(left ? "horse_L" : "horse_R",
+                                        {0.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
         auto* pet = horse->GetComponent<PetManager>();
         ASSERT_NE(pet, nullptr);
         EXPECT_EQ(pet->itemTypePet, PetType::Horse);
@@ -154,7 +154,7 @@ TEST_F(EquipmentArt, ThePlaceholderHorseIsAMount) {
         EXPECT_TRUE(trigger);
         Seconds(1.0f);
         // It stands where it was put: its saddle at its height above the ground.
-        EXPECT_NEAR(horse->transform()->position().y, PlaceholderMount::SaddleHeight(), 0.1f);
+        EXPECT_NEAR(horse->transform()->position().y, PetTemplates::SaddleHeight(), 0.1f);
         Destroy(horse);
         Frame();
     }

@@ -112,7 +112,7 @@ TEST(FighterArt, SheetsShowEveryPartAndTellTheSidesApart) {
         EXPECT_GT(differing, 20);
         auto foot = FighterArt::FootSprite(kind, true);
         ASSERT_TRUE(foot);
-        EXPECT_EQ(foot->rect(), FighterKinds::Get(kind).layout.footRect);
+        EXPECT_EQ(foot->rect(), FighterKinds::Get(kind).layout.footSprite);
     }
 }
 

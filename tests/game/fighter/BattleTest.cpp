@@ -96,27 +96,28 @@ TEST_F(Battle, SearchLineStandsAndAdvancesAgain) {
 }
 
 // The strike cycle of bare hands: a strike when the enemy comes into reach, the recovery
-// (arms -10) after speed_Stabbing2, the next attempt after speed_Stabbing: one every 2 s.
+// (arms +10 after a strike toward the right) after speed_Stabbing2, the next attempt after
+// speed_Stabbing: one every 2 s.
 TEST_F(Battle, StrikeCycleRunsEveryTwoSeconds) {
     Duel(8.0f);
     gm().Btn_Battle();
-    ASSERT_TRUE(RunUntil([&] { return green->IsInvoking(&CC::RecoverStrike); }, 5.0f));
+    ASSERT_TRUE(RunUntil([&] { return green->IsInvoking(&CC::StrikeRecoveryPositive); }, 5.0f));
     EXPECT_FALSE(green->isAttack);
     float uhr = Target(green, BP::UpHandRight);
     EXPECT_TRUE(uhr == 0.0f || (uhr >= 90.0f && uhr < 110.0f)) << uhr;
     Seconds(0.98f);
-    EXPECT_TRUE(green->IsInvoking(&CC::RecoverStrike));
+    EXPECT_TRUE(green->IsInvoking(&CC::StrikeRecoveryPositive));
     Seconds(0.04f);
-    EXPECT_FALSE(green->IsInvoking(&CC::RecoverStrike));
+    EXPECT_FALSE(green->IsInvoking(&CC::StrikeRecoveryPositive));
     EXPECT_TRUE(green->IsInvoking(&CC::OnEnemyInReach));
-    EXPECT_FLOAT_EQ(Target(green, BP::UpHandRight), -10.0f);
-    EXPECT_FLOAT_EQ(Target(green, BP::LowerHandRight), -10.0f);
+    EXPECT_FLOAT_EQ(Target(green, BP::UpHandRight), 10.0f);
+    EXPECT_FLOAT_EQ(Target(green, BP::LowerHandRight), 10.0f);
     EXPECT_FLOAT_EQ(green->UpLegRight->mass(), 8.0f);
     EXPECT_FLOAT_EQ(green->LowerLegRight->mass(), 6.0f);
     Seconds(0.85f);  // 1.88 s after the strike
-    EXPECT_FALSE(green->IsInvoking(&CC::RecoverStrike));
+    EXPECT_FALSE(green->IsInvoking(&CC::StrikeRecoveryPositive));
     Seconds(0.2f);  // 2.08 s: the next attempt
-    EXPECT_TRUE(green->IsInvoking(&CC::RecoverStrike));
+    EXPECT_TRUE(green->IsInvoking(&CC::StrikeRecoveryPositive));
 }
 
 // Two unarmed ragdolls fight it out: one dies, its side's count falls to 0 when its body goes

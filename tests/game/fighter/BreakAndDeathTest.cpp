@@ -124,6 +124,34 @@ TEST_F(BreakAndDeath, DeadFromEveryPartDiesOnce) {
     EXPECT_FALSE(body);
 }
 
+// A fighter killed while it walks falls as a ragdoll too: the walk's light body over heavy feet
+// would otherwise hold the corpse upright until it is removed. Every part goes limp, also when
+// the death comes by Die alone, and takes the standing weight back.
+TEST_F(BreakAndDeath, AFighterKilledWalkingFallsLimp) {
+    for (bool byDie : {false, true}) {
+        SCOPED_TRACE(byDie ? "Die" : "Dead");
+        CharacterController* f = Place(FighterKind::Ragdoll, true, -4.0f);
+        Seconds(0.3f);
+        f->HaveR = true;
+        f->AdvanceToEnemy();
+        Seconds(0.5f);
+        float headBefore = HeadHeight(f);
+        if (byDie) {
+            f->Die();
+        } else {
+            Part(f, BP::Body1)->Dead();
+        }
+        for (Rigidbody2D* rb : f->Parts()) {
+            EXPECT_FALSE(CharacterController::PartOf(rb)->enabled()) << rb->gameObject()->name;
+            EXPECT_FLOAT_EQ(rb->gravityScale(), 6.0f) << rb->gameObject()->name;
+        }
+        Seconds(2.0f);
+        EXPECT_LT(HeadHeight(f), headBefore * 0.5f) << "still upright";
+        Destroy(f->gameObject());
+        Frame();
+    }
+}
+
 // Death and removal with the play field: death takes the dead fighter's entries out of every
 // side list and leaves everybody else's; its removal 4 s later lowers its side's count once, so
 // a later battle start calls nothing of it and still starts the others.

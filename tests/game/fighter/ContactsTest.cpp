@@ -249,7 +249,7 @@ struct RemovalProbe : Behaviour {
 };
 
 // The instant-kill tag: on contact the fighter is removed through Die; entering it kills
-// through the touched part's Dead, which also switches every part off.
+// through the touched part's Dead. Either way every part goes limp.
 TEST_F(Contacts, InstantKill) {
     for (bool trigger : {false, true}) {
         SCOPED_TRACE(trigger ? "trigger" : "contact");
@@ -265,7 +265,7 @@ TEST_F(Contacts, InstantKill) {
             Frame();
         EXPECT_TRUE(removal.seen);
         EXPECT_TRUE(removal.died);
-        EXPECT_EQ(removal.headEnabled, !trigger);
+        EXPECT_FALSE(removal.headEnabled);
         EXPECT_EQ(gc().value_Right, 0);
         Destroy(kill);
         Frame();

@@ -172,9 +172,9 @@ TEST_F(Conversion, PaintedPartsShowACopyOfTheNewPicture) {
             }
             const PartLayout& layout = spec.layout[p];
             EXPECT_EQ(b->characterTexture2D, b->texture);
-            showsCopyOf(sr, b->texture, layout.rect);
-            EXPECT_NEAR(sr->sprite->pivot().x, layout.pivot.x, 1e-6f);
-            EXPECT_NEAR(sr->sprite->pivot().y, layout.pivot.y, 1e-6f);
+            showsCopyOf(sr, b->texture, layout.sprite);
+            EXPECT_NEAR(sr->sprite->pivot().x, layout.SpritePivot().x, 1e-6f);
+            EXPECT_NEAR(sr->sprite->pivot().y, layout.SpritePivot().y, 1e-6f);
         }
         if (!painted) {
             Destroy(f->gameObject());

@@ -136,6 +136,26 @@ TEST_F(DamageIntake, OneHitSoundPerFighterInThreeSeconds) {
     EXPECT_EQ(audio->Count(sounds().hitAndroid), 2);
 }
 
+// The lock ends by the clock too: a battle restart (or a freeze) within the 3 s cancels every
+// pending call of the fighter, its end of the lock included, and the hits must sound again.
+TEST_F(DamageIntake, TheHitLockEndsAfterItsCallWasCancelled) {
+    CharacterController* f = Place(FighterKind::Ragdoll, true, 0.0f);
+    Seconds(0.3f);
+    Blance* chest = Part(f, BP::Body1);
+    chest->TakeDamage(1, 0);
+    Frame();
+    EXPECT_EQ(audio->Count(sounds().hitRagdoll), 1);
+    f->CancelInvoke();
+    Seconds(1.0f);
+    chest->TakeDamage(1, 0);
+    Frame();
+    EXPECT_EQ(audio->Count(sounds().hitRagdoll), 1) << "still locked";
+    Seconds(2.2f);
+    chest->TakeDamage(1, 0);
+    Frame();
+    EXPECT_EQ(audio->Count(sounds().hitRagdoll), 2) << "the lock is over";
+}
+
 // A blade hit on a bone fighter is silent and still locks the next 3 s of blunt hits.
 TEST_F(DamageIntake, ABoneBladeHitIsSilentAndLocks) {
     CharacterController* f = Place(FighterKind::Bone, true, 0.0f);

@@ -231,7 +231,7 @@ TEST_F(EquipmentSearch, ASearchThatFindsNothingForgetsItsChoice) {
 }
 
 // The shield search by what the fighter holds; a fighter that was offered a gun while armed
-// counts as a ranger but holds no gun, and is treated as holding none.
+// counts as a ranger (and so searches no shield) though it holds no gun.
 TEST_F(EquipmentSearch, ShieldRuleByWhatIsHeld) {
     struct Case {
         const char* name;
@@ -263,7 +263,7 @@ TEST_F(EquipmentSearch, ShieldRuleByWhatIsHeld) {
              blade(StabbingType::Sword)(f);
              gun(RangedType::Rifle)(f);
          },
-         true},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 #pragma once
-// The fighters' world with everything they wear: the equipment templates and the placeholder
-// mount registered, the armour record and the four body-sprite records loaded from the shipped
-// data, as the game loads them at start-up.
+// The fighters' world with everything they wear: the equipment and pet templates registered, the
+// armour record and the four body-sprite records loaded from the shipped data, as the game loads
+// them at start-up.
 
 #include <fstream>
 #include <sstream>
@@ -10,6 +10,7 @@
 #include "game/content/EquipmentBuilder.h"
 #include "game/content/EquipmentScenes.h"
 #include "game/content/FighterArt.h"
+#include "game/content/PetTemplates.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameLayers.h"
 #include "tests/game/fighter/FighterWorld.h"
@@ -21,6 +22,7 @@ class EquipmentWorld : public FighterWorld {
     void SetUp() override {
         FighterWorld::SetUp();
         EquipmentBuilder::RegisterTemplates(world.templates());
+        PetTemplates::Register(world.templates());
         DataAssets& data = DataAssets::Current();
         int unresolved = 0;
         ASSERT_TRUE(DataAssets::Parse("armor.json", Read("armor.json"), world.templates(),

@@ -182,6 +182,14 @@ TEST_F(FighterSetUp, StrikeRecovery) {
     EXPECT_TRUE(f->IsInvoking(&CharacterController::OnEnemyInReach));
     Seconds(0.65f);
     EXPECT_FALSE(f->IsInvoking(&CharacterController::OnEnemyInReach));
+
+    // Each kind keeps its own leg masses: the android's heavier legs.
+    CharacterController* a = Place(FighterKind::Android, true, 8.0f);
+    Frame();
+    a->UpLegRight->SetMass(0.6f);
+    a->StrikeRecoveryPositive();
+    EXPECT_FLOAT_EQ(a->UpLegRight->mass(), 40);
+    EXPECT_FLOAT_EQ(a->LowerLegLeft->mass(), 30);
 }
 
 // Death cancels the fighter's pending calls, so a corpse does nothing in its last 4 s.

@@ -180,12 +180,12 @@ TEST_F(FighterWounds, EachPartShowsItsOwnCopy) {
             const PartLayout& layout = spec.layout[p];
             ASSERT_TRUE(b->texture) << k;
             EXPECT_EQ(b->characterTexture2D, b->texture);
-            EXPECT_EQ(b->texture->region(), layout.rect) << k;
+            EXPECT_EQ(b->texture->region(), layout.sprite) << k;
             EXPECT_EQ(sr->sprite->texture(), b->texture->texture()) << k;
             EXPECT_EQ(sr->material().mainTexture, b->texture->texture()) << k;
-            EXPECT_NEAR(sr->sprite->pivot().x, layout.pivot.x, 1e-6f) << k;
-            EXPECT_NEAR(sr->sprite->pivot().y, layout.pivot.y, 1e-6f) << k;
-            const Rect& r = layout.rect;
+            EXPECT_NEAR(sr->sprite->pivot().x, layout.SpritePivot().x, 1e-6f) << k;
+            EXPECT_NEAR(sr->sprite->pivot().y, layout.SpritePivot().y, 1e-6f) << k;
+            const Rect& r = layout.sprite;
             for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
                 for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
                     ASSERT_EQ(b->texture->GetPixel(x, y).To32(), sheet->GetPixel32(x, y))

@@ -5,7 +5,7 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/render/Animation.h"
 #include "engine/time/Scheduler.h"
-#include "game/content/PlaceholderMount.h"
+#include "game/content/PetTemplates.h"
 #include "game/core/GameTags.h"
 #include "game/items/RangedManager.h"
 #include "game/items/ShieldManager.h"
@@ -132,8 +132,7 @@ TEST_F(FreezeAndDeath, ABrokenSwordArmDropsTheSword) {
 // the torso hinged and free, the object gone 4 s later; a rider dies in its saddle with its arms
 // as riding left them, and the mount notices its rider gone.
 TEST_F(FreezeAndDeath, DeathInTheSaddle) {
-    GameObject* horse = Instantiate(PlaceholderMount::TemplateName(true),
-                                    {-8.0f, PlaceholderMount::SaddleHeight() + 0.05f, 0.0f});
+    GameObject* horse = Instantiate("horse_L", {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
     gc().Addpeople_Left(horse, 1);
     CharacterController* f = Place(FighterKind::Ragdoll, true, -11.0f);
     CharacterController* red = Place(FighterKind::Ragdoll, false, 14.0f);
@@ -174,6 +173,8 @@ TEST_F(FreezeAndDeath, DeathInTheSaddle) {
     EXPECT_TRUE(body);
     Seconds(0.3f);
     EXPECT_FALSE(body);
+    // The mount's next drive step finds its rider gone; it dies and goes a second later.
+    Seconds(1.6f);
     EXPECT_FALSE(mount);
     (void)red;
 }

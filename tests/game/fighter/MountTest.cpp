@@ -6,7 +6,7 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
-#include "game/content/PlaceholderMount.h"
+#include "game/content/PetTemplates.h"
 #include "game/core/ArmorType.h"
 #include "game/core/GameTags.h"
 #include "game/pets/PetManager.h"
@@ -88,6 +88,33 @@ TEST_F(Mount, AHorseSeatsItsRider) {
     EXPECT_FLOAT_EQ(Body(f, BP::Head)->mass(), 4.0f);
     EXPECT_FLOAT_EQ(Body(f, BP::Body2)->mass(), 15.0f);
     EXPECT_EQ(Body(f, BP::UpHandLeft)->constraints(), None);
+}
+
+// A rider keeps its seated legs for the whole ride: neither the advance's walk clip nor the
+// standing clip of a lost search line (both key the legs after Update) takes them, in battle
+// with an enemy ahead and with nobody ahead.
+TEST_F(Mount, ARiderKeepsItsSeatInBattle) {
+    for (bool enemyAhead : {true, false}) {
+        SCOPED_TRACE(enemyAhead ? "an enemy ahead" : "nobody ahead");
+        CharacterController* f = Place(FighterKind::Ragdoll, true, 0.0f);
+        CharacterController* enemy =
+            enemyAhead ? Place(FighterKind::Ragdoll, false, 30.0f) : nullptr;
+        Frame();
+        PetManager* horse = FakeMount(PetType::Horse, true, {0.0f, 4.0f, 0.0f});
+        f->Pick_PetMounst(horse->gameObject());
+        Seconds(1.5f);
+        f->Battle_L();
+        int off = 0;
+        for (int n = 0; n < 180; ++n) {
+            Frame();
+            if (Target(f, BP::UpLegLeft) != 40.0f || Target(f, BP::UpLegRight) != 40.0f) ++off;
+        }
+        EXPECT_EQ(off, 0) << "frames off the seated pose";
+        Destroy(horse->gameObject());
+        Destroy(f->gameObject());
+        if (enemy) Destroy(enemy->gameObject());
+        Frame();
+    }
 }
 
 // The pose of the seating by mount family and rider side.
@@ -200,8 +227,8 @@ TEST_F(Mount, RefusedRiders) {
 }
 
 // The mount's death unseats a living rider and gives back what riding changed: joints,
-// constraints, masses, the walk and its speed, the reach (a second mount adds it once more, not
-// on top of the first); the flags of an earlier motorbike do not carry over to a horse.
+// constraints, masses, the walk and its speed; the raised reach stays, and a second mount does
+// not raise it again; the flags of an earlier motorbike do not carry over to a horse.
 TEST_F(Mount, UnseatingRestoresTheFighter) {
     CharacterController* f = Place(FighterKind::Android, true, 0.0f);
     Frame();
@@ -215,8 +242,8 @@ TEST_F(Mount, UnseatingRestoresTheFighter) {
     EXPECT_EQ(f->transform()->parent(), nullptr);
     EXPECT_FLOAT_EQ(f->speed, speed);
     EXPECT_FLOAT_EQ(f->speedAnim, 0.34f);
-    EXPECT_FLOAT_EQ(f->limitX1, x1);
-    EXPECT_FLOAT_EQ(f->limitX2, x2);
+    EXPECT_FLOAT_EQ(f->limitX1, x1 + 3.0f);
+    EXPECT_FLOAT_EQ(f->limitX2, x2 + 4.0f);
     EXPECT_TRUE(f->isDucati);  // stays set after the ride
     Rigidbody2D* b3 = Body(f, BP::Body3);
     EXPECT_FALSE(Kinematic(b3));
@@ -236,6 +263,7 @@ TEST_F(Mount, UnseatingRestoresTheFighter) {
     PetManager* horse = FakeMount(PetType::Horse, true, {0.0f, 4.0f, 0.0f});
     f->Pick_PetMounst(horse->gameObject());
     EXPECT_FLOAT_EQ(f->limitX1, x1 + 3.0f);
+    EXPECT_FLOAT_EQ(f->limitX2, x2 + 4.0f);
     EXPECT_FALSE(f->isDucati);
     Seconds(1.5f);
     // Not the motorbike's frozen arms.
@@ -271,11 +299,10 @@ TEST_F(Mount, RidingPosesAndTurns) {
     EXPECT_FLOAT_EQ(sword->transform()->localScale().x, 1.0f);
 }
 
-// The placeholder horse: a fighter that walks into it boards it; once the battle runs it drives
+// The horse: a fighter that walks into it boards it; once the battle runs it drives
 // its rider toward the enemy and stops short of it; a rider gone makes it go too.
-TEST_F(Mount, ThePlaceholderHorseRides) {
-    GameObject* horse = Instantiate(PlaceholderMount::TemplateName(true),
-                                    {-8.0f, PlaceholderMount::SaddleHeight() + 0.05f, 0.0f});
+TEST_F(Mount, TheHorseRides) {
+    GameObject* horse = Instantiate("horse_L", {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
     gc().Addpeople_Left(horse, 1);
     CharacterController* rider = Place(FighterKind::Ragdoll, true, -11.0f);
     Place(FighterKind::Ragdoll, false, 10.0f);
@@ -296,9 +323,12 @@ TEST_F(Mount, ThePlaceholderHorseRides) {
     float enemyX = 10.0f;
     EXPECT_LT(horse->transform()->position().x, enemyX - 3.0f);  // stops short of it
 
+    // Its next drive step finds the rider gone; the dead horse goes a second later.
     Ref<GameObject> h = horse;
     Destroy(rider->gameObject());
-    Seconds(0.2f);
+    Seconds(0.7f);
+    EXPECT_TRUE(horse->GetComponent<PetManager>()->isDie);
+    Seconds(1.0f);
     EXPECT_FALSE(h);
 }
 

@@ -87,8 +87,10 @@ TEST_F(StrikesAndFire, StrikePosesByBranchAndDirection) {
             EXPECT_FLOAT_EQ(lo[k], static_cast<float>(ranges[k].lo)) << k;
             EXPECT_FLOAT_EQ(hi[k], static_cast<float>(ranges[k].hi - 1)) << k;
         }
-        // Every attempt ends with its recovery pending.
-        EXPECT_TRUE(f->IsInvoking(&CC::RecoverStrike));
+        // Every attempt ends with its recovery pending: +10 after a strike toward the right,
+        // -10 toward the left.
+        EXPECT_EQ(f->IsInvoking(&CC::StrikeRecoveryPositive), !c.left);
+        EXPECT_EQ(f->IsInvoking(&CC::RecoverStrike), c.left);
         Destroy(f->gameObject());
         Destroy(enemy->gameObject());
         Frame();
@@ -109,6 +111,9 @@ TEST_F(StrikesAndFire, WhatAStrikeLeavesAlone) {
     f->RecoverStrike();
     EXPECT_FLOAT_EQ(Target(f, BP::LowerHandLeft), 90.0f);
     EXPECT_FLOAT_EQ(Target(f, BP::UpHandRight), -10.0f);
+    f->StrikeRecoveryPositive();
+    EXPECT_FLOAT_EQ(Target(f, BP::LowerHandLeft), 90.0f);
+    EXPECT_FLOAT_EQ(Target(f, BP::UpHandRight), 10.0f);
 
     f->isShield = false;
     f->isStabbing = f->isWeapon = true;
@@ -252,7 +257,8 @@ TEST_F(StrikesAndFire, ThrowSwingOneSecondAfterFire) {
         Seconds(0.1f);
         EXPECT_FALSE(f->Move_R->running());
         EXPECT_EQ(f->isWeapon, kind == RT::Rifle);
-        EXPECT_EQ(f->IsInvoking(&CC::RecoverStrike), kind == RT::Javalin);
+        // The swing is a strike toward the enemy on the right: its recovery is the +10 one.
+        EXPECT_EQ(f->IsInvoking(&CC::StrikeRecoveryPositive), kind == RT::Javalin);
         Destroy(f->gameObject());
         Destroy(enemy->gameObject());
         Frame();

@@ -39,7 +39,7 @@ class PixelColorTest : public TestWorld {
 };
 
 // The copy holds the shown rectangle of the sheet; the object now shows it through a new
-// sprite with the same rectangle, its pivot at the centre and 100 pixels a unit, and through
+// sprite with the same rectangle and pivot and 100 pixels a unit, and through
 // its material. Painting one object changes neither the sheet nor another object of it.
 TEST_F(PixelColorTest, SetUpShowsAPrivateCopyOfTheShownRectangle) {
     auto sheet = PatternedSheet(64, 64);
@@ -55,7 +55,7 @@ TEST_F(PixelColorTest, SetUpShowsAPrivateCopyOfTheShownRectangle) {
     ASSERT_TRUE(sr->sprite);
     EXPECT_EQ(sr->sprite->texture(), a->texture->texture());
     EXPECT_EQ(sr->sprite->rect(), Rect(0, 0, 10, 5));
-    EXPECT_EQ(sr->sprite->pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(sr->sprite->pivot(), Vector2(0.25f, 0.75f));
     EXPECT_EQ(sr->sprite->pixelsPerUnit(), 100.0f);
     EXPECT_EQ(sr->material().mainTexture, a->texture->texture());
 

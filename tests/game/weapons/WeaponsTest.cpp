@@ -1,8 +1,7 @@
-// The gun pair on the forearms and the broom: a broom flies its rider on while the enemy is far
-// and stops near it. (The guns' own timing is in tests/game/weapons/guns.)
+// The gun pair on the forearms. (The guns' own timing is in tests/game/weapons/guns, the broom's
+// flight in MeleeTest.)
 
 #include "game/content/EquipmentBuilder.h"
-#include "game/weapons/Broom.h"
 #include "game/weapons/guns/DoubleGun.h"
 #include "tests/game/fighter/BattleWorld.h"
 
@@ -41,29 +40,6 @@ TEST_F(Weapons, APairOfGunsOnTheForearms) {
         Destroy(f->gameObject());
         Frame();
     }
-}
-
-TEST_F(Weapons, ABroomFliesOnWhileTheEnemyIsFar) {
-    CharacterController* rider = Place(FighterKind::Ragdoll, true, -20.0f);
-    CharacterController* enemy = Place(FighterKind::Ragdoll, false, 20.0f);
-    Seconds(1.2f);
-    auto* broom = rider->Broom->GetComponent<Broom>();
-    ASSERT_NE(broom, nullptr);
-    broom->farValue = 10.0f;
-    gm().isBattle = true;
-    rider->Broom->SetActive(true);
-    EXPECT_EQ(gm().m_StartAction_L.size(), 3u);  // both fighters, and the broom
-    float x = rider->Broom->transform()->position().x;
-    Seconds(1.1f);
-    EXPECT_TRUE(broom->isMove);
-    Seconds(0.5f);
-    EXPECT_GT(rider->Broom->transform()->position().x, x);
-    // Near the enemy it stops.
-    Vector3 p = rider->Broom->transform()->position();
-    p.x = enemy->transform()->position().x - 5.0f;
-    rider->Broom->transform()->SetPosition(p);
-    Seconds(1.0f);
-    EXPECT_FALSE(broom->isMove);
 }
 
 }  // namespace

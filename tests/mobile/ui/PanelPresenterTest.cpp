@@ -117,6 +117,19 @@ TEST_F(PanelPresenterTest, BannerStripSitsAtItsEdgeAndGoesWhenHidden) {
     EXPECT_NEAR(r.center().y, 360.0f, 0.5f);
 }
 
+// A full-screen ad covers the banner, also one that shows while the ad is open: the banner stays
+// the lowest layer of the packages' canvas.
+TEST_F(PanelPresenterTest, FullScreenAdsDrawOverTheBanner) {
+    Press("ShowInterstitial");
+    Frame();
+    ASSERT_TRUE(panels->fullScreenPanel());
+    panels->ShowBanner({"unit", BannerPosition::TopCenter, Color::black(), nullptr});
+    Frame();
+    Rect r = RectTransform::Of(panels->banner())->screenRect();
+    Color32 c = Shot()->GetPixel32(static_cast<int>(r.xMin()) + 4, static_cast<int>(r.yMax()) - 4);
+    EXPECT_NE(c, (Color32{0, 0, 0, 255})) << "the banner's black shows through";
+}
+
 TEST_F(PanelPresenterTest, ConsentFormAnswersOnceAndToastsGoAfterAWhile) {
     std::vector<bool> answers;
     panels->ShowConsentForm([&](bool consented) { answers.push_back(consented); });

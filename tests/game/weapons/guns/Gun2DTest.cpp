@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameData.h"
+#include "game/items/RangedManager.h"
 #include "game/weapons/guns/MuzzleStream.h"
 #include "game/weapons/projectiles/Projectile.h"
 #include "tests/game/weapons/guns/GunWorld.h"
@@ -85,7 +86,6 @@ TEST_F(Guns, EachRoutineKeepsItsTimer) {
          1,
          [](Gun2D& g) { g.isStone = false; }},
         {"the magic book arms nothing", RangedType::bookMagic, 0.5f, 0, 3.0f, {}},
-        {"the prism sword arms nothing", RangedType::Prisma, 0.5f, 0, 3.0f, {}},
         {"a gun on no side arms nothing",
          RangedType::Sniper,
          0.5f,
@@ -264,7 +264,7 @@ TEST_F(Guns, AnAimedThrowWaitsForAnEnemy) {
 }
 
 // Every ranged kind the drawer offers stands on the field on both sides as a gun that fires its
-// own shots from its own muzzles, with its sound.
+// own shots from its own muzzles, with its sound (the prism's crystal only gives the flying sword).
 TEST_F(Guns, EveryRangedKindOfTheDrawerIsAGunOnBothSides) {
     for (int k = 0; k < static_cast<int>(RangedType::Count); ++k) {
         const auto kind = static_cast<RangedType>(k);
@@ -276,6 +276,14 @@ TEST_F(Guns, EveryRangedKindOfTheDrawerIsAGunOnBothSides) {
             const std::string name = left ? item->leftName : item->rightName;
             ASSERT_TRUE(world.templates().Has(name));
             GameObject* go = Instantiate(name, {0, 20, 0});
+            if (kind == RangedType::Prisma) {
+                // The crystal that gives the flying sword: taken like a gun, it arms nothing.
+                EXPECT_EQ(go->GetComponent<Gun2D>(), nullptr);
+                EXPECT_EQ(go->GetComponent<RangedManager>()->itemTypeRanged, kind);
+                EXPECT_NE(go->GetComponentInChildren<SpriteRenderer>(), nullptr);
+                Destroy(go);
+                continue;
+            }
             auto* gun = go->GetComponent<Gun2D>();
             ASSERT_NE(gun, nullptr);
             EXPECT_EQ(gun->RangGun->itemTypeRanged, kind);

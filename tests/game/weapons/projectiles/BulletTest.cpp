@@ -222,7 +222,7 @@ TEST_F(BulletTest, APetIsHurtThroughATriggerAndTheBulletGoes) {
     area->SetSize({2.0f, 2.0f});
     area->SetIsTrigger(true);
     auto* m = pet->AddComponent<PetManager>();
-    m->healthy = 1000.0f;
+    m->Healthy = 1000;
     GameObject* shooter = GameObject::Create("shooter");
     Ref<GameObject> bullet = Projectile::Launch(Shot(Kind::Bullet, true), {0.0f, 3.0f, 0.0f}, {},
                                                 {30.0f, 0.0f}, shooter);
@@ -230,8 +230,8 @@ TEST_F(BulletTest, APetIsHurtThroughATriggerAndTheBulletGoes) {
     EXPECT_EQ(bullet->GetComponent<Rigidbody2D>()->velocity().x, 30.0f);
     Seconds(0.4f);
     EXPECT_FALSE(bullet);
-    EXPECT_LT(m->healthy, 1000.0f);
-    EXPECT_GE(m->healthy, 1000.0f - 70.0f) << "one hit of at most 69";
+    EXPECT_LT(m->Healthy, 1000);
+    EXPECT_GE(m->Healthy, 1000 - 70) << "one hit of at most 69";
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(FlightTest, AHwachaArrowHangsFromAPetsBoneOrStaysWhereItStopped) {
         pet->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         pet->AddComponent<BoxCollider2D>()->SetSize({2.0f, 2.0f});
         auto* m = pet->AddComponent<PetManager>();
-        m->healthy = 10000.0f;  // the arrow's own hurt must not end it
+        m->Healthy = 10000;  // the arrow's own hurt must not end it
         GameObject* bone = GameObject::Create("bone");
         bone->transform()->SetParent(pet->transform(), false);
         if (withBone) m->bone2 = bone->transform();

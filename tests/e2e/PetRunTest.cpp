@@ -1,0 +1,129 @@
+// Whole-program battles with pets and mounts placed through the drawer: a wolf against an
+// unarmed ragdoll, a ragdoll riding a horse into an unarmed one, a battle of pets only, and
+// fifteen a side of fighters and pets for a minute (under the sanitizers in the test build).
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameData.h"
+#include "support/ProgramFixture.h"
+
+namespace rf::test {
+namespace {
+
+class PetRunTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        EarlierRun([] { GameData::TutorialDone(1); });
+    }
+    ProgramResult Play(const std::string& script) {
+        return PlayScript(script, {"--scene", "battle", "--ads", "off"});
+    }
+};
+
+TEST_F(PetRunTest, AWolfBeatsAnUnarmedRagdoll) {
+    ProgramResult r = Play(
+        "wait 0.1\n"
+        "tapworld 8 2\n"
+        "click pet\n"
+        "click p_Woft\n"
+        "tapworld -8 2\n"
+        "wait 1\n"
+        "dump\n"
+        "click Btn_Battle\n"
+        "waitfor panelGreenWin active 90\n"
+        "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 1);
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Right"), 1);
+    EXPECT_EQ(dumps[1].at("sandbox").at("winPanel"), "green");
+    EXPECT_EQ(dumps[1].at("sandbox").at("value_Left"), 1);  // the wolf lives
+}
+
+TEST_F(PetRunTest, ARagdollRidesAHorseIntoTheEnemy) {
+    ProgramResult r = Play(
+        "wait 0.1\n"
+        "tapworld 10 2\n"
+        "tapworld -12 2\n"  // the rider, at the horse's flank
+        "click pet\n"
+        "click p_Horse\n"
+        "tapworld -9 4\n"
+        "wait 2\n"
+        "dump\n"
+        "click Btn_Battle\n"
+        "wait 3\n"
+        "dump\n"
+        "waitfor panelGreenWin active 120\n"
+        "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 2);  // the rider and its horse
+    EXPECT_EQ(dumps[2].at("sandbox").at("winPanel"), "green");
+}
+
+TEST_F(PetRunTest, ABattleOfPetsOnlyEndsWithTheWinPanelOfTheSideLeft) {
+    ProgramResult r = Play(
+        "wait 0.1\n"
+        "click pet\n"
+        "click p_Tiger\n"
+        "tapworld -8 2\n"
+        "click p_Woft\n"
+        "tapworld 8 2\n"
+        "tapworld 11 2\n"
+        "wait 1\n"
+        "dump\n"
+        "click Btn_Battle\n" +
+        Watch(90));
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_FALSE(dumps.empty()) << r.out;
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 1);
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Right"), 2);
+    const nlohmann::json* won = Winner(dumps);
+    ASSERT_NE(won, nullptr) << "no winner within 90 s";
+    const nlohmann::json& sandbox = won->at("sandbox");
+    std::string side = sandbox.at("winPanel");
+    EXPECT_EQ(sandbox.at(side == "green" ? "value_Right" : "value_Left"), 0);
+    ASSERT_GT(won, &dumps.front());
+    EXPECT_GE((won - 1)->at("sandbox").at(side == "green" ? "value_Left" : "value_Right"), 1);
+}
+
+TEST_F(PetRunTest, FifteenASideWithPetsForAMinute) {
+    // Per side: five ragdolls and ten pets and mounts from the drawer's first screen.
+    const char* pets[] = {"p_Woft",  "p_Tiger",    "p_fish",   "p_Eagle", "p_Camel",
+                          "p_Horse", "p_Reindeer", "p_Ducati", "p_Woft",  "p_Elephants"};
+    std::string script = "wait 0.1\n";
+    for (int k = 0; k < 5; ++k) {
+        std::string x = std::to_string(4 + 3 * k);
+        script += "tapworld -" + x + " 2\ntapworld " + x + " 2\n";
+    }
+    // In three rows, wide enough apart that no tap lands on a pet placed before.
+    const float spots[10][2] = {{3, 7},      {8, 7},      {13, 7}, {18, 7}, {5.5f, 12},
+                                {10.5f, 12}, {15.5f, 12}, {3, 16}, {8, 16}, {13, 16}};
+    script += "click pet\n";
+    for (int k = 0; k < 10; ++k) {
+        std::string x = std::to_string(spots[k][0]), y = std::to_string(spots[k][1]);
+        script += std::string("click ") + pets[k] + "\ntapworld -" + x + " " + y + "\ntapworld " +
+                  x + " " + y + "\n";
+    }
+    script += "wait 1\ndump\nclick Btn_Battle\n";
+    for (int k = 0; k < 6; ++k)
+        script += "wait 10\ndump\n";
+    ProgramResult r = Play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 7u) << r.out;
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 15);
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Right"), 15);
+    for (const nlohmann::json& d : dumps)
+        for (const char* side : {"value_Left", "value_Right"})
+            EXPECT_GE(d.at("sandbox").at(side), 0);  // no count below zero
+}
+
+}  // namespace
+}  // namespace rf::test

@@ -1,0 +1,128 @@
+// What the screens must leave clear at every supported shape of screen: the banner's strip at the
+// top (no control and no text under it), and the screen's own edges (the home screen's content
+// stays on screen).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "mobile/ui/PanelPresenter.h"
+#include "support/FrontEndFixture.h"
+
+namespace rf::test {
+namespace {
+
+// Long side over short: 5:4, exactly 1.3, 16:9, 21:9.
+const Vector2 kScreens[] = {{1350, 1080}, {1404, 1080}, {1920, 1080}, {2520, 1080}};
+
+class ScreenLayout : public FrontEndFixture {
+  protected:
+    void Resize(Vector2 size) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+    }
+    static bool InPackages(GameObject* go) {
+        return go->transform()->root()->gameObject()->name == "PhonePackages";
+    }
+    // Names of the shown controls and texts of the game whose rectangles meet `area`.
+    static std::vector<std::string> Under(Rect area) {
+        std::vector<std::string> found;
+        auto check = [&](GameObject* go) {
+            if (InPackages(go)) return;
+            auto* rt = go->GetComponent<RectTransform>();
+            if (rt && rt->screenRect().Overlaps(area)) found.push_back(go->name);
+        };
+        for (Selectable* s : GameObject::FindObjectsOfType<Selectable>())
+            check(s->gameObject());
+        for (Text* t : GameObject::FindObjectsOfType<Text>())
+            if (!t->text.empty()) check(t->gameObject());
+        return found;
+    }
+};
+
+// With the banner up at the top, nothing of the home screen (each tab) or of the battle screen
+// (sandbox and campaign) lies under it.
+TEST_F(ScreenLayout, NoControlOrTextSitsUnderTheBanner) {
+    PanelPresenter presenter(false);
+    for (Vector2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        presenter.ShowBanner({"unit", BannerPosition::TopCenter, Color::black(), nullptr});
+        Frame();
+        Rect banner = RectTransform::Of(presenter.banner())->screenRect();
+        for (const char* tab : {"BtnSandbox", "BtnCampains", "BtnEndless"}) {
+            Enter("home");
+            Press(tab);
+            EXPECT_EQ(Under(banner), std::vector<std::string>{}) << "home, " << tab;
+        }
+        for (bool campaign : {false, true}) {
+            Root().isCampaigns = campaign;
+            Root().isEndless = false;
+            LoadSandbox();
+            Frames(2);
+            EXPECT_EQ(Under(banner), std::vector<std::string>{})
+                << (campaign ? "campaign" : "sandbox");
+        }
+        presenter.HideBanner("unit");
+    }
+}
+
+// Every part of the home screen lies on screen, whatever the ratio of its sides (the canvas
+// matches the height at exactly 1.3, where it has least width).
+TEST_F(ScreenLayout, HomeContentStaysOnScreen) {
+    for (Vector2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        for (const char* tab : {"BtnSandbox", "BtnCampains", "BtnEndless"}) {
+            Enter("home");
+            Press(tab);
+            Frame();
+            GameObject* panel = Find("PanelHome");
+            ASSERT_TRUE(panel);
+            for (RectTransform* rt : panel->GetComponentsInChildren<RectTransform>()) {
+                Rect r = rt->screenRect();
+                EXPECT_GE(r.xMin(), -0.5f) << tab << ": " << rt->gameObject()->name;
+                EXPECT_LE(r.xMax(), size.x + 0.5f) << tab << ": " << rt->gameObject()->name;
+            }
+        }
+    }
+}
+
+// The ground (its top near y = 0) stays in the view above the open item drawer at every zoom:
+// zoomed fully out and panned as far up or down as the camera goes, and zoomed in and panned
+// fully down.
+TEST_F(ScreenLayout, TheGroundShowsAboveTheDrawerAtEveryZoom) {
+    for (Vector2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        LoadSandbox();
+        Frame();
+        Camera* cam = Camera::main();
+        ASSERT_TRUE(cam);
+        GameObject* drawer = Find("panelItem");
+        ASSERT_TRUE(drawer && drawer->activeInHierarchy());
+        const float drawerTop = RectTransform::Of(drawer)->screenRect().yMax();
+        for (float zoom : {1000.0f, 30.0f, 15.0f, 8.0f}) {
+            for (float pan : {-1000.0f, 1000.0f}) {
+                if (zoom < 100.0f && pan > 0.0f) continue;  // zoomed in, the sky may fill it
+                SCOPED_TRACE(testing::Message() << "size " << zoom << " pan " << pan);
+                cam->orthographicSize = zoom;
+                cam->transform()->SetPosition({0.0f, pan, cam->transform()->position().z});
+                Frame();
+                float ground = cam->WorldToScreenPoint({0.0f, 0.0f, 0.0f}).y;
+                EXPECT_GT(ground, drawerTop + 0.05f * size.y) << "under the drawer";
+                EXPECT_LT(ground, size.y) << "above the screen";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rf::test
