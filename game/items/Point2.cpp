@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/fighter/CharacterController.h"
 #include "game/items/JetPack.h"
+#include "game/items/Teleport.h"
 #include "game/sandbox/GameManager.h"
 
 namespace rf {
@@ -35,17 +36,6 @@ void Point2::Awake() {
         return nlohmann::json{
             {"jetPacksFlying", flying}, {"teleported", teleported}, {"inTransit", inTransit}};
     });
-}
-
-void Point2::Start() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    auto on = [this] {
-        if (auto* c = GetComponent<Collider2D>()) c->SetEnabled(true);
-    };
-    gm->m_StartAction_L.Add(this, on);
-    gm->m_StartAction_R.Add(this, on);
-    if (gm->isBattle) on();
 }
 
 void Point2::Children() {
@@ -133,6 +123,14 @@ void Point2::Step() {
 }
 
 void Point2::LateUpdate() {
+    // The circle is in the physics world only while a portal stands in a battle: any other
+    // battle runs exactly as it would without anchors.
+    GameManager* gm = GameManager::Instance;
+    const bool want = gm && gm->isBattle && Teleport::Standing() > 0;
+    if (want != ringOn_) {
+        if (auto* c = GetComponent<Collider2D>()) c->SetEnabled(want);
+        ringOn_ = want;
+    }
     if (phase_ != Phase::Idle) return;
     CharacterController* owner = player.get();
     Rigidbody2D* torso = owner ? owner->Body1.get() : nullptr;

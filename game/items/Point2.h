@@ -5,8 +5,8 @@
 // the anchor, so that moving or scaling the anchor moves or scales the whole ragdoll;
 // `OffChildren` gives them back to the fighter and restarts a worn jet pack's battle routine.
 //
-// Its collider is switched on by the battle start of either side (portals take fighters only in
-// a battle), so before a battle the anchor changes nothing in the physics world. The anchor
+// Its collider is switched on only while a portal stands during a battle (portals take fighters
+// only in a battle), so before a battle the anchor changes nothing in the physics world. The anchor
 // keeps to the torso while it carries nothing, so a portal meets it where the body
 // is, whether the fighter walks, is knocked about or flies. A passage through a portal is the
 // anchor's own (`Pass`): shrink to nothing, vanish, jump to the exit, grow back hidden,
@@ -46,7 +46,6 @@ class Point2 : public Behaviour {
 
   protected:
     void Awake() override;
-    void Start() override;
     void LateUpdate() override;
 
   private:
@@ -57,6 +56,7 @@ class Point2 : public Behaviour {
     bool ScaleToward(float target);
 
     Phase phase_ = Phase::Idle;
+    bool ringOn_ = false;
     // Where each body part stood among the fighter's children, so that handing them back keeps
     // the order the fighters' enemy searches read (the torso is the root's second child).
     std::vector<int> siblings_;

@@ -34,6 +34,9 @@ class Teleport : public Behaviour {
     // it was put).
     float standHeight = 0.0f;
 
+    // Portals in the world now (the anchors' circles are on only while one stands).
+    static int Standing() { return standing_; }
+
     // Places the exit at the mirrored position and shows it.
     void TeleOut();
     // Moves the anchor taken last to the exit.
@@ -42,11 +45,14 @@ class Teleport : public Behaviour {
     void TeleOpen();
 
   protected:
+    void Awake() override { ++standing_; }
+    void OnDestroy() override { --standing_; }
     void Start() override;
     void OnTriggerEnter2D(Collider2D* other) override;
 
   private:
     void Rest();
+    static inline int standing_ = 0;
 };
 
 }  // namespace rf

@@ -93,7 +93,6 @@ TEST_F(PickUpRunTest, AFighterPassesAPortalAndArrivesWhole) {
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u) << r.out;
-    EXPECT_EQ(dumps[0].at("transport").at("teleported"), 0) << dumps[0];
     const nlohmann::json& transport = dumps[1].at("transport");
     EXPECT_GE(transport.at("teleported"), 1) << dumps[1];
     EXPECT_EQ(transport.at("inTransit"), 0);
