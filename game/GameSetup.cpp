@@ -13,6 +13,7 @@
 #include "game/content/GunShots.h"
 #include "game/content/HazardScenes.h"
 #include "game/content/HazardTemplates.h"
+#include "game/content/ItemScenes.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/MachineScenes.h"
 #include "game/content/MachineTemplates.h"
@@ -95,6 +96,7 @@ std::string RegisterGame(World& world) {
     BattleScenes::Register(world);
     MeleeScenes::Register(world);
     EquipmentScenes::Register(world);
+    ItemScenes::Register(world);
     HazardScenes::Register(world);
     PaintingScenes::Register(world);
     ProjectileScenes::Register(world);

@@ -31,6 +31,8 @@
 #include "game/core/GameTags.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/CharacterController.h"
+#include "game/items/JetPack.h"
+#include "game/items/Point2.h"
 #include "game/weapons/guns/GunMutan.h"
 #include "game/weapons/melee/Broom.h"
 
@@ -430,6 +432,37 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     MeleeTemplates::SetUpFlyingSword(*cc, root, left);
     if (kind == FighterKind::Mutan || kind == FighterKind::MutanGreen)
         MeleeTemplates::SetUpFlame(*cc, root, left);
+    // The jet pack's flame under its nozzles, lit at the battle start once worn; the pack
+    // flies its wearer toward the closest enemy (the torso held steady in flight).
+    auto* jet = cc->jetPack->AddComponent<JetPack>();
+    jet->player = cc;
+    jet->isLeft = left;
+    jet->mk = cc->Body1;
+    jet->speedMove2 = 0.0f;
+    GameObject* flame = Child(cc->jetPack.get(), "Flame", {-0.1f, -0.9f, 0.0f}, false, layer);
+    auto* fire = flame->AddComponent<ParticleSystem>();
+    fire->loop = true;
+    fire->rateOverTime = 40.0f;
+    fire->startColor = Color::Hex(0xFFD04A);
+    fire->endColor = Color::Hex(0xE2452B).WithAlpha(0.0f);
+    fire->startSpeed = {2.0f, 3.5f};
+    fire->startLifetime = {0.15f, 0.3f};
+    fire->startSize = {0.15f, 0.3f};
+    fire->direction = -90.0f;
+    fire->spread = 20.0f;
+    fire->sortingOrder = 1;
+    jet->effect = flame;
+    // The carry anchor: a small kinematic ring that only portals meet, keeping to the torso.
+    GameObject* point = Child(root, "Point2", {0.0f, 0.0f, 0.0f}, true, GameLayers::kAnchor);
+    point->SetTag(GameTags::Anchor);
+    auto* pointBody = point->AddComponent<Rigidbody2D>();
+    pointBody->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* ring = point->AddComponent<CircleCollider2D>();
+    ring->SetRadius(0.3f);
+    ring->SetEnabled(false);  // switched on by the battle start
+    auto* carry = point->AddComponent<Point2>();
+    carry->player = cc;
+    carry->jetPack = cc->jetPack;
     GameObject* aura = Child(root, "Effect1", {0.0f, -0.6f, 0.0f}, false, layer);
     auto* glow = aura->AddComponent<ParticleSystem>();
     glow->loop = true;

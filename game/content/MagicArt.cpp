@@ -10,7 +10,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/Palette.h"
-#include "game/ui/ItemIcons.h"
 
 namespace rf {
 namespace {
@@ -124,15 +123,6 @@ std::shared_ptr<Sprite> MagicArt::Rainbow(bool left) {
 std::shared_ptr<Sprite> MagicArt::PumpkinShot() {
     static const std::shared_ptr<Sprite> pumpkin = PaintPumpkin();
     return pumpkin;
-}
-
-std::shared_ptr<Sprite> MagicArt::FieldIcon(const ItemRow& row, float units) {
-    std::shared_ptr<Sprite> icon = ItemIcons::For(row, 30.0f);
-    if (!icon) return nullptr;
-    const auto& tex = icon->texture();
-    return Sprite::Create(
-        tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
-        {0.5f, 0.5f}, static_cast<float>(tex->width()) / units);
 }
 
 Color MagicArt::BeamColor(bool left) {

@@ -12,7 +12,6 @@ namespace rf {
 
 class AudioClip;
 class Sprite;
-struct ItemRow;
 
 class MagicArt {
   public:
@@ -21,8 +20,6 @@ class MagicArt {
     static std::shared_ptr<Sprite> Book(bool left);
     static std::shared_ptr<Sprite> Rainbow(bool left);
     static std::shared_ptr<Sprite> PumpkinShot();
-    // A field item's picture from its drawer icon, `units` across.
-    static std::shared_ptr<Sprite> FieldIcon(const ItemRow& row, float units);
 
     // The beam: a hot core in the side's light colour.
     static Color BeamColor(bool left);

@@ -21,8 +21,6 @@
 #include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
 #include "game/fighter/CharacterController.h"
-#include "game/items/RangedManager.h"
-#include "game/items/XMenManager.h"
 #include "game/sandbox/ItemCatalog.h"
 #include "game/weapons/magic/BookMagic.h"
 #include "game/weapons/magic/Pumpkin.h"
@@ -36,7 +34,6 @@
 namespace rf {
 namespace {
 
-constexpr int kItemOrder = 9;     // items lie in front of the fighters' bodies
 constexpr int kRainbowOrder = 1;  // the rainbow stands behind the fighters
 constexpr int kBookOrder = 14;    // the book floats before its holder
 constexpr int kBeamOrder = 17;    // beams over the fighters, under the effects
@@ -71,11 +68,6 @@ constexpr float kRainbowStrike = 8.0f;
 constexpr int kPumpkinDamageMin = 60, kPumpkinDamageMax = 100, kPumpkinPush = 3000;
 constexpr float kPumpkinRadius = 0.4f;
 constexpr float kPumpkinGravity = 1.0f;
-
-// Items of the head gadgets the drawer places (the tesla helmet is not a magic weapon).
-constexpr XMenType kFieldGadgets[] = {XMenType::XmenBlast,    XMenType::CameraBlast,
-                                      XMenType::SpeakerBlast, XMenType::TVBlast,
-                                      XMenType::pumpkin,      XMenType::Predator};
 
 const BeamSpec* BeamOf(XMenType kind) {
     for (const BeamSpec& b : kBeams)
@@ -152,17 +144,6 @@ GameObject* BuildRainbow(const std::string& name, bool left) {
     return go;
 }
 
-// A thing lying on the field with a body and a box, pictured by its drawer icon.
-GameObject* FieldItem(const std::string& name, const ItemRow& row, float units) {
-    GameObject* go = GameObject::Create(name);
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = MagicArt::FieldIcon(row, units);
-    sr->sortingOrder = kItemOrder;
-    go->AddComponent<Rigidbody2D>()->SetMass(1.0f);
-    go->AddComponent<BoxCollider2D>()->SetSize({units * 0.8f, units * 0.7f});
-    return go;
-}
-
 GameObject* BuildPumpkinShot(bool left) {
     GameObject* go =
         GameObject::Create(std::string(MagicTemplates::kPumpkinShot) + (left ? "_L" : "_R"));
@@ -195,12 +176,11 @@ GameObject* BuildPumpkinShot(bool left) {
 
 // The template names of a catalogue row, both sides; `build(name, left)` makes one.
 template <class Build>
-void RegisterRow(TemplateRegistry& templates, const char* method, bool stepBack, Build build) {
+void RegisterRow(TemplateRegistry& templates, const char* method, Build build) {
     const ItemRow* row = FindItemRow(method);
     if (!row) return;
     for (bool left : {true, false}) {
         std::string name = left ? row->leftName : row->rightName;
-        if (stepBack && templates.Has(name)) continue;
         templates.Register(name, [=] { return build(name, left, *row); });
     }
 }
@@ -212,27 +192,9 @@ void MagicTemplates::Register(TemplateRegistry& templates) {
     for (bool left : {true, false})
         templates.Register(std::string(kPumpkinShot) + (left ? "_L" : "_R"),
                            [left] { return BuildPumpkinShot(left); });
-    RegisterRow(templates, "A_Rainbow", false,
-                [](const std::string& name, bool left, const ItemRow&) {
-                    return BuildRainbow(name, left);
-                });
-    for (XMenType kind : kFieldGadgets)
-        RegisterRow(templates, Kind(kind).item, false,
-                    [kind](const std::string& name, bool left, const ItemRow& row) {
-                        GameObject* go = FieldItem(name, row, 1.4f);
-                        go->SetTag(left ? GameTags::XmenItem_L : GameTags::XmenItem_R);
-                        go->AddComponent<XMenManager>()->item = kind;
-                        return go;
-                    });
-    // The guns register the book lying on the field with the other ranged items; until then
-    // it is a ranged item of the book kind.
-    RegisterRow(templates, Kind(RangedType::bookMagic).item, true,
-                [](const std::string& name, bool left, const ItemRow& row) {
-                    GameObject* go = FieldItem(name, row, 1.4f);
-                    go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
-                    go->AddComponent<RangedManager>()->itemTypeRanged = RangedType::bookMagic;
-                    return go;
-                });
+    RegisterRow(templates, "A_Rainbow", [](const std::string& name, bool left, const ItemRow&) {
+        return BuildRainbow(name, left);
+    });
 }
 
 void MagicTemplates::FitHeadPiece(XMenType kind, bool left, GameObject* piece) {

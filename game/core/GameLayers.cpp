@@ -31,6 +31,8 @@ const std::vector<std::string>& GameLayers::ByNumber() {
         n[kTouchArea] = TouchArea;
         n[kProjectile_L] = Projectile_L;
         n[kProjectile_R] = Projectile_R;
+        n[kAnchor] = Anchor;
+        n[kPortal] = Portal;
         return n;
     }();
     return names;
@@ -46,6 +48,8 @@ void GameLayers::SetUpCollisions() {
     Physics2D::IgnoreLayerCollision(kShield_L, kFighter_L);
     Physics2D::IgnoreLayerCollision(kShield_R, kFighter_R);
     Physics2D::SetLayerCollisionMask(kTouchArea, LayerMask(0));
+    Physics2D::SetLayerCollisionMask(kAnchor, LayerMask(1u << kPortal));
+    Physics2D::SetLayerCollisionMask(kPortal, LayerMask(1u << kAnchor));
     // Shots: friendly fire is decided here, not by the shots themselves.
     struct SideLayers {
         int shot;

@@ -35,6 +35,9 @@ class GameLayers {
     // mounts and everything of no side, never their own side, held weapons or other shots.
     static inline const std::string Projectile_L = "Projectile_L";
     static inline const std::string Projectile_R = "Projectile_R";
+    // A fighter's carry anchor and the portals: the two touch each other and nothing else.
+    static inline const std::string Anchor = "Anchor";
+    static inline const std::string Portal = "Portal";
 
     // Layer numbers, fixed so that stored masks keep their meaning.
     static constexpr int kFighter_L = 8;
@@ -50,6 +53,8 @@ class GameLayers {
     static constexpr int kTouchArea = 18;
     static constexpr int kProjectile_L = 19;
     static constexpr int kProjectile_R = 20;
+    static constexpr int kAnchor = 21;
+    static constexpr int kPortal = 22;
 
     // The layer a fighter puts a held weapon, a hand copy of a blade or a worn shield on, by
     // its side and facing. Both facings share a layer, so the held-weapon gate of the blades

@@ -107,24 +107,24 @@ static_assert(kStabbing.size() == static_cast<std::size_t>(ST::Count) && InOrder
 using AT = ArmorType;
 
 constexpr std::array<ArmorKind, static_cast<std::size_t>(AT::Count)> kArmor = {{
-    {AT::MilitaryArmor, "MilitaryArmor", "Armor_Miliki",  kClipSame},
-    {AT::IronArmor,     "IronArmor",     "Armor_Iron",    Clip(0.29f, 0.33f, 0.30f)},
-    {AT::LeatherArmor,  "LeatherArmor",  "Armor_Leather", kClipSame},
-    {AT::SamuraiArmor,  "SamuraiArmor",  "Armor_Samurai", Clip(0.30f, 0.34f, 0.31f)},
-    {AT::RomanArmor,    "RomanArmor",    "Armor_Roman",   kClipSame},
-    {AT::PersidenArmor, "PersidenArmor", "Armor_Persian", kClipSame},
-    {AT::StarArmor,     "StarArmor",     "Armor_Star",    Clip(0.30f, 0.34f, 0.31f)},
-    {AT::ChinaArmor,    "ChinaArmor",    "Armor_China",   kClipSame},
-    {AT::MuskArmor,     "MuskArmor",     "Armor_Musk",    kClipSame},
-    {AT::WWArmor,       "WWArmor",       "Armor_ww",      kClipSame},
-    {AT::JetPack,       "JetPack",       "Armor_JetPack", kClipSame},
-    {AT::bookMagic,     "bookMagic",     "",              kClipSame},
-    {AT::suitArmor,     "suitArmor",     "Armor_Suit",    kClipSame},
-    {AT::DraculaArmor,  "DraculaArmor",  "Armor_Dracula", kClipSame},
-    {AT::Broom,         "Broom",         "Armor_Broom",   kClipSame},
-    {AT::DocterArmor,   "DocterArmor",   "Armor_Docter",  kClipSame},
-    {AT::SwatArmor,     "SwatArmor",     "Armor_Swat",    kClipSame},
-    {AT::SatanArmor,    "SatanArmor",    "Armor_Satan",   kClipSame},
+    {AT::MilitaryArmor, "MilitaryArmor", "Armor_Miliki",  kClipSame, 150},
+    {AT::IronArmor,     "IronArmor",     "Armor_Iron",    Clip(0.29f, 0.33f, 0.30f), 350},
+    {AT::LeatherArmor,  "LeatherArmor",  "Armor_Leather", kClipSame, 150},
+    {AT::SamuraiArmor,  "SamuraiArmor",  "Armor_Samurai", Clip(0.30f, 0.34f, 0.31f), 250},
+    {AT::RomanArmor,    "RomanArmor",    "Armor_Roman",   kClipSame, 250},
+    {AT::PersidenArmor, "PersidenArmor", "Armor_Persian", kClipSame, 250},
+    {AT::StarArmor,     "StarArmor",     "Armor_Star",    Clip(0.30f, 0.34f, 0.31f), 350},
+    {AT::ChinaArmor,    "ChinaArmor",    "Armor_China",   kClipSame, 150},
+    {AT::MuskArmor,     "MuskArmor",     "Armor_Musk",    kClipSame, 250},
+    {AT::WWArmor,       "WWArmor",       "Armor_ww",      kClipSame, 150},
+    {AT::JetPack,       "JetPack",       "Armor_JetPack", kClipSame, 0},
+    {AT::bookMagic,     "bookMagic",     "",              kClipSame, 0},
+    {AT::suitArmor,     "suitArmor",     "Armor_Suit",    kClipSame, 150},
+    {AT::DraculaArmor,  "DraculaArmor",  "Armor_Dracula", kClipSame, 250},
+    {AT::Broom,         "Broom",         "Armor_Broom",   kClipSame, 0},
+    {AT::DocterArmor,   "DocterArmor",   "Armor_Docter",  kClipSame, 150},
+    {AT::SwatArmor,     "SwatArmor",     "Armor_Swat",    kClipSame, 250},
+    {AT::SatanArmor,    "SatanArmor",    "Armor_Satan",   kClipSame, 350},
 }};
 static_assert(kArmor.size() == static_cast<std::size_t>(AT::Count) && InOrder(kArmor));
 
@@ -132,13 +132,13 @@ using SH = ShieldType;
 
 constexpr std::array<ShieldKind, static_cast<std::size_t>(SH::Count)> kShield = {{
 //   kind                 name               catalogue row      worn copy          walk clip                  health
-    {SH::Shield_Iron,     "Shield_Iron",     "Shield_Iron",     "shield_Iron",     Clip(0.29f, 0.33f, 0.30f), 0},
-    {SH::Shield_Magic,    "Shield_Magic",    "Shield_Magic",    "shield_Magic",    kClipSame,                 0},
-    {SH::Shield_Police,   "Shield_Police",   "Shield_Police",   "shield_Police",   Clip(0.30f, 0.34f, 0.31f), 0},
-    {SH::Shield_Power,    "Shield_Power",    "Shield_Power",    "shield_Power",    Clip(0.30f, 0.34f, 0.31f), 0},
-    {SH::Shield_Roman,    "Shield_Roman",    "Shield_Roman",    "shield_Roman",    Clip(0.31f, 0.35f, 0.32f), 0},
+    {SH::Shield_Iron,     "Shield_Iron",     "Shield_Iron",     "shield_Iron",     Clip(0.29f, 0.33f, 0.30f), 400},
+    {SH::Shield_Magic,    "Shield_Magic",    "Shield_Magic",    "shield_Magic",    kClipSame,                 450},
+    {SH::Shield_Police,   "Shield_Police",   "Shield_Police",   "shield_Police",   Clip(0.30f, 0.34f, 0.31f), 300},
+    {SH::Shield_Power,    "Shield_Power",    "Shield_Power",    "shield_Power",    Clip(0.30f, 0.34f, 0.31f), 500},
+    {SH::Shield_Roman,    "Shield_Roman",    "Shield_Roman",    "shield_Roman",    Clip(0.31f, 0.35f, 0.32f), 350},
     {SH::Shield_Wooden,   "Shield_Wooden",   "Shield_Wooden",   "shield_Wooden",   kClipSame,                 300},
-    {SH::Shield_Tactical, "Shield_Tactical", "Shield_Tactical", "shield_Tactical", kClipSame,                 0},
+    {SH::Shield_Tactical, "Shield_Tactical", "Shield_Tactical", "shield_Tactical", kClipSame,                 350},
 }};
 static_assert(kShield.size() == static_cast<std::size_t>(SH::Count) && InOrder(kShield));
 

@@ -131,6 +131,7 @@ struct ArmorKind {
     const char* name;
     const char* item;
     WalkClip clip;
+    int health;  // what it adds to every part of the fighter it first touches; 0: not given
 };
 
 struct ShieldKind {

@@ -21,6 +21,7 @@
 #include "game/items/IShieldItem.h"
 #include "game/items/IStabbingItem.h"
 #include "game/items/IXmenItem.h"
+#include "game/items/PickUpItem.h"
 #include "game/modes/endless/ITowerDamage.h"
 #include "game/pets/IMachineDamage.h"
 #include "game/pets/IPetDamage.h"
@@ -284,6 +285,11 @@ void Blance::Break_Body(bool left) {
 
 // ---- contacts ----
 
+void Blance::MarkIfTaken(GameObject* item) {
+    auto* pickUp = item ? item->GetComponent<PickUpItem>() : nullptr;
+    if (pickUp && pickUp->isPicked) item->SetTag(GameTags::Picked);
+}
+
 void Blance::OnCollisionEnter2D(const Collision2D& collision) {
     CharacterController* fighter = player.get();
     GameObject* other = collision.gameObject();
@@ -294,7 +300,8 @@ void Blance::OnCollisionEnter2D(const Collision2D& collision) {
     auto tagIs = [&](const std::string& l, const std::string& r) {
         return tagged->CompareTag(left ? l : r);
     };
-    auto taken = [&] { other->SetTag(GameTags::Picked); };
+    // Only an item the fighter actually took is tagged taken; a refused one stays for others.
+    auto taken = [&] { MarkIfTaken(other); };
 
     // Pick-ups, in order; both weapon rules read the weapon flag once, before either.
     bool armed = fighter->isWeapon;
@@ -368,7 +375,7 @@ void Blance::OnTriggerEnter2D(Collider2D* otherCollider) {
     if (tagIs(GameTags::ArmorItem_L, GameTags::ArmorItem_R) && other->GetComponent<IArmorItem>() &&
         !fighter->isArmor) {
         fighter->Pick_Armor(other);
-        other->SetTag(GameTags::Picked);
+        MarkIfTaken(other);
     }
     if (tagIs(GameTags::PetItem_L, GameTags::PetItem_R) && other->GetComponent<IPetDamage>() &&
         !fighter->isPetMounts && !fighter->breakHand) {

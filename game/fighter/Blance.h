@@ -203,6 +203,8 @@ class Blance : public Behaviour, public IBodyPartDamage {
     void OnTriggerEnter2D(Collider2D* other) override;
 
   private:
+    // Tags the item taken when the fighter's pick-up marked it picked.
+    static void MarkIfTaken(GameObject* item);
     enum class Sound { Hit, Stab };
     void HitSound(Sound kind);
     void KnockBack(int push);

@@ -44,22 +44,35 @@ void SetHingeLimits(Rigidbody2D* part, bool on) {
 void CharacterController::Pick_Armor(GameObject* item) {
     if (isBoss || !item) return;
     auto* manager = item->GetComponent<ArmorManager>();
-    if (!manager) return;
-    if (manager->item == ArmorType::Broom) {
+    if (!manager || !IsKind(manager->item)) return;
+    const ArmorType kind = manager->item;
+    // What this fighter cannot take stays lying, unmarked, for another one.
+    if (!MayTakeArmor(kind)) return;
+    if (kind == ArmorType::Broom) {
         // The broom is no armour: no sound, and the armour flag stays as it is.
-        if (!isBroom) Armor_Broom(item);
+        Armor_Broom(item);
     } else {
-        if (isArmor) return;
         isArmor = true;
         FighterSounds::ItemUser();
-        if (IsKind(manager->item))
-            if (WearRoutine routine = kWear[static_cast<std::size_t>(manager->item)])
-                (this->*routine)(item);
-        SetWalkClipSpeed(Kind(manager->item).clip);
+        (this->*kWear[static_cast<std::size_t>(kind)])(item);
+        SetWalkClipSpeed(Kind(kind).clip);
     }
     // The item is removed at the end of the frame, so it can still be marked.
     manager->isPicked = true;
     EndPickUp();
+}
+
+bool CharacterController::MayTakeArmor(ArmorType kind) const {
+    if (isBoss || !IsKind(kind)) return false;
+    switch (kind) {
+        case ArmorType::Broom:
+            return !isBroom && !isBookMagic && Broom.get() != nullptr;
+        case ArmorType::JetPack:
+            return !isJetPack && !isBookMagic && jetPack.get() != nullptr;
+        default:
+            // A kind nobody wears (the magic book is placed as a gun) gives nothing.
+            return !isArmor && kWear[static_cast<std::size_t>(kind)] != nullptr;
+    }
 }
 
 void CharacterController::EndPickUp(bool resetPose, const char* zeroClip) {

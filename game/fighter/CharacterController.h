@@ -405,6 +405,8 @@ class CharacterController : public Behaviour {
     void Armor_Satan(GameObject* item);
     // Shows the fighter's own jet pack (not for a boss or a book holder; once).
     void Armor_JetPack(GameObject* item);
+    // Whether Pick_Armor would put an item of `kind` on now.
+    bool MayTakeArmor(ArmorType kind) const;
     // Seats the fighter on its own broom (not for a boss or a book holder; once).
     void Armor_Broom(GameObject* item);
 

@@ -229,13 +229,16 @@ bool CharacterController::Search(const EquipmentKind& k) {
     Vector3 from = LowerLegRight->transform()->position();
     GameObject* item = Choose(*this, k, from);
     if (!item) return true;
-    if (&k == &kArmor && isJetPack) {
+    if (&k == &kArmor) {
+        // Not toward an item it would not put on (a second jet pack, a broom it rides).
         auto* armour = item->GetComponent<ArmorManager>();
-        if (armour && armour->item == ArmorType::JetPack) return true;
+        if (armour && !MayTakeArmor(armour->item)) return true;
     }
-    for (const Ref<GameObject>& part : body)
-        if (part)
-            if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->SetGravityScale(1.0f);
+    // A jet pack wearer's body keeps the gravity its pack gave it.
+    if (!isJetPack)
+        for (const Ref<GameObject>& part : body)
+            if (part)
+                if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->SetGravityScale(1.0f);
     FaceCharacter(!(item->transform()->position().x > from.x));
     isBattle = false;
     return true;

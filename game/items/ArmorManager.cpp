@@ -11,11 +11,11 @@ void ArmorManager::Start() {
 }
 
 void ArmorManager::OnTriggerEnter2D(Collider2D* other) {
-    if (given_ || !other) return;
+    if (i != 0 || !other) return;
     GameObject* touched = other->gameObject();
     auto* part = touched ? touched->GetComponent<IBodyPartDamage>() : nullptr;
     if (!part) return;
-    given_ = true;
+    i = 1;
     part->TakeDamage_Armor(healthy);
 }
 

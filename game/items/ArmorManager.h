@@ -3,9 +3,6 @@
 // its kind, the health it hands out and whether it was taken. On its first trigger contact with
 // a body part it adds its health to every part of that fighter (once per item). Not taken in
 // time (7 s from its start, 4 s for a jet pack), it removes itself.
-//
-// The least the fighter's armour search needs (the kind, for the jet-pack rule); wearing the
-// armour belongs to the fighter's equipment behaviour.
 
 #include "game/core/ArmorType.h"
 #include "game/items/IArmorItem.h"
@@ -21,14 +18,12 @@ class ArmorManager : public PickUpItem, public IArmorItem {
     // Template: the kind and the health it hands out.
     ArmorType item = ArmorType::MilitaryArmor;
     int healthy = 0;
-    // Set by the fighter that takes the item.
+    // 1 once the health was handed over (to the first body part touched, taken or not).
+    int i = 0;
 
   protected:
     void Start() override;
     void OnTriggerEnter2D(Collider2D* other) override;
-
-  private:
-    bool given_ = false;
 };
 
 }  // namespace rf

@@ -11,11 +11,11 @@ void ShieldManager::Start() {
 }
 
 void ShieldManager::OnCollisionEnter2D(const Collision2D& collision) {
-    if (given_) return;
+    if (i != 0) return;
     GameObject* touched = collision.gameObject();
     auto* part = touched ? touched->GetComponent<IBodyPartDamage>() : nullptr;
     if (!part) return;
-    given_ = true;
+    i = 1;
     part->TakeDamage_Shield(healthy);
 }
 

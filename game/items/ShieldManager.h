@@ -17,14 +17,12 @@ class ShieldManager : public PickUpItem, public IShieldItem {
     // Template: the kind and the health it hands out.
     ShieldType item = ShieldType::Shield_Iron;
     int healthy = 0;
-    // Set by the fighter that takes the shield.
+    // 1 once the health was handed over (to the first body part touched, taken or not).
+    int i = 0;
 
   protected:
     void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
-
-  private:
-    bool given_ = false;
 };
 
 }  // namespace rf

@@ -2,8 +2,6 @@
 // One head gadget item lying on the field, waiting for a fighter of its side to take it: the
 // component on the item's root. It removes itself 10 s after its start unless a fighter took it
 // by then. A taken item is removed by the fighter, which wears a copy of its own.
-//
-// This is the least form the fighters need; the pick-up items complete it.
 
 #include "game/core/XMenType.h"
 #include "game/items/IXmenItem.h"

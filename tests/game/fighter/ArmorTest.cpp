@@ -178,22 +178,18 @@ TEST_F(Armour, PickUpRules) {
     EXPECT_TRUE(jet->isArmor);
     EXPECT_NE(Child(Body(jet, BP::Head), "Worn_WW_Head"), nullptr);
 
-    // A book holder's jet pack is marked taken but stays; it counts as armoured from then on.
+    // A book holder refuses the jet pack, and nobody wears the book's armour kind: both stay
+    // lying unmarked, for another fighter, and the fighter stays unarmoured.
     book->isBookMagic = true;
-    GameObject* pack = Item(ArmorType::JetPack);
-    book->Pick_Armor(pack);
-    Frame();
-    ASSERT_TRUE(Ref<GameObject>(pack));
-    EXPECT_TRUE(pack->GetComponent<ArmorManager>()->isPicked);
-    EXPECT_TRUE(book->isArmor);
-    EXPECT_FALSE(book->isJetPack);
-    // The book kind wears nothing and stays where it is, marked.
-    book->isArmor = false;
-    GameObject* nothing = Item(ArmorType::bookMagic);
-    book->Pick_Armor(nothing);
-    Frame();
-    EXPECT_TRUE(Ref<GameObject>(nothing));
-    EXPECT_TRUE(book->isArmor);
+    for (ArmorType kind : {ArmorType::JetPack, ArmorType::bookMagic}) {
+        GameObject* item = Item(kind);
+        book->Pick_Armor(item);
+        Frame();
+        ASSERT_TRUE(Ref<GameObject>(item));
+        EXPECT_FALSE(item->GetComponent<ArmorManager>()->isPicked);
+        EXPECT_FALSE(book->isArmor);
+        EXPECT_FALSE(book->isJetPack);
+    }
 }
 
 // Out of battle a fighter stands after the pick-up (legs at rest, walk stopped); in a battle

@@ -3,12 +3,18 @@
 // contact in the next step.
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/items/ArmorManager.h"
+#include "game/items/BombManager.h"
 #include "game/items/IArmorItem.h"
 #include "game/items/IBombItem.h"
 #include "game/items/IRangedItem.h"
 #include "game/items/IShieldItem.h"
 #include "game/items/IStabbingItem.h"
 #include "game/items/IXmenItem.h"
+#include "game/items/RangedManager.h"
+#include "game/items/ShieldManager.h"
+#include "game/items/StabbingManager.h"
+#include "game/items/XMenManager.h"
 #include "game/modes/endless/ITowerDamage.h"
 #include "game/pets/IMachineDamage.h"
 #include "game/pets/IPetDamage.h"
@@ -20,12 +26,13 @@ namespace {
 
 using BP = BodyPart;
 
-struct RangedItem : Behaviour, IRangedItem {};
-struct StabbingItem : Behaviour, IStabbingItem {};
-struct ArmorItem : Behaviour, IArmorItem {};
-struct ShieldItem : Behaviour, IShieldItem {};
-struct XmenItem : Behaviour, IXmenItem {};
-struct BombItem : Behaviour, IBombItem {};
+// The items' own managers: an item is tagged taken only when the fighter's pick-up took it.
+using RangedItem = RangedManager;
+using StabbingItem = StabbingManager;
+using ArmorItem = ArmorManager;
+using ShieldItem = ShieldManager;
+using XmenItem = XMenManager;
+using BombItem = BombManager;
 // Damage receivers that add up what they took.
 struct Machine : Behaviour, IMachineDamage {
     int taken = 0;
@@ -112,7 +119,7 @@ TEST_F(Contacts, PickUpRules) {
         {"armour with a broken arm", GameTags::ArmorItem_L, Marker::Armor, false,
          [](CharacterController& c) { c.breakHand = true; }, true},
         {"armour over armour", GameTags::ArmorItem_L, Marker::Armor, false,
-         [](CharacterController& c) { c.isArmor = true; }, true},
+         [](CharacterController& c) { c.isArmor = true; }, false},
         {"armour on a broom", GameTags::ArmorItem_L, Marker::Armor, false,
          [](CharacterController& c) { c.isBroom = true; }, false},
         {"shield", GameTags::ShieldItem_L, Marker::Shield, false, none, true},
@@ -143,9 +150,9 @@ TEST_F(Contacts, PickUpRules) {
         c.flags(*f);
         Ref<GameObject> item = Thing(f, c.tag, c.marker, c.trigger);
         Seconds(0.1f);
-        ASSERT_TRUE(item);
-        EXPECT_EQ(item->CompareTag(GameTags::Picked), c.taken);
-        Destroy(item.get());
+        // Taken: tagged, or already put on (worn items go).
+        EXPECT_EQ(!item || item->CompareTag(GameTags::Picked), c.taken);
+        if (item) Destroy(item.get());
         Destroy(f->gameObject());
         Frame();
     }
@@ -159,7 +166,7 @@ TEST_F(Contacts, ARedFighterTakesRedItems) {
     Ref<GameObject> red = Thing(f, GameTags::ShieldItem_R, Marker::Shield, false);
     Seconds(0.1f);
     EXPECT_TRUE(green->CompareTag(GameTags::ShieldItem_L));
-    EXPECT_TRUE(red->CompareTag(GameTags::Picked));
+    EXPECT_TRUE(!red || red->CompareTag(GameTags::Picked));
 }
 
 // Bare-handed contact: heavy and light hits hurt the touched part (a boss part more), and

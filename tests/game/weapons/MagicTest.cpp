@@ -7,6 +7,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/content/ItemTemplates.h"
 #include "game/content/MagicTemplates.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/fighter/IBodyPartDamage.h"
@@ -26,6 +27,7 @@ class MagicWorld : public EquipmentWorld {
     void SetUp() override {
         EquipmentWorld::SetUp();
         ProjectileTemplates::Register(world.templates());
+        ItemTemplates::Register(world.templates());  // the book and the gadgets lying on the field
         MagicTemplates::Register(world.templates());
     }
     // A fighter at x holding (or wearing) a template of its side.
