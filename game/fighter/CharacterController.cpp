@@ -311,6 +311,14 @@ void CharacterController::StopHeldGun() {
     if (Gun2D* g = gun->GetComponent<Gun2D>()) g->StopAllAction();
 }
 
+void CharacterController::ResumeHeldGun() {
+    for (DoubleGun* pair : GetComponentsInChildren<DoubleGun>(true))
+        pair->isStop = false;
+    GameObject* gun = ranged.get();
+    if (!gun) return;
+    if (RangedManager* m = gun->GetComponent<RangedManager>()) m->isStop = false;
+}
+
 void CharacterController::ReleaseHeldBlade() {
     GameObject* blade = stabbing.get();
     if (!blade) return;

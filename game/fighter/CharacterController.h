@@ -526,6 +526,8 @@ class CharacterController : public Behaviour {
     void Unregister();
     // The gun in hand stops for good; the blade in hand falls loose and silent.
     void StopHeldGun();
+    // Clears the stop of the gun in hand and of a pair of guns, so the next battle start arms them.
+    void ResumeHeldGun();
     void ReleaseHeldBlade();
     // The dump's count of the fighters alive on each side.
     static void AddAliveToDump();

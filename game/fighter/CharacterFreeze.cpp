@@ -38,6 +38,9 @@ void CharacterController::ICE_Attack() {
 }
 
 void CharacterController::ThawIce() {
+    // The freeze stopped the gun in hand; a thawed fighter with both arms takes it up again
+    // (a death or a lost arm stops it for good).
+    if (!isDie && !breakHand) ResumeHeldGun();
     BattleOwnSide();
     Invoke(&CharacterController::ClearIce, kImmune);
 }

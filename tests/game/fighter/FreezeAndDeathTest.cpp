@@ -56,8 +56,9 @@ TEST_F(FreezeAndDeath, FreezeThawAndFreezeAgain) {
     f->ICE_Attack();  // frozen already: nothing new
     EXPECT_FALSE(f->IsInvoking(&CharacterController::FindEnemyRayCastXanh));
     Seconds(0.15f);
-    // Thawed: fighting again, still immune.
+    // Thawed: fighting again with its gun, still immune.
     EXPECT_TRUE(f->IsInvoking(&CharacterController::FindEnemyRayCastXanh));
+    EXPECT_FALSE(rm->isStop);
     EXPECT_TRUE(f->isIce);
     f->ICE_Attack();
     EXPECT_TRUE(f->IsInvoking(&CharacterController::FindEnemyRayCastXanh));
@@ -67,6 +68,20 @@ TEST_F(FreezeAndDeath, FreezeThawAndFreezeAgain) {
     f->ICE_Attack();
     EXPECT_TRUE(f->isIce);
     EXPECT_FALSE(f->IsInvoking(&CharacterController::FindEnemyRayCastXanh));
+}
+
+// A fighter that lost an arm while frozen thaws with its gun stopped for good.
+TEST_F(FreezeAndDeath, AnArmLostWhileFrozenKeepsTheGunStopped) {
+    CharacterController* f = InBattle();
+    GameObject* gun = GameObject::Create("gun");
+    auto* rm = gun->AddComponent<RangedManager>();
+    gun->AddComponent<Gun2D>()->RangGun = rm;
+    f->ranged = gun;
+    f->ICE_Attack();
+    f->Break_LowHand_L();
+    Seconds(1.3f);
+    EXPECT_TRUE(f->IsInvoking(&CharacterController::FindEnemyRayCastXanh));  // thawed
+    EXPECT_TRUE(rm->isStop);
 }
 
 // A battle restart in the 3 s after a thaw cancels the call that ends the immunity; the fighter
