@@ -44,7 +44,7 @@ class MachineTemplates {
     // "" when `spec` can be built, else what is wrong with it.
     static std::string Check(const Spec& spec);
     // Registers both sides of `spec` under its catalogue row's template names; false (with an
-    // error naming the kind) when the spec is refused.
+    // error naming the kind) when the definition is refused.
     static bool Machine(TemplateRegistry& templates, const Spec& spec);
     // The template of `type` for the side `left`, "" for kinds built elsewhere.
     static std::string TemplateName(MachineType type, bool left);

@@ -26,11 +26,6 @@ class GunsRunTest : public ProgramFixture {
         args.insert(args.begin(), {"--scene", "battle", "--ads", "off"});
         return PlayScript(script, args);
     }
-    static bool Clean(const ProgramResult& r) {
-        for (const char* report : {"AddressSanitizer", "runtime error:", "LeakSanitizer"})
-            if (r.err.find(report) != std::string::npos) return false;
-        return true;
-    }
 };
 
 TEST_F(GunsRunTest, ARiflemanBeatsAnUnarmedFighter) {
@@ -53,7 +48,7 @@ TEST_F(GunsRunTest, ARiflemanBeatsAnUnarmedFighter) {
     EXPECT_EQ(dumps[0].at("sandbox").at("placed_Left"), 2);  // the fighter and its rifle
     EXPECT_EQ(dumps[1].at("sandbox").at("winPanel"), "green");
     EXPECT_EQ(dumps[1].at("fighters").at("left"), 1);
-    EXPECT_TRUE(Clean(r)) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 
 // Fifteen riflemen against fifteen machine-gunners: two close lines that fit between the
@@ -96,7 +91,7 @@ TEST_F(GunsRunTest, FifteenGunnersASideFightForAMinute) {
     const auto& mid = dumps[1].at("fighters");
     EXPECT_LT(mid.at("left").get<int>() + mid.at("right").get<int>(), 30);
     EXPECT_GT(dumps[2].at("time").get<double>(), 64.0);
-    EXPECT_TRUE(Clean(r)) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 
 TEST_F(GunsRunTest, AGunBattleLeavesNoShotBehindAfterItsWinPanel) {
@@ -114,20 +109,11 @@ TEST_F(GunsRunTest, AGunBattleLeavesNoShotBehindAfterItsWinPanel) {
     ASSERT_EQ(dumps.size(), 2u) << r.out;
     EXPECT_EQ(dumps[0].at("fighters").at("left"), 0);
     EXPECT_EQ(dumps[1].at("projectiles"), 0);
-    EXPECT_TRUE(Clean(r)) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 
 TEST_F(GunsRunTest, TheShowcaseIsDrawnMidFight) {
-    for (const char* size : {"1280x720", "800x600"}) {
-        SCOPED_TRACE(size);
-        const std::string shot = dir / (std::string("guns_") + size + ".png");
-        ProgramResult r =
-            RunRagfield({"--headless", "--data-dir", data(), "--scene", "guns-showcase",
-                         "--seconds", "6", "--size", size, "--screenshot", shot},
-                        dir);
-        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_TRUE(std::filesystem::exists(shot));
-    }
+    DrawsAtBothSizes("guns-showcase", "6", "guns");
 }
 
 }  // namespace

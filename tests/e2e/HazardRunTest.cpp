@@ -174,8 +174,7 @@ TEST_F(HazardRunTest, FifteenASideAmongEveryHazardFightAMinuteWithoutAReport) {
         "dump\n";
     ProgramResult r = Play(script);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 4u) << r.out;
     EXPECT_EQ(At(dumps, 0, "sandbox").at("value_Left"), 15);

@@ -76,8 +76,7 @@ TEST_F(MachineRunTest, FifteenFightersASideWithThreeMachinesEachRunAMinute) {
                            "wait 60\n"
                            "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u) << r.out;
     EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 18);

@@ -32,11 +32,6 @@ class MagicRunTest : public ProgramFixture {
     ProgramResult Play(const std::string& script) {
         return PlayScript(script, {"--scene", "battle"});
     }
-    static bool Clean(const ProgramResult& r) {
-        for (const char* report : {"AddressSanitizer", "runtime error:", "LeakSanitizer"})
-            if (r.err.find(report) != std::string::npos) return false;
-        return true;
-    }
 };
 
 TEST_F(MagicRunTest, AGreenBookTurnsARedFighterGreen) {
@@ -64,7 +59,7 @@ TEST_F(MagicRunTest, AGreenBookTurnsARedFighterGreen) {
     // The turned fighter fights its old side: the last red one falls or the fight goes on,
     // and green never loses its new member to the count of red.
     EXPECT_LE(dumps[2].at("sandbox").at("value_Right").get<int>(), 1);
-    EXPECT_TRUE(Clean(r)) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 
 TEST_F(MagicRunTest, EachWeaponWinsABattle) {
@@ -96,7 +91,7 @@ TEST_F(MagicRunTest, EachWeaponWinsABattle) {
         auto dumps = Dumps(r.out);
         ASSERT_EQ(dumps.size(), 1u) << r.out;
         EXPECT_EQ(dumps[0].at("sandbox").at("winPanel"), "green");
-        EXPECT_TRUE(Clean(r)) << r.err;
+        EXPECT_TRUE(SanitizerClean(r)) << r.err;
     }
 }
 
@@ -138,20 +133,11 @@ TEST_F(MagicRunTest, FifteenASideWithMagicFightForAMinute) {
     const auto& mid = dumps[1].at("fighters");
     EXPECT_LT(mid.at("left").get<int>() + mid.at("right").get<int>(), 30);
     EXPECT_GT(dumps[2].at("time").get<double>(), 64.0);
-    EXPECT_TRUE(Clean(r)) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 
 TEST_F(MagicRunTest, TheShowcaseIsDrawnMidFight) {
-    for (const char* size : {"1280x720", "800x600"}) {
-        SCOPED_TRACE(size);
-        const std::string shot = dir / (std::string("magic_") + size + ".png");
-        ProgramResult r =
-            RunRagfield({"--headless", "--data-dir", data(), "--scene", "magic-showcase",
-                         "--seconds", "10.5", "--size", size, "--screenshot", shot},
-                        dir);
-        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_TRUE(std::filesystem::exists(shot));
-    }
+    DrawsAtBothSizes("magic-showcase", "10.5", "magic");
 }
 
 }  // namespace

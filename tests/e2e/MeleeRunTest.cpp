@@ -107,8 +107,7 @@ TEST_F(MeleeRunTest, FifteenArmedFightersASideFightForAMinute) {
     script += "wait 3\ndump\nclick Btn_Battle\nwait 60\ndump\n";
     ProgramResult r = Play(script);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.err.find("ERROR: AddressSanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u) << r.out;
     EXPECT_EQ(dumps[0].at("fighters"), (nlohmann::json{{"left", 15}, {"right", 15}}));

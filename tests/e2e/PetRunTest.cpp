@@ -115,7 +115,7 @@ TEST_F(PetRunTest, FifteenASideWithPetsForAMinute) {
         script += "wait 10\ndump\n";
     ProgramResult r = Play(script);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 7u) << r.out;
     EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 15);

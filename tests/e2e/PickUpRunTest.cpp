@@ -125,8 +125,7 @@ TEST_F(PickUpRunTest, FifteenASideInArmourAndGadgetsFightAMinuteWithoutAReport) 
     // No ads: an interstitial after an item choice would cover the drawer.
     ProgramResult r = Play(script, "1", "off");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 3u) << r.out;
     EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 15);

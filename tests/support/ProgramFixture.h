@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -58,6 +59,27 @@ class ProgramFixture : public ::testing::Test {
         for (int n = 0; n < seconds; ++n)
             s += "wait 1\ndump\n";
         return s;
+    }
+    // Whether the run's error output holds no report of the sanitizers (address, leak or
+    // undefined behaviour).
+    static bool SanitizerClean(const ProgramResult& r) {
+        return r.err.find("Sanitizer") == std::string::npos &&
+               r.err.find("runtime error") == std::string::npos;
+    }
+    // Runs `scene` headless for `seconds` at 1280x720 and at 800x600 and expects a screenshot of
+    // each, written as <prefix>_<size>.png in the scratch directory.
+    void DrawsAtBothSizes(const std::string& scene, const std::string& seconds,
+                          const std::string& prefix) {
+        for (const char* size : {"1280x720", "800x600"}) {
+            SCOPED_TRACE(size);
+            const std::string shot = dir / (prefix + "_" + size + ".png");
+            ProgramResult r =
+                RunRagfield({"--headless", "--data-dir", data(), "--scene", scene, "--seconds",
+                             seconds, "--size", size, "--screenshot", shot},
+                            dir);
+            ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_TRUE(std::filesystem::exists(shot));
+        }
     }
     // The first dump with a win panel open, or null.
     static const nlohmann::json* Winner(const std::vector<nlohmann::json>& dumps) {
