@@ -177,9 +177,11 @@ void MediationAdsStandIn::CreateBanner(const std::string& adUnitId, BannerPositi
     Banner& b = banners_[adUnitId];
     if (b.onScreen) env_.presenter().HideBanner(adUnitId);
     const std::uint64_t generation = b.generation + 1;
+    const bool wanted = b.wanted;
     b = Banner{};
     b.position = position;
     b.generation = generation;
+    b.wanted = wanted;
     Post(env_.timings.load,
          [this, adUnitId, generation] { FinishBannerLoad(adUnitId, generation); });
 }
@@ -226,17 +228,16 @@ void MediationAdsStandIn::SetBannerBackgroundColor(const std::string& adUnitId, 
 }
 
 void MediationAdsStandIn::ShowBanner(const std::string& adUnitId) {
-    auto it = banners_.find(adUnitId);
-    if (it == banners_.end()) return WarnOnce("ShowBanner before CreateBanner; ignored");
-    it->second.wanted = true;
-    UpdateBanner(adUnitId, it->second);
+    // Asked before CreateBanner, the wish is kept: the banner shows once created and loaded.
+    Banner& b = banners_[adUnitId];
+    b.wanted = true;
+    UpdateBanner(adUnitId, b);
 }
 
 void MediationAdsStandIn::HideBanner(const std::string& adUnitId) {
-    auto it = banners_.find(adUnitId);
-    if (it == banners_.end()) return WarnOnce("HideBanner before CreateBanner; ignored");
-    it->second.wanted = false;
-    UpdateBanner(adUnitId, it->second);
+    Banner& b = banners_[adUnitId];
+    b.wanted = false;
+    UpdateBanner(adUnitId, b);
 }
 
 }  // namespace rf
