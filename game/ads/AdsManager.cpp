@@ -77,7 +77,7 @@ void AdsManager::Start() {
 }
 
 void AdsManager::OnSdkInitialized() {
-    RF_LOG_INFO("ads: the mediation package has started");
+    RF_LOG_DEBUG("ads: the mediation package has started");
     // The app-open ads start the package too, and each start is reported again: handlers
     // registered per report would run (and report impressions) once per report.
     if (setUp_) return;
@@ -106,7 +106,7 @@ void AdsManager::AddDumpFields() {
 void AdsManager::OnApplicationFocus(bool focused) {
     // The desktop stands for the phone: coming back to the window is coming back to the app.
     if (!focused || Instance.get() != this) return;
-    RF_LOG_INFO("ads: focus regained; banner shown again");
+    RF_LOG_DEBUG("ads: focus regained; banner shown again");
     showBanner();
     if (AdsOn()) showIntertitialFocus();
 }
@@ -217,7 +217,7 @@ bool AdsManager::waitingForVideo() const {
 
 void AdsManager::ShowVideoReward(std::function<void(bool)> callback) {
     if (!AdsOn()) return;
-    RF_LOG_INFO("ads: rewarded video requested");
+    RF_LOG_DEBUG("ads: rewarded video requested");
     onComplete = std::move(callback);
     if (!PrefsManager::IsOnline()) {
         onComplete = nullptr;
@@ -230,12 +230,12 @@ void AdsManager::ShowVideoReward(std::function<void(bool)> callback) {
     if (isAvableVideo()) {
         Show(_loadingAds, false);
         Ads().Show(AdFormat::Rewarded, Units().rewarded);
-        RF_LOG_INFO("ads: rewarded video shown at once; watchVideoSucc " << watchVideoSucc);
+        RF_LOG_DEBUG("ads: rewarded video shown at once; watchVideoSucc " << watchVideoSucc);
         return;
     }
     Show(_loadingAds, true);
     _timerOutVideoReward = StartRoutine(WaitRewardedReady());
-    RF_LOG_INFO("ads: waiting for a rewarded video; watchVideoSucc " << watchVideoSucc);
+    RF_LOG_DEBUG("ads: waiting for a rewarded video; watchVideoSucc " << watchVideoSucc);
 }
 
 Routine AdsManager::WaitRewardedReady() {
@@ -251,7 +251,7 @@ Routine AdsManager::WaitRewardedReady() {
             watchVideoSucc = true;
             Ads().Show(AdFormat::Rewarded, Units().rewarded);
             Show(_loadingAds, false);
-            RF_LOG_INFO("ads: a rewarded video became ready during the wait");
+            RF_LOG_DEBUG("ads: a rewarded video became ready during the wait");
             break;
         }
         if (counter <= 0.0f) break;
@@ -260,10 +260,10 @@ Routine AdsManager::WaitRewardedReady() {
         if (isAvableVideo() && !watchVideoSucc) {
             Ads().Show(AdFormat::Rewarded, Units().rewarded);
             Show(_loadingAds, false);
-            RF_LOG_INFO("ads: a rewarded video became ready as the wait ran out");
+            RF_LOG_DEBUG("ads: a rewarded video became ready as the wait ran out");
         } else if (!watchVideoSucc) {
             // The request's one outcome. A video shown at this last check decides it itself.
-            RF_LOG_INFO("ads: no rewarded video became ready in time");
+            RF_LOG_DEBUG("ads: no rewarded video became ready in time");
             Show(_loadingAds, false);
             AllowAppOpenAgain();
             Complete(false);
@@ -285,30 +285,30 @@ void AdsManager::StopRewardedWait() {
 }
 
 void AdsManager::OnRewardedLoaded() {
-    RF_LOG_INFO("ads: rewarded video loaded");
+    RF_LOG_DEBUG("ads: rewarded video loaded");
 }
 
 void AdsManager::OnRewardedLoadFailed(const AdError& error) {
-    RF_LOG_INFO("ads: rewarded video load failed: " << AdErrorCodeName(error.code));
+    RF_LOG_DEBUG("ads: rewarded video load failed: " << AdErrorCodeName(error.code));
 }
 
 void AdsManager::OnRewardedDisplayFailed(const AdError& error) {
-    RF_LOG_INFO("ads: rewarded video display failed: " << AdErrorCodeName(error.code));
+    RF_LOG_DEBUG("ads: rewarded video display failed: " << AdErrorCodeName(error.code));
     LoadRewardedAd();
     AllowAppOpenAgain();
 }
 
 void AdsManager::OnRewardedDisplayed() {
-    RF_LOG_INFO("ads: rewarded video displayed");
+    RF_LOG_DEBUG("ads: rewarded video displayed");
     Show(_loadingAds, false);
 }
 
 void AdsManager::OnRewardedClicked() {
-    RF_LOG_INFO("ads: rewarded video clicked");
+    RF_LOG_DEBUG("ads: rewarded video clicked");
 }
 
 void AdsManager::OnRewardedHidden() {
-    RF_LOG_INFO("ads: rewarded video closed");
+    RF_LOG_DEBUG("ads: rewarded video closed");
     Show(_loadingAds, false);
     AllowAppOpenAgain();
     StartRoutine(ReloadAfterRewardedClosed());
@@ -325,7 +325,7 @@ Routine AdsManager::ReloadAfterRewardedClosed() {
 }
 
 void AdsManager::OnRewardGranted() {
-    RF_LOG_INFO("ads: rewarded video paid");
+    RF_LOG_DEBUG("ads: rewarded video paid");
     Complete(true);
     watchVideoSucc = true;
     Show(_loadingAds, false);
@@ -335,7 +335,7 @@ void AdsManager::OnRewardGranted() {
 }
 
 void AdsManager::OnRewardedRevenuePaid(const AdInfo& info) {
-    RF_LOG_INFO("ads: rewarded impression paid");
+    RF_LOG_DEBUG("ads: rewarded impression paid");
     TrackAdRevenue(info);
     Analytics_SendEvent_ViewAds(info);
 }
@@ -350,7 +350,7 @@ void AdsManager::CancelRewardedWait() {
     watchVideoSucc = false;
     StopRewardedWait();
     AllowAppOpenAgain();
-    RF_LOG_INFO("ads: rewarded wait closed by the player; watchVideoSucc " << watchVideoSucc);
+    RF_LOG_DEBUG("ads: rewarded wait closed by the player; watchVideoSucc " << watchVideoSucc);
 }
 
 // ---- banner ----
@@ -358,20 +358,20 @@ void AdsManager::CancelRewardedWait() {
 void AdsManager::InitializeBanner() {
     AdEvents& ev = Ads().banner;
     ev.loaded.Add(this,
-                  [](const std::string&, const AdInfo&) { RF_LOG_INFO("ads: banner loaded"); });
+                  [](const std::string&, const AdInfo&) { RF_LOG_DEBUG("ads: banner loaded"); });
     ev.loadFailed.Add(
         this, [this](const std::string&, const AdError& error) { OnBannerLoadFailed(error); });
     ev.clicked.Add(this,
-                   [](const std::string&, const AdInfo&) { RF_LOG_INFO("ads: banner clicked"); });
+                   [](const std::string&, const AdInfo&) { RF_LOG_DEBUG("ads: banner clicked"); });
     ev.revenuePaid.Add(this, [](const std::string&, const AdInfo&) {
-        RF_LOG_INFO("ads: banner impression paid");
+        RF_LOG_DEBUG("ads: banner impression paid");
     });
     Ads().CreateBanner(Units().banner, BannerPosition::CenterRight);
     Ads().SetBannerBackgroundColor(Units().banner, Color::black());
 }
 
 void AdsManager::OnBannerLoadFailed(const AdError& error) {
-    RF_LOG_INFO("ads: banner load failed: " << AdErrorCodeName(error.code));
+    RF_LOG_DEBUG("ads: banner load failed: " << AdErrorCodeName(error.code));
 }
 
 void AdsManager::showBanner() {
@@ -389,15 +389,15 @@ void AdsManager::HideBanner() {
 void AdsManager::showIntertitialFocus() {
     Show(loadAd_ResumeApp, false);
     if (!PrefsManager::IsOnline()) return;
-    RF_LOG_INFO("ads: resume interstitial; stored "
-                << PrefsManager::GetBoolGlobal(kResumeLogKey, false));
+    RF_LOG_DEBUG("ads: resume interstitial; stored "
+                 << PrefsManager::GetBoolGlobal(kResumeLogKey, false));
     if (Ads().IsReady(AdFormat::Interstitial, Units().interstitial)) {
         if (loadingResumeApp) StopRoutine(loadingResumeApp);
         Show(loadAd_ResumeApp, true);
         loadingResumeApp = StartRoutine(ShowResumeInterstitial([this] { HideResumeOverlay(); }));
         return;
     }
-    RF_LOG_INFO("ads: no interstitial ready for the resume; loading one");
+    RF_LOG_DEBUG("ads: no interstitial ready for the resume; loading one");
     LoadInterstitial();
 }
 

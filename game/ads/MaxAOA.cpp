@@ -78,7 +78,7 @@ void MaxAOA::OnAppOpenDismissedEvent() {
 }
 
 void MaxAOA::OnAppOpenRevenuePaid(const AdInfo& info) {
-    RF_LOG_INFO("ads: app-open impression paid");
+    RF_LOG_DEBUG("ads: app-open impression paid");
     TrackAdRevenue(info);
     Analytics_SendEvent_ViewAds(info);
 }

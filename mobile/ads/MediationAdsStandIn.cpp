@@ -1,6 +1,7 @@
 #include "mobile/ads/MediationAdsStandIn.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateDump.h"
 #include "engine/time/Time.h"
 #include "mobile/core/OwnedCallback.h"
 
@@ -26,7 +27,20 @@ double RevenueOf(AdFormat format) {
 
 }  // namespace
 
-MediationAdsStandIn::MediationAdsStandIn(StandInEnvironment& env) : env_(env) {}
+MediationAdsStandIn::MediationAdsStandIn(StandInEnvironment& env) : env_(env) {
+    StateDump::Add(
+        "mediation_ads",
+        [this] {
+            bool bannerOnScreen = false;
+            for (const auto& [unit, b] : banners_)
+                bannerOnScreen = bannerOnScreen || b.onScreen;
+            return nlohmann::json{
+                {"started", IsInitialized()},
+                {"showing", showing_ ? nlohmann::json(AdFormatName(showing_->format)) : nullptr},
+                {"banner", bannerOnScreen}};
+        },
+        this);
+}
 
 MediationAdsStandIn::~MediationAdsStandIn() {
     if (showing_) env_.presenter().CloseFullScreenAd();

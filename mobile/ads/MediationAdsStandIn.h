@@ -14,6 +14,8 @@
 // - The banner loads at CreateBanner and shows while ShowBanner holds (a ShowBanner or
 //   HideBanner asked before CreateBanner is kept for the banner to come); revenuePaid once per
 //   load, when it first shows.
+// - `dump` shows it as "mediation_ads": started, the full-screen format on screen ("showing",
+//   null when none) and whether a banner is on screen.
 
 #include <map>
 #include <memory>
