@@ -58,9 +58,9 @@ AdOverlays::Parts AdOverlays::Build(Transform* canvas) {
     B::Label(B::Element(loading->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -24}, {640, 80}),
              "Loading video...", 52.0f);
     Spinner(loading->transform(), {0, -5}, 100);
-    Text* hint = B::Label(
-        B::Element(loading->transform(), "Hint", {0.5f, 0}, {0.5f, 0}, {0, 24}, {700, 50}),
-        "The reward comes when the video ends.", 26.0f, FontStyle::Normal);
+    Text* hint =
+        B::Label(B::Element(loading->transform(), "Hint", {0.5f, 0}, {0.5f, 0}, {0, 24}, {700, 50}),
+                 "The reward comes when the video ends.", 26.0f, FontStyle::Normal);
     hint->color = kSoftWhite;
     RectTransform* close =
         B::Element(loading->transform(), "CloseLoadingAds", {1, 1}, kCentre, {-8, -8}, {96, 96});
@@ -75,7 +75,7 @@ AdOverlays::Parts AdOverlays::Build(Transform* canvas) {
     Spinner(resume->transform(), {0, -5}, 100);
     Text* line =
         B::Label(B::Element(resume->transform(), "Line", {0.5f, 0}, {0.5f, 0}, {0, 24}, {800, 50}),
-                 "An ad is on its way; the battle waits for you.", 28.0f, FontStyle::Normal);
+                 "An ad is on its way; the game waits for you.", 28.0f, FontStyle::Normal);
     line->color = kSoftWhite;
     return parts;
 }

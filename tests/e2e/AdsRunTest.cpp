@@ -116,9 +116,9 @@ TEST_F(AdsRunTest, TheBannerShowsInTheBattleSceneAndNotOffline) {
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "online");
         const std::string shot = dir / (offline ? "offline.png" : "online.png");
-        ProgramResult r = Battle("wait 1.5\ndump\nscreenshot " + shot + "\n",
-                                 offline ? std::vector<std::string>{"--offline"}
-                                         : std::vector<std::string>{});
+        ProgramResult r =
+            Battle("wait 1.5\ndump\nscreenshot " + shot + "\n",
+                   offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{});
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         auto d = Dumps(r.out);
         ASSERT_EQ(d.size(), 1u);
@@ -179,6 +179,10 @@ TEST_F(AdsRunTest, AReturnToTheBattleCoversItAndShowsTheResumeInterstitial) {
     EXPECT_EQ(d[0].at("ads").at("resumeOverlay"), true);
     EXPECT_EQ(Showing(d[1]), "none");
     EXPECT_EQ(Events("ads_inter_show"), 1);
+}
+
+TEST_F(AdsRunTest, TheShowcaseDrawsAtBothSizes) {
+    DrawsAtBothSizes("ads-showcase", "1.5", "ads");
 }
 
 }  // namespace

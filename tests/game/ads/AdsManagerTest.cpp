@@ -19,9 +19,9 @@ class AdsManagerTest : public AdsFixture {};
 TEST_F(AdsManagerTest, SetsUpOnceWhateverTheNumberOfStartReports) {
     root->isShowAds = false;  // the set-up and its first loads happen with ads off too
     StartManager();
-    EXPECT_EQ(ads->calls, (Strings{"SetSdkKey", "Initialize", "CreateBanner",
-                                   "SetBannerBackgroundColor", "Load interstitial",
-                                   "Load rewarded"}));
+    EXPECT_EQ(ads->calls,
+              (Strings{"SetSdkKey", "Initialize", "CreateBanner", "SetBannerBackgroundColor",
+                       "Load interstitial", "Load rewarded"}));
     EXPECT_EQ(ads->sdkKey, MobileSettings{}.sdkKey);
     EXPECT_EQ(ads->bannerPosition, BannerPosition::CenterRight);
     EXPECT_EQ(ads->bannerColor, Color::black());

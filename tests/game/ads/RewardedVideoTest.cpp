@@ -20,9 +20,8 @@ class RewardedVideoTest : public AdsFixture {
     }
     // A request whose outcomes are written down under `tag`.
     void Request(const std::string& tag = "a") {
-        manager->ShowVideoReward([this, tag](bool earned) {
-            outcomes.push_back(tag + (earned ? ":true" : ":false"));
-        });
+        manager->ShowVideoReward(
+            [this, tag](bool earned) { outcomes.push_back(tag + (earned ? ":true" : ":false")); });
     }
     // Runs physics steps of game time (one per frame) until `steps` have passed.
     void Steps(int steps) {
