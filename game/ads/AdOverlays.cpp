@@ -24,24 +24,37 @@ const Color kSoftWhite = Color::Hex(0xF5E6C8);
 // Cards sit above the middle so that the banner, at the right edge's middle, leaves them clear.
 constexpr float kCardLift = 215.0f;
 
-// A full-screen dimmer that swallows taps, with a card in the middle.
-RectTransform* DimmedCard(Transform* canvas, const char* name, Vector2 size, Color dim) {
-    RectTransform* panel = B::Stretched(canvas, name, {0, 0}, {1, 1});
-    panel->gameObject()->AddComponent<Image>()->color = dim;
-    RectTransform* card =
-        B::Element(panel->transform(), "Card", kCentre, kCentre, {0, kCardLift}, size);
-    B::Picture(card, UiArt::Panel(size, kCardColour));
-    panel->gameObject()->SetActive(false);
-    return card;
-}
+struct CardLook {
+    const char* name;
+    Vector2 size;
+    Color dim;
+    const char* title;
+    float titleSize;
+    const char* line;
+    float lineSize;
+};
 
-// A ring turning under `parent`.
-void Spinner(Transform* parent, Vector2 position, float size) {
-    RectTransform* rt = B::Element(parent, "Spinner", kCentre, kCentre, position, {size, size});
-    Image* ring = B::Picture(rt, FrontEndArt::Spinner(size, Palette::kGold), false);
-    auto* spin = rt->gameObject()->AddComponent<RotationLoad>();
-    spin->load = ring;
-    spin->speed = 240;
+// A full-screen dimmer that swallows taps, hidden, with a card above the middle: a title, a
+// turning ring and a line under it. Returns the card.
+RectTransform* OverlayCard(Transform* canvas, const CardLook& look) {
+    RectTransform* panel = B::Stretched(canvas, look.name, {0, 0}, {1, 1});
+    panel->gameObject()->AddComponent<Image>()->color = look.dim;
+    panel->gameObject()->SetActive(false);
+    RectTransform* card =
+        B::Element(panel->transform(), "Card", kCentre, kCentre, {0, kCardLift}, look.size);
+    B::Picture(card, UiArt::Panel(look.size, kCardColour));
+    Transform* c = card->transform();
+    const float width = look.size.x - 100.0f;
+    B::Label(B::Element(c, "Title", {0.5f, 1}, {0.5f, 1}, {0, -24}, {width, 90}), look.title,
+             look.titleSize);
+    RectTransform* spin = B::Element(c, "Spinner", kCentre, kCentre, {0, -5}, {100, 100});
+    auto* ring = spin->gameObject()->AddComponent<RotationLoad>();
+    ring->load = B::Picture(spin, FrontEndArt::Spinner(100, Palette::kGold), false);
+    ring->speed = 240;
+    B::Label(B::Element(c, "Line", {0.5f, 0}, {0.5f, 0}, {0, 24}, {width, 50}), look.line,
+             look.lineSize, FontStyle::Normal)
+        ->color = kSoftWhite;
+    return card;
 }
 
 }  // namespace
@@ -53,30 +66,27 @@ GameObject* AdOverlays::MakeCanvas(const std::string& name, int sortingOrder) {
 AdOverlays::Parts AdOverlays::Build(Transform* canvas) {
     Parts parts;
 
-    RectTransform* loading = DimmedCard(canvas, "LoadingAds", {760, 320}, kDim);
+    RectTransform* loading = OverlayCard(canvas, {"LoadingAds",
+                                                  {760, 320},
+                                                  kDim,
+                                                  "Loading video...",
+                                                  52.0f,
+                                                  "The reward comes when the video ends.",
+                                                  26.0f});
     parts.loading = loading->transform()->parent()->gameObject();
-    B::Label(B::Element(loading->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -24}, {640, 80}),
-             "Loading video...", 52.0f);
-    Spinner(loading->transform(), {0, -5}, 100);
-    Text* hint =
-        B::Label(B::Element(loading->transform(), "Hint", {0.5f, 0}, {0.5f, 0}, {0, 24}, {700, 50}),
-                 "The reward comes when the video ends.", 26.0f, FontStyle::Normal);
-    hint->color = kSoftWhite;
     RectTransform* close =
         B::Element(loading->transform(), "CloseLoadingAds", {1, 1}, kCentre, {-8, -8}, {96, 96});
     parts.loadingClose = B::MakeButton(close, Palette::kRed, 48.0f);
     B::Symbol(close->transform(), UiArt::Icon(UiArt::Symbol::Close, 56), 56);
 
-    RectTransform* resume =
-        DimmedCard(canvas, "LoadAdResumeApp", {900, 320}, Color::Hex(0x101018).WithAlpha(0.92f));
+    RectTransform* resume = OverlayCard(canvas, {"LoadAdResumeApp",
+                                                 {900, 320},
+                                                 Color::Hex(0x101018).WithAlpha(0.92f),
+                                                 "Welcome back!",
+                                                 64.0f,
+                                                 "An ad is on its way; the game waits for you.",
+                                                 28.0f});
     parts.resume = resume->transform()->parent()->gameObject();
-    B::Label(B::Element(resume->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -24}, {800, 90}),
-             "Welcome back!", 64.0f);
-    Spinner(resume->transform(), {0, -5}, 100);
-    Text* line =
-        B::Label(B::Element(resume->transform(), "Line", {0.5f, 0}, {0.5f, 0}, {0, 24}, {800, 50}),
-                 "An ad is on its way; the game waits for you.", 28.0f, FontStyle::Normal);
-    line->color = kSoftWhite;
     return parts;
 }
 
