@@ -106,8 +106,9 @@ void AdsManager::AddDumpFields() {
 void AdsManager::OnApplicationFocus(bool focused) {
     // The desktop stands for the phone: coming back to the window is coming back to the app.
     if (!focused || Instance.get() != this) return;
-    RF_LOG_DEBUG("ads: focus regained; banner shown again");
-    showBanner();
+    RF_LOG_DEBUG("ads: focus regained");
+    // The banner is the battle scene's; elsewhere it would cover the screen's own choices.
+    if (GameController::Instance) showBanner();
     if (AdsOn()) showIntertitialFocus();
 }
 

@@ -22,11 +22,12 @@
 // step at every physics step of game time: 251 steps at 0.02 s). A video closed early, a
 // failed display, a wait closed by the player, ads off or offline call back nothing.
 //
-// Banner (showBanner, HideBanner): shown in every battle scene and when the app regains focus,
-// hidden again at once while offline. Resume interstitial (showIntertitialFocus): covers the
-// screen with its overlay and shows a ready interstitial half a second later; the app runs it
-// when it comes back to the foreground with ads on (when an app-open ad takes the screen first,
-// the interstitial's display fails and the overlay goes).
+// Banner (showBanner, HideBanner): shown in every battle scene and when the app regains focus
+// there, hidden again at once while offline, and hidden when the battle scene goes. Resume
+// interstitial (showIntertitialFocus): covers the screen with its overlay and shows a ready
+// interstitial half a second later; the app runs it when it comes back to the foreground with ads
+// on (when an app-open ad takes the screen first, the interstitial's display fails and the overlay
+// goes).
 //
 // Paid interstitial and rewarded impressions go to ImpressionReport; banner ones are only
 // logged.

@@ -193,6 +193,11 @@ std::string GameManager::EventName(const ItemRow& row) const {
     return name;
 }
 
+void GameManager::OnDestroy() {
+    Singleton<GameManager>::OnDestroy();
+    if (AdsManager::Instance) AdsManager::Instance->HideBanner();
+}
+
 void GameManager::Start() {
     Time::timeScale = 1.0f;
     if (AdsManager::Instance) AdsManager::Instance->showBanner();

@@ -123,6 +123,9 @@ class GameManager : public Singleton<GameManager> {
     // Start-up step: time scale 1, the banner, and in the sandbox with the tutorial done the
     // ragdoll selected as by its button.
     void Start() override;
+    // The banner belongs to the battle scene: it goes with it (elsewhere it would cover the
+    // home screen's map choices).
+    void OnDestroy() override;
 };
 
 }  // namespace rf

@@ -112,17 +112,20 @@ TEST_F(AdsRunTest, TheSpeedButtonsVideoPaysOnceWhenWatchedAndNothingWhenClosedEa
         << "the video covers the battle";
 }
 
-TEST_F(AdsRunTest, TheBannerShowsInTheBattleSceneAndNotOffline) {
+TEST_F(AdsRunTest, TheBannerShowsInTheBattleSceneNotOfflineAndGoesWithTheScene) {
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "online");
         const std::string shot = dir / (offline ? "offline.png" : "online.png");
         ProgramResult r =
-            Battle("wait 1.5\ndump\nscreenshot " + shot + "\n",
+            Battle("wait 1.5\ndump\nscreenshot " + shot +
+                       "\nclick Btn_Setting\nclick Btn_Exit\nwait 4\ndump\n",
                    offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{});
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         auto d = Dumps(r.out);
-        ASSERT_EQ(d.size(), 1u);
+        ASSERT_EQ(d.size(), 2u);
         EXPECT_EQ(d[0].at("mediation_ads").at("banner"), !offline);
+        EXPECT_EQ(d[1].at("scene"), "home");
+        EXPECT_EQ(d[1].at("mediation_ads").at("banner"), false) << "it goes with the battle";
         auto png = Texture2D::LoadPng(shot);
         ASSERT_TRUE(png);
         // The strip at the right edge, vertically centred, on its black ground.

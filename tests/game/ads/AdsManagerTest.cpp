@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "game/sandbox/GameController.h"
 #include "support/AdsFixture.h"
 
 namespace rf::test {
@@ -197,15 +198,24 @@ TEST_F(AdsManagerTest, ResumeInterstitialCoversTheGameHalfASecondAndGoesWithTheA
     EXPECT_FALSE(ResumeOverlay());
 }
 
-TEST_F(AdsManagerTest, ComingBackToTheAppShowsTheBannerAndOffersTheResumeInterstitial) {
+TEST_F(AdsManagerTest, ComingBackToTheAppOffersTheResumeInterstitialAndTheBattlesBanner) {
     StartManager();
     ads->SetReady(AdFormat::Interstitial, true);
     std::size_t from = ads->calls.size();
     Application::NotifyForeground(false);
     EXPECT_EQ(CallsSince(from), Strings{}) << "leaving asks for nothing";
     Application::NotifyForeground(true);
-    EXPECT_EQ(CallsSince(from), (Strings{"ShowBanner", "IsReady interstitial"}));
+    EXPECT_EQ(CallsSince(from), Strings{"IsReady interstitial"}) << "no battle: no banner";
     EXPECT_TRUE(ResumeOverlay());
+
+    GameObject::Create("GameController")->AddComponent<GameController>();
+    Seconds(0.6f);
+    Application::NotifyForeground(false);
+    from = ads->calls.size();
+    Application::NotifyForeground(true);
+    EXPECT_EQ(CallsSince(from),
+              (Strings{"ShowBanner", "IsReady interstitial", "Load interstitial"}))
+        << "the first return's interstitial was shown";
 
     root->isShowAds = false;
     Seconds(0.6f);
