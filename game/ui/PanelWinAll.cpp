@@ -22,6 +22,8 @@ void PanelWinAll::OnEnable() {
     if (isGreen) {
         Show(txtSan, !campaign);
         Show(txtCam, campaign);
+        // The win opens the next level at once, so quitting from this panel keeps it.
+        if (campaign) UnlockAfterWin(GameData::CurrentLevel());
     }
     // The endless mode's progress bars are emptied here once that mode has them.
 }
@@ -34,12 +36,15 @@ void PanelWinAll::OffGameObject() {
     gameObject()->SetActive(false);
 }
 
+void PanelWinAll::UnlockAfterWin(int won) {
+    if (won + 1 > GameData::UnlockedLevel()) GameData::UnlockedLevel(won + 1);
+}
+
 void PanelWinAll::Btn_NextLevel() {
     const int levels = DataAssets::CampaignLevelCount();
     const int current = GameData::CurrentLevel();
     if (current < levels - 1) GameData::CurrentLevel(current + 1);
-    if (GameData::CurrentLevel() >= GameData::UnlockedLevel())
-        GameData::UnlockedLevel(GameData::UnlockedLevel() + 1);
+    UnlockAfterWin(current);
     if (gamePlay) gamePlay->NextLevel();
 }
 
