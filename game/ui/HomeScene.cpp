@@ -128,7 +128,8 @@ void CampaignArea(Transform* content) {
         Button* button = B::MakeButton(rt, kMapColours[MapLayouts::ForLevel(i)], 20.0f);
         Text* number = B::ChildLabel(rt->transform(), "Text", std::to_string(i + 1), 50.0f);
         number->outlineWidth = 3.0f;
-        RectTransform* lock = B::Stretched(rt->transform(), "lockObj", {0, 0}, {1, 1});
+        RectTransform* lock =
+            B::Stretched(rt->transform(), "lockObj_" + std::to_string(i + 1), {0, 0}, {1, 1});
         B::Picture(lock, UiArt::Panel(cell, Palette::kOutline, 20.0f, false), false,
                    Color(1, 1, 1, 0.86f));
         B::Symbol(lock->transform(), UiArt::Icon(UiArt::Symbol::Lock, 56), 56);

@@ -2,12 +2,14 @@
 
 #include "engine/core/World.h"
 #include "game/modes/campaign/CampaignLevels.h"
+#include "game/modes/campaign/CampaignShowcase.h"
 
 namespace rf {
 
 bool RegisterCampaign(World& world, const std::string& assetsDir) {
-    (void)world;
-    return CampaignLevels::Current().Load(assetsDir + "/data/campaign_levels.json");
+    if (!CampaignLevels::Current().Load(assetsDir + "/data/campaign_levels.json")) return false;
+    CampaignShowcase::Register(world);
+    return true;
 }
 
 }  // namespace rf
