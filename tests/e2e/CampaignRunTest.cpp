@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/modes/campaign/CampaignShowcase.h"
 #include "support/ProgramFixture.h"
 
 namespace rf::test {
@@ -77,6 +78,21 @@ TEST_F(CampaignRunTest, LevelsOneTwoAndThreeAreWonInARowAndTheProgressSurvivesAR
     ASSERT_EQ(home.size(), 1u) << again.out;
     EXPECT_EQ(home[0].at("stored").at("UnlockedLevel"), 3);
     EXPECT_EQ(home[0].at("stored").at("CurrentLevel"), 3);
+}
+
+TEST_F(CampaignRunTest, TheShowcaseSpawnsItsLevelAndFightsCleanAtBothScreenSizes) {
+    DrawsAtBothSizes(CampaignShowcase::kName, "6", "campaign");
+    ProgramResult r =
+        PlayScript("wait 2\ndump\nwait 20\ndump\n", {"--scene", CampaignShowcase::kName});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    // Level 26's fifteen red people and the twelve green androids, then the battle.
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Right"), 15);
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 12);
+    EXPECT_EQ(dumps[0].at("root").at("mode"), "campaign");
+    EXPECT_TRUE(dumps[1].at("sandbox").at("isBattle"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/modes/campaign/CampaignShowcase.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/time/Scheduler.h"
@@ -28,14 +29,23 @@ void PlaceGreen() {
     }
 }
 
+// Puts the run in the campaign as the scene's objects wake (the root's own creation step, and
+// the in-game panel's first showing, run when the scene's build ends, in creation order).
+class CampaignMode : public Behaviour {
+  protected:
+    void Awake() override {
+        if (RootManager::Instance) RootManager::Instance->isCampaigns = true;
+    }
+};
+
 }  // namespace
 
 void CampaignShowcase::Register(World& world) {
     world.RegisterScene(kName, [] {
         if (!RootManager::Instance) Instantiate(RootManager::kTemplate);
-        if (RootManager::Instance) RootManager::Instance->isCampaigns = true;
-        BattleScene::Build();
         GameObject* director = GameObject::Create("CampaignShowcase");
+        director->AddComponent<CampaignMode>();
+        BattleScene::Build();
         // After the spawner's first placement (the stored level): this level instead, in the
         // same frame.
         Scheduler::Current().Schedule(director, 0.0f, [] {
