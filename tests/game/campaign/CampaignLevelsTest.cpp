@@ -153,3 +153,37 @@ TEST_F(CampaignTableTest, EveryLevelsPointsStandOnTheRedHalfOfItsOwnMap) {
 
 }  // namespace
 }  // namespace rf::test
+
+namespace rf::test {
+namespace {
+
+TEST_F(CampaignTableTest, EveryTemplateTheLevelsNameExists) {
+    const Equids& items = DataAssets::Current().dataEquids.data;
+    for (int i = 0; i < 30; ++i) {
+        const CampaignLevelData& level = *CampaignLevels::Current().Find(i);
+        for (const auto* list : {&level.equipment, &level.people})
+            for (const LevelSpawn& s : *list)
+                EXPECT_NE(items.*s.member, nullptr) << "level " << i + 1 << ": " << s.field;
+    }
+}
+
+// The real red side of a few levels: fighters, a machine, pets; each person counted once.
+TEST_F(CampaignTableTest, RealFightersMachinesAndPetsCountOnceEach) {
+    for (int level : {0, 12, 25}) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        Campaign();
+        GameData::TutorialDone(1);
+        GameData::CurrentLevel(level);
+        LoadBattle();
+        Seconds(0.6f);
+        const CampaignLevelData& table = *CampaignLevels::Current().Find(level);
+        EXPECT_EQ(gc().value_Right, static_cast<int>(table.people.size()));
+        EXPECT_EQ(gc().listObject_Right.size(), table.equipment.size() + table.people.size());
+        Seconds(2.0f);
+        // Standing where they were put: nobody fell off the field or was removed.
+        EXPECT_EQ(gc().value_Right, static_cast<int>(table.people.size()));
+    }
+}
+
+}  // namespace
+}  // namespace rf::test
