@@ -167,9 +167,10 @@ TEST_F(CampaignTableTest, EveryTemplateTheLevelsNameExists) {
     }
 }
 
-// The real red side of a few levels: fighters, a machine, pets; each person counted once.
-TEST_F(CampaignTableTest, RealFightersMachinesAndPetsCountOnceEach) {
-    for (int level : {0, 12, 25}) {
+// The real red side of every level: fighters, machines and pets each counted once, every
+// spawn on the red side's list; a few levels then stand for two seconds with nobody lost.
+TEST_F(CampaignTableTest, RealRedSidesCountEachPersonOnce) {
+    for (int level = 0; level < 30; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         Campaign();
         GameData::TutorialDone(1);
@@ -179,6 +180,7 @@ TEST_F(CampaignTableTest, RealFightersMachinesAndPetsCountOnceEach) {
         const CampaignLevelData& table = *CampaignLevels::Current().Find(level);
         EXPECT_EQ(gc().value_Right, static_cast<int>(table.people.size()));
         EXPECT_EQ(gc().listObject_Right.size(), table.equipment.size() + table.people.size());
+        if (level != 0 && level != 12 && level != 25) continue;
         Seconds(2.0f);
         // Standing where they were put: nobody fell off the field or was removed.
         EXPECT_EQ(gc().value_Right, static_cast<int>(table.people.size()));
