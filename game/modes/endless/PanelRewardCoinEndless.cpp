@@ -1,0 +1,70 @@
+#include "game/modes/endless/PanelRewardCoinEndless.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/core/GameData.h"
+#include "game/core/PrefsManager.h"
+#include "game/core/RootManager.h"
+#include "game/services/HandleFireBase.h"
+#include "game/ui/RewardTables.h"
+
+namespace rf {
+
+const RewardTables& PanelRewardCoinEndless::Tables() const {
+    return tables ? *tables : RewardTables::Current();
+}
+
+void PanelRewardCoinEndless::OnEnable() {
+    const bool left = number >= 0 && number < kGrants;
+    if (left && txtCoin) txtCoin->text = std::to_string(Tables().endless[number]);
+    if (btnWatch) btnWatch->SetInteractable(left);
+    if (txtAllUsed) txtAllUsed->SetActive(!left);
+}
+
+bool PanelRewardCoinEndless::Grant() {
+    const bool paid = number >= 0 && number < kGrants;
+    if (paid) {
+        // A balance near the top stays at the top rather than wrapping round.
+        const long long sum =
+            static_cast<long long>(GameData::EndlessCoins()) + Tables().endless[number];
+        GameData::EndlessCoins(
+            static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max())));
+        if (txtCoin2) txtCoin2->text = std::to_string(GameData::EndlessCoins());
+    }
+    ++number;
+    gameObject()->SetActive(false);
+    return paid;
+}
+
+void PanelRewardCoinEndless::WatchAds_Coin() {
+    if (PrefsManager::IsOnline()) {
+        Ref<PanelRewardCoinEndless> self = this;
+        if (AdsManager::Instance)
+            AdsManager::Instance->ShowVideoReward([self](bool completed) {
+                if (self) self->OnRewardedVideo(completed);
+            });
+    } else if (panelNotInternet) {
+        panelNotInternet->SetActive(true);
+    }
+    if (RootManager::Instance && RootManager::Instance->isShowAds) return;
+    // Advertising switched off: the coins come at once.
+    Grant();
+}
+
+void PanelRewardCoinEndless::OnRewardedVideo(bool completed) {
+    if (!completed) return;
+    if (AdsManager::Instance) AdsManager::Instance->LoadRewardedAd();
+    if (Grant() && HandleFireBase::Instance)
+        HandleFireBase::Instance->LogEventWithString(kRewardEvent);
+}
+
+void PanelRewardCoinEndless::BtnExit() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace rf

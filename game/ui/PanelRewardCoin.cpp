@@ -1,0 +1,103 @@
+#include "game/ui/PanelRewardCoin.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/core/GameData.h"
+#include "game/core/PrefsManager.h"
+#include "game/core/RootManager.h"
+#include "game/sandbox/GameController.h"
+#include "game/services/HandleFireBase.h"
+#include "game/ui/RewardTables.h"
+
+namespace rf {
+namespace {
+
+int ViewCount() {
+    return GameController::Instance ? GameController::Instance->numWatched : 0;
+}
+
+// The row of the stored level, or nullptr outside the table.
+const RewardTables::Amounts* LevelRow(const RewardTables& tables) {
+    const int level = GameData::CurrentLevel();
+    if (level < 0 || level >= static_cast<int>(tables.levels.size())) return nullptr;
+    return &tables.levels[level];
+}
+
+}  // namespace
+
+const RewardTables& PanelRewardCoin::Tables() const {
+    return tables ? *tables : RewardTables::Current();
+}
+
+void PanelRewardCoin::OnEnable() {
+    ShowOffer();
+}
+
+void PanelRewardCoin::ShowOffer() {
+    if (const RewardTables::Amounts* row = LevelRow(Tables()))
+        SetCoin((*row)[0], (*row)[1], (*row)[2]);
+}
+
+void PanelRewardCoin::SetCoin(int first, int second, int third) {
+    const int count = ViewCount();
+    if (count < 0 || count > kMaxCount || !txtCoin) return;
+    const int amounts[3] = {first, second, third};
+    txtCoin->text = Tables().offers[count] + " " + std::to_string(amounts[count]);
+}
+
+void PanelRewardCoin::SetCoin2(int first, int second, int third) {
+    const int count = ViewCount();
+    if (count >= 0 && count <= kMaxCount) {
+        const int amounts[3] = {first, second, third};
+        // A balance near the top stays at the top rather than wrapping round.
+        const long long sum = static_cast<long long>(GameData::Coins()) + amounts[count];
+        GameData::Coins(
+            static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max())));
+    }
+    if (GameController::Instance) GameController::Instance->UpdateCoin();
+}
+
+void PanelRewardCoin::GrantCoins() {
+    if (const RewardTables::Amounts* row = LevelRow(Tables()))
+        SetCoin2((*row)[0], (*row)[1], (*row)[2]);
+}
+
+void PanelRewardCoin::CountGrant() {
+    if (GameController* controller = GameController::Instance)
+        controller->numWatched = std::min(controller->numWatched + 1, kMaxCount);
+}
+
+void PanelRewardCoin::WatchAds_Coin() {
+    if (PrefsManager::IsOnline()) {
+        Ref<PanelRewardCoin> self = this;
+        if (AdsManager::Instance)
+            AdsManager::Instance->ShowVideoReward([self](bool completed) {
+                if (self) self->OnRewardedVideo(completed);
+            });
+    } else if (panelNotInternet) {
+        panelNotInternet->SetActive(true);
+    }
+    if (RootManager::Instance && RootManager::Instance->isShowAds) return;
+    // Advertising switched off: the coins come at once.
+    GrantCoins();
+    CountGrant();
+    gameObject()->SetActive(false);
+}
+
+void PanelRewardCoin::OnRewardedVideo(bool completed) {
+    if (!completed) return;
+    if (AdsManager::Instance) AdsManager::Instance->LoadRewardedAd();
+    GrantCoins();
+    CountGrant();
+    gameObject()->SetActive(false);
+    if (HandleFireBase::Instance) HandleFireBase::Instance->LogEventWithString(kRewardEvent);
+}
+
+void PanelRewardCoin::BtnExit() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace rf
