@@ -6,10 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
-#include "game/core/PrefsManager.h"
-#include "game/core/RootManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/services/HandleFireBase.h"
+#include "game/ui/RewardPopups.h"
 #include "game/ui/RewardTables.h"
 
 namespace rf {
@@ -71,16 +70,11 @@ void PanelRewardCoin::CountGrant() {
 }
 
 void PanelRewardCoin::WatchAds_Coin() {
-    if (PrefsManager::IsOnline()) {
-        Ref<PanelRewardCoin> self = this;
-        if (AdsManager::Instance)
-            AdsManager::Instance->ShowVideoReward([self](bool completed) {
-                if (self) self->OnRewardedVideo(completed);
-            });
-    } else if (panelNotInternet) {
-        panelNotInternet->SetActive(true);
-    }
-    if (RootManager::Instance && RootManager::Instance->isShowAds) return;
+    PanelRewardCoin* self = this;
+    if (!RewardPopups::AskForCoinVideo(
+            this, [self](bool completed) { self->OnRewardedVideo(completed); },
+            panelNotInternet.get()))
+        return;
     // Advertising switched off: the coins come at once.
     GrantCoins();
     CountGrant();

@@ -5,7 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/content/Palette.h"
+#include "game/core/PrefsManager.h"
+#include "game/core/RootManager.h"
 #include "game/modes/endless/PanelRewardCoinEndless.h"
 #include "game/ui/PanelRewardCoin.h"
 #include "game/ui/UiArt.h"
@@ -60,6 +63,21 @@ PopupParts CoinPopup(Transform* ui, const char* name, const char* title) {
 }
 
 }  // namespace
+
+bool RewardPopups::AskForCoinVideo(Behaviour* owner, std::function<void(bool)> onAnswer,
+                                   GameObject* notInternet) {
+    if (PrefsManager::IsOnline()) {
+        Ref<Behaviour> alive = owner;
+        if (AdsManager::Instance)
+            AdsManager::Instance->ShowVideoReward(
+                [alive, onAnswer = std::move(onAnswer)](bool completed) {
+                    if (alive) onAnswer(completed);
+                });
+    } else if (notInternet) {
+        notInternet->SetActive(true);
+    }
+    return !(RootManager::Instance && RootManager::Instance->isShowAds);
+}
 
 PanelRewardCoin* RewardPopups::BuildCoinReward(Transform* ui, GameObject* notInternet) {
     PopupParts parts = CoinPopup(ui, "panelCoinReward", "FREE COINS");

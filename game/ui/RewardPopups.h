@@ -6,8 +6,11 @@
 // endless balance. Objects are named after the methods their buttons call (WatchAds_Coin,
 // BtnExit) and the popups after their fields (panelCoinReward, panelRewardCoinEndless).
 
+#include <functional>
+
 namespace rf {
 
+class Behaviour;
 class GameObject;
 class PanelRewardCoin;
 class PanelRewardCoinEndless;
@@ -20,6 +23,12 @@ class RewardPopups {
     static PanelRewardCoin* BuildCoinReward(Transform* ui, GameObject* notInternet);
     static PanelRewardCoinEndless* BuildEndlessCoinReward(Transform* ui, GameObject* notInternet,
                                                           Text* balance);
+
+    // The watch button of a coin popup: online, asks the advertising manager for a rewarded
+    // video whose answer reaches `onAnswer` while `owner` lives; offline, shows `notInternet`.
+    // True when advertising is switched off, so the popup pays at once.
+    static bool AskForCoinVideo(Behaviour* owner, std::function<void(bool)> onAnswer,
+                                GameObject* notInternet);
 };
 
 }  // namespace rf

@@ -8,9 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
-#include "game/core/PrefsManager.h"
-#include "game/core/RootManager.h"
 #include "game/services/HandleFireBase.h"
+#include "game/ui/RewardPopups.h"
 #include "game/ui/RewardTables.h"
 
 namespace rf {
@@ -42,18 +41,12 @@ bool PanelRewardCoinEndless::Grant() {
 }
 
 void PanelRewardCoinEndless::WatchAds_Coin() {
-    if (PrefsManager::IsOnline()) {
-        Ref<PanelRewardCoinEndless> self = this;
-        if (AdsManager::Instance)
-            AdsManager::Instance->ShowVideoReward([self](bool completed) {
-                if (self) self->OnRewardedVideo(completed);
-            });
-    } else if (panelNotInternet) {
-        panelNotInternet->SetActive(true);
-    }
-    if (RootManager::Instance && RootManager::Instance->isShowAds) return;
+    PanelRewardCoinEndless* self = this;
     // Advertising switched off: the coins come at once.
-    Grant();
+    if (RewardPopups::AskForCoinVideo(
+            this, [self](bool completed) { self->OnRewardedVideo(completed); },
+            panelNotInternet.get()))
+        Grant();
 }
 
 void PanelRewardCoinEndless::OnRewardedVideo(bool completed) {

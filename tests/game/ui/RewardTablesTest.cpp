@@ -5,23 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "support/AssetFile.h"
 #include "support/TestWorld.h"
 
 namespace rf::test {
 namespace {
 
-const std::string kAssetFile = std::string(RAGFIELD_SOURCE_DIR) + "/assets/data/rewards.json";
+const std::string kAssetFile = AssetDataPath("rewards.json");
 
 std::string ReadAsset() {
-    std::ifstream in(kAssetFile);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadAssetData("rewards.json");
 }
 
 class RewardTablesTest : public TestWorld {};

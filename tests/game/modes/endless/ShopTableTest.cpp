@@ -6,26 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "game/sandbox/ItemCatalog.h"
 #include "game/sandbox/ItemLocks.h"
+#include "support/AssetFile.h"
 #include "support/TestWorld.h"
 
 namespace rf::test {
 namespace {
 
-const std::string kAssetFile = std::string(RAGFIELD_SOURCE_DIR) + "/assets/data/shop.json";
+const std::string kAssetFile = AssetDataPath("shop.json");
 
 std::string ReadAsset() {
-    std::ifstream in(kAssetFile);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadAssetData("shop.json");
 }
 
 class ShopTableTest : public TestWorld {};
