@@ -129,6 +129,23 @@ TEST_F(PanelRewardCoinTest, AVideoNotWatchedOrOfflinePaysNothing) {
     EXPECT_EQ(GameData::Coins(), 650);
 }
 
+TEST_F(PanelRewardCoinTest, AnAnswerAfterThePopupsSceneIsGoneIsDropped) {
+    GameData::Coins(0);
+    LoadSandbox();
+    Open();
+    // The video is still loading when the scene is loaded anew; it then pays to nobody.
+    ads->SetReady(AdFormat::Rewarded, false);
+    popup().WatchAds_Coin();
+    LoadSandbox();
+    ads->SetReady(AdFormat::Rewarded, true);
+    MediationAdsDouble::ShowScript script;
+    script.rewards = true;
+    ads->showScript[AdFormat::Rewarded] = script;
+    Seconds(7.0f);
+    EXPECT_EQ(GameData::Coins(), 0);
+    EXPECT_EQ(gc().numWatched, 0);
+}
+
 TEST_F(PanelRewardCoinTest, WithAdvertisingOffTheButtonPaysAtOnceEvenOffline) {
     GameData::Coins(0);
     LoadSandbox();
