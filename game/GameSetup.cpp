@@ -32,6 +32,7 @@
 #include "game/core/GameTags.h"
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
+#include "game/modes/endless/EndlessScene.h"
 #include "game/painting/PaintingTables.h"
 #include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
@@ -80,6 +81,7 @@ std::string RegisterGame(World& world) {
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
+    if (!EndlessScene::Register(world, GameAssetsPath())) return "";
 
     // The data assets name templates, so they load once every template is registered.
     if (!DataAssets::Current().Load(GameAssetsPath() + "/data", world.templates(),
