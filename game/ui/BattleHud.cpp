@@ -163,6 +163,11 @@ void BattleHud::RegisterTemplates(TemplateRegistry& templates) {
     });
 }
 
+GameObject* BattleHud::NoInternetNotice(Transform* parent) {
+    return MakeNotice<PanelNotInternet>(parent, "panelNotInternet", {0.5f, 0.5f},
+                                        "No internet connection", Palette::kSlate);
+}
+
 GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     GameObject* root = GameObject::Create("Canvas");
     auto* scaler = root->AddComponent<CanvasScaler>();
@@ -303,8 +308,7 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
         ui, "panelLimitHumanRed", {0.73f, 0.62f}, "Red side is full!", Palette::kRed);
     controller.panelLimitCoin = MakeNotice<PanelLimitHuman>(ui, "panelLimitCoin", {0.5f, 0.62f},
                                                             "Not enough coins!", Palette::kOrange);
-    reward->panelNotInternet = MakeNotice<PanelNotInternet>(
-        ui, "panelNotInternet", {0.5f, 0.5f}, "No internet connection", Palette::kSlate);
+    reward->panelNotInternet = NoInternetNotice(ui);
     coinPopup->panelNotInternet = reward->panelNotInternet;
 
     // The tutorial hints, one step each.

@@ -1,11 +1,11 @@
 #include "game/ui/PanelRewardCoin.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
+#include "game/modes/endless/PanelProgessEndless.h"
 #include "game/sandbox/GameController.h"
 #include "game/services/HandleFireBase.h"
 #include "game/ui/RewardPopups.h"
@@ -52,9 +52,7 @@ void PanelRewardCoin::SetCoin2(int first, int second, int third) {
     if (count >= 0 && count <= kMaxCount) {
         const int amounts[3] = {first, second, third};
         // A balance near the top stays at the top rather than wrapping round.
-        const long long sum = static_cast<long long>(GameData::Coins()) + amounts[count];
-        GameData::Coins(
-            static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max())));
+        GameData::Coins(PanelProgessEndless::SaturatedAdd(GameData::Coins(), amounts[count]));
     }
     if (GameController::Instance) GameController::Instance->UpdateCoin();
 }

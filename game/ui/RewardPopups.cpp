@@ -10,6 +10,7 @@
 #include "game/core/PrefsManager.h"
 #include "game/core/RootManager.h"
 #include "game/modes/endless/PanelRewardCoinEndless.h"
+#include "game/ui/BattleHud.h"
 #include "game/ui/PanelRewardCoin.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
@@ -90,13 +91,12 @@ PanelRewardCoin* RewardPopups::BuildCoinReward(Transform* ui, GameObject* notInt
     return popup;
 }
 
-PanelRewardCoinEndless* RewardPopups::BuildEndlessCoinReward(Transform* ui, GameObject* notInternet,
-                                                             Text* balance) {
+PanelRewardCoinEndless* RewardPopups::BuildEndlessCoinReward(Transform* ui, Text* balance) {
     PopupParts parts = CoinPopup(ui, "panelRewardCoinEndless", "BONUS COINS");
     auto* panel = parts.root->AddComponent<PanelRewardCoinEndless>();
     panel->txtCoin = parts.offer;
     panel->txtCoin2 = balance;
-    panel->panelNotInternet = notInternet;
+    panel->panelNotInternet = BattleHud::NoInternetNotice(ui);
     panel->btnWatch = parts.watch;
     Text* used =
         B::Label(B::Element(parts.window, "txtAllUsed", kCentre, kCentre, {0, -30}, {760, 80}),
@@ -107,6 +107,14 @@ PanelRewardCoinEndless* RewardPopups::BuildEndlessCoinReward(Transform* ui, Game
     parts.close->onClick.AddListener(panel, &PanelRewardCoinEndless::BtnExit);
     parts.root->SetActive(false);
     return panel;
+}
+
+void RewardPopups::EndlessCoinButton(Transform* parent, Vector2 position,
+                                     PanelRewardCoinEndless& panel) {
+    RectTransform* rt = B::Element(parent, "Btn_CoinEndless", kCentre, kCentre, position, {64, 64});
+    B::MakeButton(rt, Palette::kGreen)
+        ->onClick.AddListener(panel.gameObject(), &GameObject::SetActive, true);
+    B::Symbol(rt->transform(), UiArt::Icon(UiArt::Symbol::Video, 42), 42, {0, 3});
 }
 
 }  // namespace rf

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "engine/math/Vector2.h"
+
 namespace rf {
 
 class Behaviour;
@@ -21,8 +23,13 @@ class RewardPopups {
   public:
     // Both hidden; `notInternet` is the scene's no-internet notice.
     static PanelRewardCoin* BuildCoinReward(Transform* ui, GameObject* notInternet);
-    static PanelRewardCoinEndless* BuildEndlessCoinReward(Transform* ui, GameObject* notInternet,
-                                                          Text* balance);
+    // The endless panel brings a no-internet notice of its own, over it; `balance` is the
+    // label of the endless balance it refreshes.
+    static PanelRewardCoinEndless* BuildEndlessCoinReward(Transform* ui, Text* balance);
+    // The button that opens the endless panel: a green video button, `Btn_CoinEndless`,
+    // centred `position` from the centre of `parent`.
+    static void EndlessCoinButton(Transform* parent, Vector2 position,
+                                  PanelRewardCoinEndless& panel);
 
     // The watch button of a coin popup: online, asks the advertising manager for a rewarded
     // video whose answer reaches `onAnswer` while `owner` lives; offline, shows `notInternet`.

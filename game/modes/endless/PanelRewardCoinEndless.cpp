@@ -1,13 +1,12 @@
 #include "game/modes/endless/PanelRewardCoinEndless.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
+#include "game/modes/endless/PanelProgessEndless.h"
 #include "game/services/HandleFireBase.h"
 #include "game/ui/RewardPopups.h"
 #include "game/ui/RewardTables.h"
@@ -29,10 +28,8 @@ bool PanelRewardCoinEndless::Grant() {
     const bool paid = number >= 0 && number < kGrants;
     if (paid) {
         // A balance near the top stays at the top rather than wrapping round.
-        const long long sum =
-            static_cast<long long>(GameData::EndlessCoins()) + Tables().endless[number];
         GameData::EndlessCoins(
-            static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max())));
+            PanelProgessEndless::SaturatedAdd(GameData::EndlessCoins(), Tables().endless[number]));
         if (txtCoin2) txtCoin2->text = std::to_string(GameData::EndlessCoins());
     }
     ++number;

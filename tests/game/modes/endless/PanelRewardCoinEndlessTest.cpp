@@ -7,31 +7,27 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/PanelReward.h"
-#include "game/ui/RewardPopups.h"
-#include "support/SandboxFixture.h"
+#include "support/EndlessFixture.h"
 
 namespace rf::test {
 namespace {
 
-class PanelRewardCoinEndlessTest : public SandboxFixture {
+class PanelRewardCoinEndlessTest : public EndlessFixture {
   protected:
     PanelRewardCoinEndless* panel = nullptr;
     Text* balance = nullptr;
 
     void Build() {
-        Endless();
-        LoadSandbox();
-        Transform* ui = Find("PanelGameplay")->transform();
-        balance = GameObject::Create("balance")->AddComponent<Text>();
-        panel = RewardPopups::BuildEndlessCoinReward(
-            ui, gc().panelRewardScripts->panelNotInternet.get(), balance);
+        LoadEndless();
+        GameObject* popup = Find("panelRewardCoinEndless");
+        ASSERT_NE(popup, nullptr);
+        panel = popup->GetComponent<PanelRewardCoinEndless>();
+        balance = panel->txtCoin2.get();
+        ASSERT_EQ(balance, em().txtCoin.get());
         GameData::EndlessCoins(500);
     }
-    void Open() {
-        panel->gameObject()->SetActive(true);
-        Frame();
-    }
+    // The video button beside the balance.
+    void Open() { Press("Btn_CoinEndless"); }
     void NextVideo(bool watched) {
         ads->SetReady(AdFormat::Rewarded, true);
         MediationAdsDouble::ShowScript script;
