@@ -33,6 +33,7 @@
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
 #include "game/modes/campaign/CampaignSetup.h"
+#include "game/modes/endless/EndlessScene.h"
 #include "game/painting/PaintingTables.h"
 #include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
@@ -82,6 +83,7 @@ std::string RegisterGame(World& world) {
     AudioManager::RegisterTemplate(world.templates());
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
     if (!RegisterCampaign(world, GameAssetsPath())) return "";
+    if (!EndlessScene::Register(world, GameAssetsPath())) return "";
 
     // The data assets name templates, so they load once every template is registered.
     if (!DataAssets::Current().Load(GameAssetsPath() + "/data", world.templates(),

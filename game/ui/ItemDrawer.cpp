@@ -11,6 +11,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/Palette.h"
+#include "game/core/RootManager.h"
+#include "game/modes/endless/PurchaseButton.h"
+#include "game/modes/endless/ShopTable.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 #include "game/sandbox/ItemCatalog.h"
@@ -62,6 +65,15 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
                                    {ItemDrawer::kTileWidth, ItemDrawer::kTileHeight});
     Button* button = B::MakeButton(rt, Palette::kTile, 18.0f);
     button->onClick.AddListener(&manager, row.handler, rt->gameObject());
+    // In the endless mode the tile is also the item's shop button: the purchase follows the
+    // selection on the same press.
+    if (RootManager::Endless()) {
+        if (const ShopRow* sold = ShopTable::Current().ForItem(row)) {
+            auto* purchase = rt->gameObject()->AddComponent<PurchaseButton>();
+            purchase->row = sold;
+            button->onClick.AddListener(purchase, &PurchaseButton::Buy);
+        }
+    }
 
     RectTransform* icon =
         B::Element(rt->transform(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 22}, {110, 110});
@@ -193,8 +205,14 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         highlight->gameObject()->SetActive(false);
         panel.select.push_back(highlight->gameObject());
 
-        if (const ItemRow* first = RowByButton(Pages()[i].front()))
+        // The tab shows its first tile's icon (in the endless mode the first item sold).
+        for (const std::string& name : Pages()[i]) {
+            const ItemRow* first = RowByButton(name);
+            if (!first || (RootManager::Endless() && !ShopTable::Current().ForItem(*first)))
+                continue;
             B::Symbol(tab->transform(), ItemIcons::For(*first, 62), 62, {0, 3});
+            break;
+        }
     }
     // The seven categories the campaign opens level by level: the ranged weapons onwards.
     Ref<GameObject>* marks[7] = {&panel.lockRag,      &panel.lockEquid, &panel.lockMan,
@@ -247,6 +265,8 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         for (const std::string& name : Pages()[i]) {
             const ItemRow* item = RowByButton(name);
             if (!item) continue;
+            // The endless shop sells all but two items; those have no tile there.
+            if (RootManager::Endless() && !ShopTable::Current().ForItem(*item)) continue;
             Button* tile = Tile(row->transform(), *item, manager, panel, reward);
             if (i == 0) controller.btnItemCharacter.push_back(tile);
             if (i == 1) controller.btnItemItemStabb.push_back(tile);

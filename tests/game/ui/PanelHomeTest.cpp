@@ -195,8 +195,8 @@ TEST_F(PanelHomeTest, PlayHandsOverToTheLoadingPanelAndLogsOneEventForTheMode) {
     } cases[] = {
         {"sandbox", "BtnSandbox", false, PanelHome::kSandboxEvent, "battle"},
         {"campaign", "BtnCampains", false, PanelHome::kCampaignEvent, "battle"},
-        {"endless", "BtnEndless", false, PanelHome::kEndlessEvent, "battle"},
-        {"endless tested first", "BtnEndless", true, PanelHome::kEndlessEvent, "battle"},
+        {"endless", "BtnEndless", false, PanelHome::kEndlessEvent, "endless"},
+        {"endless tested first", "BtnEndless", true, PanelHome::kEndlessEvent, "endless"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
