@@ -66,6 +66,8 @@ const std::map<std::string, Shape>& Verbs() {
         {"screenshot", {K::Screenshot, -1}},
         {"waitfor", {K::WaitFor, -1}},
         {"dump", {K::Dump, 0}},
+        {"background", {K::Background, 0}},
+        {"foreground", {K::Foreground, 0}},
         {"quit", {K::Quit, 0}},
     };
     return verbs;

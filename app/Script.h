@@ -18,6 +18,8 @@
 //                              active, inactive or text=VALUE); an error after S game seconds
 //   screenshot FILE.png        write what is on screen now
 //   dump                       print the game's state as one JSON line
+//   background                 the app goes to the background (the window loses focus)
+//   foreground                 the app comes back to the foreground (the window regains it)
 //   quit                       end the run
 //
 // Blank lines (nothing but white space of any kind) and lines starting with # are ignored. An
@@ -44,6 +46,8 @@ struct ScriptCommand {
         WaitFor,
         Screenshot,
         Dump,
+        Background,
+        Foreground,
         Quit
     };
     enum class Expectation { Active, Inactive, Text };

@@ -269,6 +269,10 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
             out << StateDump::Collect().dump() << std::endl;
             return true;
         }
+        case K::Background:
+        case K::Foreground:
+            Application::NotifyForeground(c.kind == K::Foreground);
+            return true;
         case K::Quit:
             Application::Quit();
             status_ = Status::Quit;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "game/ads/AdsShowcase.h"
 #include "game/arena/ArenaSetup.h"
 #include "game/content/BattleScenes.h"
 #include "game/content/EquipmentBuilder.h"
@@ -112,6 +113,7 @@ std::string RegisterGame(World& world) {
     RegisterDemoScene(world);
     RegisterMenuScene(world);
     RegisterMobileScenes(world);
+    AdsShowcase::Register(world);
 
     // The root object lives from the run's first scene on, whichever scene that is; a scene that
     // places its own copy keeps the first one (the copy destroys itself).

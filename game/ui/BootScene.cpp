@@ -29,9 +29,8 @@ void RunObjects() {
     Instantiate(AudioManager::kTemplate);
     Instantiate(HandleFireBase::kTemplate);
     Instantiate(NativeAdmob::kTemplate);
-    GameObject* ads = GameObject::Create(AdsManager::kTemplate);
+    GameObject* ads = AdsManager::MakeObject();
     ads->SetActive(false);
-    ads->AddComponent<AdsManager>();
     GameObject* appOpen = Instantiate(MaxAOA::kTemplate);
     if (auto* aoa = appOpen ? appOpen->GetComponent<MaxAOA>() : nullptr) aoa->obj.emplace_back(ads);
 }

@@ -178,11 +178,10 @@ TEST_F(MediationAdsStandInTest, ShowFailsWhenNothingIsLoadedOrAnotherAdIsOnScree
 
 TEST_F(MediationAdsStandInTest, BannerShowsOnceLoadedPaysOncePerLoadAndHides) {
     Watch(AdFormat::Banner);
-    ads().ShowBanner(kUnit);  // before CreateBanner: ignored
+    ads().ShowBanner(kUnit);  // before CreateBanner: kept for the banner to come
     Start();
     ads().CreateBanner(kUnit, BannerPosition::CenterRight);
     ads().SetBannerBackgroundColor(kUnit, Color::black());
-    ads().ShowBanner(kUnit);
     EXPECT_FALSE(presenter().bannerVisible()) << "not loaded yet";
     RealSeconds(env().timings.load + 0.05f);
     EXPECT_TRUE(presenter().bannerVisible());
