@@ -61,8 +61,10 @@ void NativeAdsStandIn::StartLoad(std::shared_ptr<NativeAdLoader> loader) {
             loader->onAdFailedToLoad.Fire({NativeAdErrorCode::NoFill, "no ad to show"});
         } else {
             const HouseAd& h = kHouseAds[static_cast<std::size_t>(index) % kHouseAds.size()];
+            // Chosen from the device's data only as far as the consent package allows now.
             loader->onAdLoaded.Fire(std::make_shared<NativeAd>(
-                loader, h.headline, h.body, h.callToAction, "Ragfield test ads", DrawIcon(index)));
+                loader, h.headline, h.body, h.callToAction, "Ragfield test ads", DrawIcon(index),
+                env_.personalisedAds));
         }
     });
 }
