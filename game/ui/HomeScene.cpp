@@ -102,8 +102,8 @@ void MapChoices(Transform* content, PanelHome& home) {
         mark->gameObject()->SetActive(false);
         home.select.emplace_back(mark->gameObject());
     }
-    RectTransform* ad =
-        B::Element(content, "NativeSandbox", kCentre, kCentre, place(MapLayouts::kCount), kCard);
+    RectTransform* ad = B::Element(content, "NativeSandboxSlot", kCentre, kCentre,
+                                   place(MapLayouts::kCount), kCard);
     auto* slot = ad->gameObject()->AddComponent<PosNativeSandbox>();
     slot->index = 0;
     slot->parent = ad->transform();

@@ -244,8 +244,9 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         const Vector2 size = NativeAdViews::kChoiceSize;
         const float x = 40.0f + PanelGameplay::kTabCount * (tabWidth + tabGap) +
                         static_cast<float>(i) * (size.x + tabGap) + size.x * 0.5f;
-        AdSlot<PosNativeChose>(drawer->transform(), "NativeChose_" + std::to_string(i), i, {0, 1},
-                               {x, -14.0f - 39.0f}, size, PoolList(&NativeAdmob::listChose));
+        AdSlot<PosNativeChose>(drawer->transform(), "NativeChoseSlot_" + std::to_string(i), i,
+                               {0, 1}, {x, -14.0f - 39.0f}, size,
+                               PoolList(&NativeAdmob::listChose));
     }
 
     // Closing the drawer (shown while it is open) and opening it again (shown while closed).
@@ -288,7 +289,7 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
             if (name == "ragdoll") manager.posRagdoll = tile->gameObject();
         }
         for (int k = 0; k < kAdsPerPage[i]; ++k, ++adIndex)
-            AdSlot<PosNativeItem>(row->transform(), "NativeItem_" + std::to_string(adIndex),
+            AdSlot<PosNativeItem>(row->transform(), "NativeItemSlot_" + std::to_string(adIndex),
                                   adIndex, {0, 1}, {0, 0}, NativeAdViews::kItemSize,
                                   PoolList(&NativeAdmob::listItem));
         page->gameObject()->SetActive(i == 0);
