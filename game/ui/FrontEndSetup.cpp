@@ -6,6 +6,7 @@
 #include "game/ui/BootScene.h"
 #include "game/ui/HomeScene.h"
 #include "game/ui/NativeAdViews.h"
+#include "game/ui/NativeAdsShowcase.h"
 #include "game/ui/SceneNames.h"
 
 namespace rf {
@@ -17,6 +18,7 @@ void RegisterFrontEnd(World& world) {
     HomeScene::RegisterTemplates(world.templates());
     world.RegisterScene(SceneNames::kBoot, [] { BootScene::Build(); });
     world.RegisterScene(SceneNames::kHome, [] { HomeScene::Build(); });
+    world.RegisterScene(NativeAdsShowcase::kName, [] { NativeAdsShowcase::Build(); });
 }
 
 }  // namespace rf

@@ -41,56 +41,15 @@ struct Look {
     float delayStep;   // added per view
 };
 
+// clang-format off
 const Look kLooks[] = {
-    {"NativeSandbox",
-     NativeAdmob::kSandboxViews,
-     NativeAdViews::kSandboxSize,
-     20,
-     104,
-     {-78, -10},
-     {62, -6},
-     {160, 120},
-     26,
-     34,
-     1.0f,
-     0.0f},
-    {"NativeCampain",
-     NativeAdmob::kCampaignViews,
-     NativeAdViews::kCampaignSize,
-     18,
-     78,
-     {0, 20},
-     {0, -48},
-     {138, 44},
-     17,
-     28,
-     1.0f,
-     0.1f},
-    {"NativeItem",
-     NativeAdmob::kItemViews,
-     NativeAdViews::kItemSize,
-     18,
-     96,
-     {0, 28},
-     {0, -54},
-     {142, 62},
-     17,
-     28,
-     1.0f,
-     0.05f},
-    {"NativeChose",
-     NativeAdmob::kChooserViews,
-     NativeAdViews::kChoiceSize,
-     18,
-     58,
-     {-50, 0},
-     {32, -2},
-     {100, 66},
-     16,
-     24,
-     1.0f,
-     0.25f},
+    // array           count                         size                          radius icon  iconAt      titleAt    titleSize   font badge first step
+    {"NativeSandbox", NativeAdmob::kSandboxViews,  NativeAdViews::kSandboxSize,  20,    104, {-78, -10}, {62, -6},  {160, 120}, 26,  34,   1.0f, 0.0f},
+    {"NativeCampain", NativeAdmob::kCampaignViews, NativeAdViews::kCampaignSize, 18,    78,  {0, 20},    {0, -48},  {138, 44},  17,  28,   1.0f, 0.1f},
+    {"NativeItem",    NativeAdmob::kItemViews,     NativeAdViews::kItemSize,     18,    96,  {0, 28},    {0, -54},  {142, 62},  17,  28,   1.0f, 0.05f},
+    {"NativeChose",   NativeAdmob::kChooserViews,  NativeAdViews::kChoiceSize,   18,    50,  {-52, -7},  {34, -2},  {100, 70},  14,  20,   1.0f, 0.25f},
 };
+// clang-format on
 
 void Badge(Transform* card, float height) {
     const Vector2 size{height * 1.45f, height};

@@ -127,5 +127,9 @@ TEST_F(NativeAdsRunTest, TheConsentFormShowsAtTheFirstStartOnlyWhileConsentIsReq
     EXPECT_EQ(dumps[0]["consent"]["status"], "obtained");
 }
 
+TEST_F(NativeAdsRunTest, TheShowcaseDrawsEveryKindOfViewAtBothSizes) {
+    DrawsAtBothSizes("native-ads", "1.75", "native");
+}
+
 }  // namespace
 }  // namespace rf::test
