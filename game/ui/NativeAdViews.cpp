@@ -60,6 +60,17 @@ void Badge(Transform* card, float height) {
     ad->outlineWidth = 0;
 }
 
+// Dark words on the light card, in the headline's place.
+Text* CardText(Transform* parent, const char* name, const Look& look, const std::string& words,
+               FontStyle style, Color color) {
+    Text* text = B::Label(B::Element(parent, name, kCentre, kCentre, look.titleAt, look.titleSize),
+                          words, look.titleFont, style);
+    text->color = color;
+    text->outlineWidth = 0;
+    text->wrap = true;
+    return text;
+}
+
 GameObject* BuildView(const Look& look, int index) {
     GameObject* go = GameObject::Create(NativeAdmob::ViewTemplateName(look.array, index));
     RectTransform* rt = RectTransform::Of(go);
@@ -80,12 +91,7 @@ GameObject* BuildView(const Look& look, int index) {
     auto* spin = loading->gameObject()->AddComponent<RotationLoad>();
     spin->load = spinner;
     spin->speed = 240;
-    Text* wait = B::Label(
-        B::Element(loading->transform(), "Caption", kCentre, kCentre, look.titleAt, look.titleSize),
-        "Loading ad", look.titleFont, FontStyle::Normal);
-    wait->color = kMuted;
-    wait->outlineWidth = 0;
-    wait->wrap = true;
+    CardText(loading->transform(), "Caption", look, "Loading ad", FontStyle::Normal, kMuted);
     view->AdLoading = loading->gameObject();
 
     // An ad: its icon (the tap target that opens it) and its headline.
@@ -93,13 +99,7 @@ GameObject* BuildView(const Look& look, int index) {
     RectTransform* icon = B::Element(loaded->transform(), "AdIconTexture", kCentre, kCentre,
                                      look.iconAt, {look.icon, look.icon});
     view->AdIconTexture = B::Picture(icon, nullptr, true);
-    Text* title = B::Label(
-        B::Element(loaded->transform(), "AdTitle", kCentre, kCentre, look.titleAt, look.titleSize),
-        "", look.titleFont, FontStyle::Bold);
-    title->color = kInk;
-    title->outlineWidth = 0;
-    title->wrap = true;
-    view->AdTitle = title;
+    view->AdTitle = CardText(loaded->transform(), "AdTitle", look, "", FontStyle::Bold, kInk);
     view->AdLoaded = loaded->gameObject();
     loaded->gameObject()->SetActive(false);
 
