@@ -84,12 +84,12 @@ void NativeAdmob::AddDumpField() {
     StateDump::Add(
         "native",
         [this] {
-            int lent = 0, shown = 0, loaded = 0, requests = 0;
+            int lent = 0, active = 0, loaded = 0, requests = 0;
             for (auto* list : {&listBig, &listCampain, &listItem, &listChose}) {
                 for (const Ref<GameObject>& view : *list) {
                     if (!view) continue;
                     if (view->transform()->parent() != parent.get()) ++lent;
-                    if (view->activeInHierarchy()) ++shown;
+                    if (view->activeInHierarchy()) ++active;
                     if (const Native_1* ad = view->GetComponent<Native_1>()) {
                         loaded += ad->nativeAd() ? 1 : 0;
                         requests += ad->requests();
@@ -102,7 +102,7 @@ void NativeAdmob::AddDumpField() {
                                   {"listChose", listChose.size()},
                                   {"made", viewsMade_},
                                   {"lent", lent},
-                                  {"shown", shown},
+                                  {"active", active},
                                   {"loaded", loaded},
                                   {"requests", requests}};
         },

@@ -12,7 +12,7 @@
 // gone (one destroyed with a screen it was lent to without a reset first).
 //
 // The state dump's `native` field gives the lists' counts, the views ever made, how many are
-// lent out and shown, and how many show a loaded ad.
+// lent out and active, and how many hold a loaded ad.
 
 #include <string>
 #include <vector>

@@ -127,6 +127,26 @@ TEST_F(NativeAdsRunTest, TheConsentFormShowsAtTheFirstStartOnlyWhileConsentIsReq
     EXPECT_EQ(dumps[0]["consent"]["status"], "obtained");
 }
 
+TEST_F(NativeAdsRunTest, AnOpenedAdHoldsBackTheAppOpenAdUntilThePlayerIsBack) {
+    ProgramResult r = PlayScript(std::string(kToHome) +
+                                 "waitfor NativeSandbox_0/AdLoaded active 3\n"
+                                 "click NativeSandbox_0/AdLoaded/AdIconTexture\n"
+                                 "expect NativeSandbox_0/AdLoading active\n"
+                                 "dump\n"
+                                 "wait 2.5\n"
+                                 "expect NativeSandbox_0/AdLoaded active\n"
+                                 "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::vector<nlohmann::json> dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    EXPECT_EQ(dumps[0]["root"]["isShowAoA"], false) << "away in the ad";
+    EXPECT_EQ(dumps[1]["root"]["isShowAoA"], true) << "back in the game";
+    EXPECT_EQ(Native(dumps[1])["requests"].get<int>(), Native(dumps[0])["requests"].get<int>())
+        << "the fresh ad was asked for at the opening";
+    const std::string events = TempDir::Read(data() + "/analytics.jsonl");
+    EXPECT_NE(events.find("ads_native_show"), std::string::npos) << events;
+}
+
 TEST_F(NativeAdsRunTest, TheShowcaseDrawsEveryKindOfViewAtBothSizes) {
     DrawsAtBothSizes("native-ads", "1.75", "native");
 }
