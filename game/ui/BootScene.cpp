@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/GDPRScript.h"
 #include "game/ads/MaxAOA.h"
 #include "game/ads/NativeAdmob.h"
 #include "game/content/Palette.h"
@@ -23,8 +24,13 @@ namespace {
 using B = UiBuilder;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-// The objects kept for the run, and the advertising manager waiting for its moment.
+// The objects kept for the run, and the advertising manager waiting for its moment. The consent
+// flow starts here, once per launch, and is kept so a form closed on a later screen still
+// brings the next one.
 void RunObjects() {
+    GameObject* consent = GameObject::Create("GDPRScript");
+    DontDestroyOnLoad(consent);
+    consent->AddComponent<GDPRScript>();
     Instantiate(RootManager::kTemplate);
     Instantiate(AudioManager::kTemplate);
     Instantiate(HandleFireBase::kTemplate);
