@@ -12,6 +12,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/RootManager.h"
 #include "game/services/HandleFireBase.h"
+#include "game/services/NotificationController.h"
 #include "game/ui/FrontEndArt.h"
 #include "game/ui/FrontEndKit.h"
 #include "game/ui/PanelLoadingMain.h"
@@ -28,6 +29,7 @@ void RunObjects() {
     Instantiate(RootManager::kTemplate);
     Instantiate(AudioManager::kTemplate);
     Instantiate(HandleFireBase::kTemplate);
+    Instantiate(NotificationController::kTemplate);
     Instantiate(NativeAdmob::kTemplate);
     GameObject* ads = GameObject::Create(AdsManager::kTemplate);
     ads->SetActive(false);

@@ -16,6 +16,9 @@ struct AnalyticsNameRules {
     static bool IsValidEventName(const std::string& name);
     static bool IsValidParameterName(const std::string& name);
     static bool IsValidUserPropertyName(const std::string& name);
+    // Which rule an event name breaks, in words ("is empty", "is longer than 40 characters",
+    // ...); empty when it follows them all.
+    static std::string EventNameProblem(const std::string& name);
 };
 
 }  // namespace rf
