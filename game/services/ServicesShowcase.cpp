@@ -16,7 +16,7 @@
 namespace rf {
 namespace {
 
-constexpr std::size_t kListed = 11;
+constexpr std::size_t kListed = 15;
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -52,27 +52,27 @@ void ServicesShowcase::Build() {
     const Vector2 mid{0.5f, 0.5f};
     const Color card = Color::Hex(PanelKit::kCard);
     Image* left =
-        PanelKit::MakeCard(root, "NotificationsCard", mid, mid, {-455, 20}, {900, 700}, card);
+        PanelKit::MakeCard(root, "NotificationsCard", mid, mid, {-355, 20}, {690, 700}, card);
     PanelKit::MakeLabel(left->transform(), "Notifications planned", 40, FontStyle::Bold,
-                        {0.5f, 1.0f}, {0, -50}, {840, 60});
+                        {0.5f, 1.0f}, {0, -50}, {650, 60});
     show->notifications =
-        PanelKit::MakeLabel(left->transform(), "", 30, FontStyle::Normal, {0.5f, 0.5f}, {0, -30},
-                            {840, 580}, TextAnchor::UpperLeft);
-    Image* right = PanelKit::MakeCard(root, "StatusCard", mid, mid, {475, 20}, {860, 700}, card);
+        PanelKit::MakeLabel(left->transform(), "", 27, FontStyle::Normal, {0.5f, 0.5f}, {0, -30},
+                            {640, 580}, TextAnchor::UpperLeft);
+    Image* right = PanelKit::MakeCard(root, "StatusCard", mid, mid, {355, 20}, {690, 700}, card);
     PanelKit::MakeLabel(right->transform(), "Configuration and device", 40, FontStyle::Bold,
-                        {0.5f, 1.0f}, {0, -50}, {800, 60});
-    show->status = PanelKit::MakeLabel(right->transform(), "", 30, FontStyle::Normal, {0.5f, 0.5f},
-                                       {0, -30}, {800, 580}, TextAnchor::UpperLeft);
+                        {0.5f, 1.0f}, {0, -50}, {650, 60});
+    show->status = PanelKit::MakeLabel(right->transform(), "", 27, FontStyle::Normal, {0.5f, 0.5f},
+                                       {0, -30}, {640, 580}, TextAnchor::UpperLeft);
 
     PanelKit::MakeButton(
-        root, "TestNotification", "Test notification", Color::Hex(PanelKit::kOrange), mid, mid,
-        {-560, -430}, {560, 110}, [show] { show->TestNotification(); }, show);
+        root, "TestNotification", "Notify in 5 s", Color::Hex(PanelKit::kOrange), mid, mid,
+        {-460, -430}, {420, 110}, [show] { show->TestNotification(); }, show);
     PanelKit::MakeButton(
         root, "Fetch", "Fetch config", Color::Hex(PanelKit::kGreen), mid, mid, {0, -430},
-        {460, 110}, [show] { show->Fetch(); }, show);
+        {420, 110}, [show] { show->Fetch(); }, show);
     PanelKit::MakeButton(
-        root, "Vibrate", "Vibrate 6 ms", Color::Hex(PanelKit::kSlate), mid, mid, {510, -430},
-        {460, 110}, [show] { show->Vibrate(); }, show);
+        root, "Vibrate", "Vibrate 6 ms", Color::Hex(PanelKit::kSlate), mid, mid, {460, -430},
+        {420, 110}, [show] { show->Vibrate(); }, show);
 }
 
 void ServicesShowcase::Start() {

@@ -107,5 +107,27 @@ TEST_F(ServicesRunTest, TheFirstRunPlansTheComingDaysAndALaterRunOnTheSameDayKee
     EXPECT_EQ(TempDir::Read(data() + "/notifications.json"), stored);
 }
 
+TEST_F(ServicesRunTest, TheServicesSceneListsThePlanAndShowsTheTestNotificationAfterFiveSeconds) {
+    ProgramResult r = PlayScript(
+        "wait 0.5\n"
+        "dump\n"
+        "click TestNotification\n"
+        "click Vibrate\n"
+        "dump\n"
+        "wait 5.2\n"
+        "dump\n",
+        {"--scene", "services"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    const int planned = dumps[0].at("services").at("pending").get<int>();
+    EXPECT_GE(planned, 39);
+    EXPECT_EQ(dumps[1].at("services").at("pending"), planned + 1);
+    EXPECT_EQ(dumps[1].at("services").at("vibrations"), 1);
+    // Shown, and so no longer pending.
+    EXPECT_EQ(dumps[2].at("services").at("pending"), planned);
+    DrawsAtBothSizes("services", "1", "services");
+}
+
 }  // namespace
 }  // namespace rf::test
