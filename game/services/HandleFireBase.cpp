@@ -1,11 +1,11 @@
 #include "game/services/HandleFireBase.h"
 
-#include <ctime>
 #include <exception>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/platform/LocalTime.h"
 #include "mobile/analytics/AnalyticsNameRules.h"
 #include "mobile/core/MobilePackages.h"
 
@@ -20,17 +20,8 @@ RemoteConfig& Config() {
     return MobilePackages::Current().remoteConfig();
 }
 
-bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 std::string TimeText(std::chrono::system_clock::time_point t) {
-    const std::time_t s = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    gmtime_r(&s, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S UTC", &tm);
-    return buf;
+    return LocalTime::Format(LocalTime::ToCivil(t));
 }
 
 }  // namespace
@@ -39,7 +30,7 @@ std::string HandleFireBase::EventName(std::string_view prefix, std::string_view 
     std::string name(prefix);
     name += rest;
     for (char& c : name)
-        if (!IsNameCharacter(c)) c = '_';
+        if (!AnalyticsNameRules::IsNameCharacter(c)) c = '_';
     if (name.size() > kMaxEventNameLength) name.resize(kMaxEventNameLength);
     return name;
 }

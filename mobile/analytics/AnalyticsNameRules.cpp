@@ -13,12 +13,16 @@ std::string Problem(const std::string& name, std::size_t maxLength) {
         return "is longer than " + std::to_string(maxLength) + " characters";
     if (!IsLetter(name[0])) return "does not start with a letter";
     for (char c : name)
-        if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '_')
+        if (!AnalyticsNameRules::IsNameCharacter(c))
             return "has a character other than letters, digits and underscores";
     return "";
 }
 
 }  // namespace
+
+bool AnalyticsNameRules::IsNameCharacter(char c) {
+    return IsLetter(c) || (c >= '0' && c <= '9') || c == '_';
+}
 
 bool AnalyticsNameRules::IsValidEventName(const std::string& name) {
     return Problem(name, kMaxEventName).empty();

@@ -13,6 +13,8 @@ struct AnalyticsNameRules {
     static constexpr std::size_t kMaxUserPropertyName = 24;
     static constexpr std::size_t kMaxParameters = 25;
 
+    // A letter, a digit or an underscore.
+    static bool IsNameCharacter(char c);
     static bool IsValidEventName(const std::string& name);
     static bool IsValidParameterName(const std::string& name);
     static bool IsValidUserPropertyName(const std::string& name);
