@@ -62,18 +62,25 @@ std::string LocalTime::Format(const CivilTime& c) {
 }
 
 bool LocalTime::Parse(const std::string& text, CivilTime& out) {
-    CivilTime c;
-    int used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &c.year, &c.month, &c.day, &c.hour,
-                    &c.minute, &c.second, &used) != 6 ||
-        static_cast<std::size_t>(used) != text.size() || text.size() != 19)
-        return false;
+    // "YYYY-MM-DD HH:MM:SS": digits everywhere but the five separators.
+    static constexpr char kForm[] = "0000-00-00 00:00:00";
+    if (text.size() != sizeof kForm - 1) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kForm[i] == '0' ? !digit : text[i] != kForm[i]) return false;
+    }
+    auto number = [&](std::size_t at, std::size_t width) {
+        int n = 0;
+        for (std::size_t i = at; i < at + width; ++i)
+            n = n * 10 + (text[i] - '0');
+        return n;
+    };
+    const CivilTime c{number(0, 4),  number(5, 2),  number(8, 2),
+                      number(11, 2), number(14, 2), number(17, 2)};
     const std::chrono::year_month_day d{std::chrono::year(c.year),
                                         std::chrono::month(static_cast<unsigned>(c.month)),
                                         std::chrono::day(static_cast<unsigned>(c.day))};
-    if (!d.ok() || c.hour > 23 || c.minute > 59 || c.second > 59 || c.hour < 0 || c.minute < 0 ||
-        c.second < 0)
-        return false;
+    if (!d.ok() || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
     out = c;
     return true;
 }

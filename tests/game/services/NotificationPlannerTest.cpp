@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -15,34 +13,12 @@
 #include "game/services/NotificationController.h"
 #include "mobile/notifications/LocalNotificationsDouble.h"
 #include "support/MobileTestWorld.h"
+#include "support/ScopedTimeZone.h"
 
 namespace rf::test {
 namespace {
 
 using Clock = std::chrono::system_clock;
-
-// Runs the test in a time zone of our choosing (with daylight saving), restoring the
-// machine's afterwards.
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-        had_ = std::getenv("TZ") != nullptr;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (had_)
-            ::setenv("TZ", saved_.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-  private:
-    std::string saved_;
-    bool had_ = false;
-};
 
 NotificationTime Slot(int hour, std::vector<std::string> titles,
                       std::vector<std::string> messages) {
@@ -63,7 +39,8 @@ std::vector<NotificationDay> ThreeDays() {
 
 class NotificationPlannerTest : public MobileTestWorld {
   protected:
-    ScopedTimeZone zone{"Europe/Berlin"};
+    // Central European time with its summer-time rules, written out so no zone file is needed.
+    ScopedTimeZone zone{"CET-1CEST,M3.5.0,M10.5.0/3"};
     Clock::time_point now;
     LocalNotificationsDouble* package = nullptr;
 
