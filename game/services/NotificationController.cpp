@@ -107,7 +107,6 @@ void NotificationController::Push_Notification() {
     if (!notificationData) return;
     const TimePoint nowTime = NotificationPackage().now();
     const CivilTime N = LocalTime::ToCivil(nowTime);
-    const int D = static_cast<int>(notificationData->list_NotificationDays.size());
     const int G = Random::Range(1, 3);
     const std::string firstKey = FirstConnectionKey();
     const std::string dayKey = DayCounterKey();
@@ -136,12 +135,10 @@ void NotificationController::Push_Notification() {
     // the first run counts as its day.
     const int c = std::max(0, LocalTime::DaysBetween(F, N));
     if (stored == c + 1) return;  // this day has its plan already
-    Reschedule(N, nowTime, D, G, c);
+    Reschedule(N, nowTime, G, c);
 }
 
-void NotificationController::Reschedule(const CivilTime& now, TimePoint nowTime, int D, int G,
-                                        int c) {
-    (void)D;
+void NotificationController::Reschedule(const CivilTime& now, TimePoint nowTime, int G, int c) {
     PlayerPrefs::SetInt(DayCounterKey(), c + 1);
     PlayerPrefs::Save();
     NotificationPackage().CancelAll();

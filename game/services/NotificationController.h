@@ -95,7 +95,7 @@ class NotificationController : public Behaviour {
 
   private:
     using TimePoint = std::chrono::system_clock::time_point;
-    void Reschedule(const CivilTime& now, TimePoint nowTime, int D, int G, int c);
+    void Reschedule(const CivilTime& now, TimePoint nowTime, int G, int c);
     void Schedule(const std::vector<PlanEntry>& plan, const CivilTime& now, TimePoint nowTime);
 };
 
