@@ -151,6 +151,9 @@ void NotificationController::Schedule(const std::vector<PlanEntry>& plan, const 
         const NotificationTime& slot =
             notificationData->list_NotificationDays[static_cast<std::size_t>(e.day)]
                 .list_Times[static_cast<std::size_t>(e.slot)];
+        // The loader refuses such slots; a plan made in code may still hold one.
+        if (slot.list_StrInfor.empty() || slot.list_Title.size() < slot.list_StrInfor.size())
+            continue;
         double delay = 0.0;
         if (e.relative) {
             delay = slot.timePush * 3600.0;
