@@ -271,6 +271,12 @@ TEST_F(NotificationPlannerTest, TextsAreDrawnAmongTheMessagesWithTheirOwnTitles)
         }
     }
     EXPECT_EQ(pairs, (std::set<std::string>{"A/a", "B/b", "C/c", "only/one"}));
+
+    // A slot without texts (which the loader refuses) is passed over.
+    NotificationData::Current().list_NotificationDays = {{100, {Slot(2, {}, {})}},
+                                                         {200, {Slot(12, "b")}}};
+    PlayerPrefs::DeleteKey(NotificationController::FirstConnectionKey());
+    EXPECT_EQ(Launch(kFirst).size(), 16u);
 }
 
 TEST_F(NotificationPlannerTest, EveryPlanGivesEachNotificationAnIdOfItsOwn) {
