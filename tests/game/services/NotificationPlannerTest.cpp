@@ -246,8 +246,11 @@ TEST_F(NotificationPlannerTest, TimesAlreadyPastAreLeftOut) {
     // Twelve days of one slot at 20:00; the re-plan on day 11 puts part of the tail before
     // the launch.
     std::vector<NotificationDay> days;
-    for (int d = 0; d < 12; ++d)
-        days.push_back({100 * (d + 1), {Slot(20, "d" + std::to_string(d))}});
+    for (int d = 0; d < 12; ++d) {
+        std::string title = "d";
+        title += std::to_string(d);
+        days.push_back({100 * (d + 1), {Slot(20, title)}});
+    }
     NotificationData::Current().list_NotificationDays = days;
     Launch({2031, 5, 1, 10, 0, 0});
     const int G = NextGap();
