@@ -38,6 +38,7 @@
 #include "game/painting/PaintingTables.h"
 #include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
+#include "game/services/ServicesSetup.h"
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
 #include "game/ui/SceneNames.h"
@@ -82,6 +83,7 @@ std::string RegisterGame(World& world) {
     MagicTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
+    if (!RegisterServices(world, GameAssetsPath())) return "";
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
     if (!RegisterCampaign(world, GameAssetsPath())) return "";
     if (!EndlessScene::Register(world, GameAssetsPath())) return "";

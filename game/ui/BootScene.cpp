@@ -13,6 +13,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/RootManager.h"
 #include "game/services/HandleFireBase.h"
+#include "game/services/NotificationController.h"
 #include "game/ui/FrontEndArt.h"
 #include "game/ui/FrontEndKit.h"
 #include "game/ui/PanelLoadingMain.h"
@@ -34,6 +35,7 @@ void RunObjects() {
     Instantiate(RootManager::kTemplate);
     Instantiate(AudioManager::kTemplate);
     Instantiate(HandleFireBase::kTemplate);
+    Instantiate(NotificationController::kTemplate);
     Instantiate(NativeAdmob::kTemplate);
     GameObject* ads = AdsManager::MakeObject();
     ads->SetActive(false);
