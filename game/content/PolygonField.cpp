@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rf {
 namespace {
@@ -64,6 +65,27 @@ PolygonField::PolygonField(std::vector<Vector2> points, float reach, float cellS
             cell.insideAtCentre = Crossings(cell.centre);
         }
     }
+    // Every point of an edge lies in a cell that lists the edge, so a cell k cells (in rows or
+    // columns, whichever is more) from the nearest listing cell is at least k - 1 cells from
+    // every edge. The counts come from two sweeps over the grid.
+    const int far = columns_ + rows_;
+    std::vector<int> steps(cells_.size());
+    auto at = [this](int r, int c) { return static_cast<std::size_t>(r * columns_ + c); };
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        steps[i] = cells_[i].edges.empty() ? far : 0;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < columns_; ++c)
+            for (auto [dr, dc] : {std::pair{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}})
+                if (r + dr >= 0 && c + dc >= 0 && c + dc < columns_)
+                    steps[at(r, c)] = std::min(steps[at(r, c)], steps[at(r + dr, c + dc)] + 1);
+    for (int r = rows_ - 1; r >= 0; --r)
+        for (int c = columns_ - 1; c >= 0; --c)
+            for (auto [dr, dc] : {std::pair{1, 1}, {1, 0}, {1, -1}, {0, 1}})
+                if (r + dr < rows_ && c + dc >= 0 && c + dc < columns_)
+                    steps[at(r, c)] = std::min(steps[at(r, c)], steps[at(r + dr, c + dc)] + 1);
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cells_[i].clearance =
+            std::max(reach_, static_cast<float>(std::min(steps[i], far) - 1) * cellSize_);
 }
 
 namespace {
@@ -121,7 +143,7 @@ float PolygonField::Distance(Vector2 p) const {
     const Cell* cell = CellAt(p);
     if (!cell) return reach_;
     // A cell without edges lies wholly inside or outside, farther than `reach` from the edge.
-    if (cell->edges.empty()) return cell->insideAtCentre ? -reach_ : reach_;
+    if (cell->edges.empty()) return cell->insideAtCentre ? -cell->clearance : cell->clearance;
     const std::size_t n = points_.size();
     float best = reach_;
     for (int i : cell->edges)
@@ -135,7 +157,10 @@ Shape PolygonField::AsShape(const std::shared_ptr<const PolygonField>& field) {
 }
 
 Shape PolygonField::AsShape(const std::shared_ptr<const PolygonField>& field, Rect area) {
-    return Shape(area, [field](Vector2 p) { return field->Distance(p); });
+    // Exact as the raster helpers mean it: near the edge the true distance, farther away a
+    // value no larger than it, so a run never passes an edge.
+    return Shape(
+        area, [field](Vector2 p) { return field->Distance(p); }, true);
 }
 
 }  // namespace rf
