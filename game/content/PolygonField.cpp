@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace rf {
 namespace {
 
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+// The square of the distance from p to the segment a-b.
+float SegmentDistanceSquared(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 pa = p - a, ba = b - a;
     float len2 = ba.sqrMagnitude();
     float h = len2 > 0.0f ? std::clamp(Vector2::Dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
-    return (pa - ba * h).magnitude();
+    return (pa - ba * h).sqrMagnitude();
+}
+
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+    return std::sqrt(SegmentDistanceSquared(p, a, b));
 }
 
 }  // namespace
@@ -145,10 +151,14 @@ float PolygonField::Distance(Vector2 p) const {
     // A cell without edges lies wholly inside or outside, farther than `reach` from the edge.
     if (cell->edges.empty()) return cell->insideAtCentre ? -cell->clearance : cell->clearance;
     const std::size_t n = points_.size();
-    float best = reach_;
+    // The nearest edge by squared distance: the square root is taken once, and as it keeps
+    // the order the result is the same.
+    float nearest = std::numeric_limits<float>::infinity();
     for (int i : cell->edges)
-        best = std::min(best, SegmentDistance(p, points_[static_cast<std::size_t>(i)],
-                                              points_[(static_cast<std::size_t>(i) + 1) % n]));
+        nearest = std::min(nearest,
+                           SegmentDistanceSquared(p, points_[static_cast<std::size_t>(i)],
+                                                  points_[(static_cast<std::size_t>(i) + 1) % n]));
+    float best = std::min(reach_, std::sqrt(nearest));
     return InsideFromCentre(*cell, p) ? -best : best;
 }
 
