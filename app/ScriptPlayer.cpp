@@ -257,6 +257,11 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
                 return true;
             }
             return false;
+        case K::Network:
+            Application::internetReachability =
+                c.text == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                               : NetworkReachability::NotReachable;
+            return true;
         case K::Screenshot:
             if (!takeScreenshot) {
                 Fail(c, "screenshots are not available in this run");

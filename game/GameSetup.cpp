@@ -33,9 +33,12 @@
 #include "game/core/GameTags.h"
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
+#include "game/modes/campaign/CampaignSetup.h"
+#include "game/modes/endless/EndlessScene.h"
 #include "game/painting/PaintingTables.h"
 #include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
+#include "game/services/ServicesSetup.h"
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
 #include "game/ui/SceneNames.h"
@@ -80,7 +83,10 @@ std::string RegisterGame(World& world) {
     MagicTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
+    if (!RegisterServices(world, GameAssetsPath())) return "";
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
+    if (!RegisterCampaign(world, GameAssetsPath())) return "";
+    if (!EndlessScene::Register(world, GameAssetsPath())) return "";
 
     // The data assets name templates, so they load once every template is registered.
     if (!DataAssets::Current().Load(GameAssetsPath() + "/data", world.templates(),

@@ -71,7 +71,8 @@ void MediationAdsStandIn::Initialize() {
 
 AdInfo MediationAdsStandIn::MakeInfo(AdFormat format, const std::string& adUnitId,
                                      const std::string& placement) const {
-    return AdInfo{adUnitId, AdFormatName(format), kNetworkName, placement, RevenueOf(format)};
+    return AdInfo{adUnitId,  AdFormatName(format), kNetworkName,
+                  placement, RevenueOf(format),    env_.personalisedAds};
 }
 
 std::optional<AdError> MediationAdsStandIn::LoadFailure() const {

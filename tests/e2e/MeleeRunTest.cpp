@@ -49,7 +49,8 @@ struct Headline {
     const char* tile;
     float at;     // where the item is dropped
     bool locked;  // behind a rewarded video
-    // A sword taken first: the broom deals no damage itself, it flies its armed rider.
+    // A sword taken first: the broom's stick hurts what it flies into, but a bare-handed
+    // rider and a bare-handed walker trade blows until both fall.
     bool swordFirst = false;
 };
 
