@@ -18,7 +18,9 @@ void AddPiece(Transform* parent, const MapPiece& piece) {
     GameObject* go = GameObject::Create(piece.name);
     go->transform()->SetParent(parent, false);
     if (piece.solid) {
-        go->SetTag(GameTags::Ground);
+        // Bullets strike sparks off metal (crates and containers); everything else solid is
+        // the ground fighters land on.
+        go->SetTag(piece.style == GroundStyle::Metal ? GameTags::Impact : GameTags::Ground);
         auto* collider = go->AddComponent<PolygonCollider2D>();
         collider->SetFriction(piece.friction);
         collider->SetPoints(piece.outline);

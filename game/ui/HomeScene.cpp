@@ -13,6 +13,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/MaxAOA.h"
 #include "game/ads/NativeAdmob.h"
+#include "game/ads/PosNative.h"
 #include "game/content/MapLayouts.h"
 #include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
@@ -71,19 +72,19 @@ RectTransform* Content(Transform* panel, const char* name) {
     return rt;
 }
 
-// The sandbox: the seven map pictures, four above and three below, each a button with its
-// name and a gold mark when chosen.
+// The sandbox: the seven map pictures in two rows of four, each a button with its name and a
+// gold mark when chosen; the eighth place holds a native ad of the pool.
 void MapChoices(Transform* content, PanelHome& home) {
     Header(content, "CHOOSE A MAP");
     const float gap = 26.0f;
+    auto place = [gap](int slot) {
+        const int row = slot / 4, col = slot % 4;
+        const float x = (static_cast<float>(col) - 1.5f) * (kCard.x + gap);
+        return Vector2{x, (row == 0 ? 62.0f : -128.0f) - 20.0f};
+    };
     for (int i = 0; i < MapLayouts::kCount; ++i) {
-        const int row = i < 4 ? 0 : 1;
-        const int inRow = row == 0 ? 4 : 3;
-        const int col = row == 0 ? i : i - 4;
-        const float x = (static_cast<float>(col) - (inRow - 1) * 0.5f) * (kCard.x + gap);
-        const float y = row == 0 ? 62.0f : -128.0f;
         RectTransform* card = B::Element(content, "SelectMap_" + std::to_string(i), kCentre,
-                                         kCentre, {x, y - 20}, kCard);
+                                         kCentre, place(i), kCard);
         B::Picture(card, FrontEndArt::MapPicture(i, kCard));
         auto* button = card->gameObject()->AddComponent<Button>();
         button->pressedOffset = {0, -4};
@@ -103,6 +104,11 @@ void MapChoices(Transform* content, PanelHome& home) {
         mark->gameObject()->SetActive(false);
         home.select.emplace_back(mark->gameObject());
     }
+    RectTransform* ad = B::Element(content, "NativeSandboxSlot", kCentre, kCentre,
+                                   place(MapLayouts::kCount), kCard);
+    auto* slot = ad->gameObject()->AddComponent<PosNativeSandbox>();
+    slot->index = 0;
+    slot->parent = ad->transform();
 }
 
 // The campaign: the thirty level buttons in three rows of ten, each coloured by the map its

@@ -13,6 +13,7 @@
 #include "game/core/GameData.h"
 #include "game/core/RootManager.h"
 #include "game/modes/campaign/CampainManager.h"
+#include "game/modes/endless/EndlessManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 #include "game/services/HandleFireBase.h"
@@ -255,7 +256,9 @@ void PanelGameplay::Btn_Reset() {
     Show(panelRed, false);
     ClearField();
     if (RootManager::Campaign() && SpawnManager::Instance) SpawnManager::Instance->ResetLevel();
-    // The endless progress is reset here once that mode exists.
+    // Endless: the balance starts again at 500, and the run with it (the clear above ended the
+    // battle, which only a new run's wait for a green person starts again).
+    if (RootManager::Endless()) EndlessManager::Instance->ResetRun();
 }
 
 void PanelGameplay::Btn_Exit() {
