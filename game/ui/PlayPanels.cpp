@@ -27,12 +27,14 @@ const Vector2 kWindow{780, 600};
 PanelSettings* SettingsPopup(Transform* canvas, PanelGameplay& gameplay) {
     // A dim layer over the whole screen keeps taps off the field while the popup is up.
     RectTransform* rt = B::Stretched(canvas, "panelSetting", {0, 0}, {1, 1});
+    // Hidden until asked for: its pictures are painted when it first shows.
+    rt->gameObject()->SetActive(false);
     rt->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.55f);
     auto* popup = rt->gameObject()->AddComponent<PanelSettings>();
 
     RectTransform* window =
         B::Element(rt->transform(), "Window", kCentre, kCentre, {0, 0}, kWindow);
-    B::Picture(window, UiArt::Panel(kWindow, Palette::kPanel, 40));
+    B::LazyPicture(window, [] { return UiArt::Panel(kWindow, Palette::kPanel, 40); });
     Transform* w = window->transform();
     Text* title = B::Label(B::Element(w, "Title", {0.5f, 1}, {0.5f, 1}, {0, -36}, {700, 100}),
                            "SETTINGS", 76.0f);
@@ -58,7 +60,6 @@ PanelSettings* SettingsPopup(Transform* canvas, PanelGameplay& gameplay) {
         ->onClick.AddListener(popup, &PanelSettings::Btn_Exit);
 
     popup->panelGame = &gameplay;
-    rt->gameObject()->SetActive(false);
     return popup;
 }
 

@@ -53,7 +53,8 @@ Image* UiBuilder::LazyPicture(RectTransform* element,
     auto* lazy = element->gameObject()->AddComponent<rf::LazyPicture>();
     lazy->image = image;
     lazy->paint = [image = Ref<Image>(image), color, paint = std::move(paint)] {
-        if (image) image->color = color;
+        // A colour set meanwhile (a tab marked chosen) is kept.
+        if (image && image->color == Color::clear()) image->color = color;
         return paint();
     };
     return image;
@@ -78,7 +79,14 @@ Text* UiBuilder::ChildLabel(Transform* parent, const std::string& name, const st
 }
 
 Button* UiBuilder::MakeButton(RectTransform* element, Color color, float radius) {
-    Picture(element, UiArt::ButtonFace(element->sizeDelta(), color, radius));
+    // A button built where nothing shows yet (a hidden popup) is painted when first shown.
+    if (element->gameObject()->activeInHierarchy()) {
+        Picture(element, UiArt::ButtonFace(element->sizeDelta(), color, radius));
+    } else {
+        LazyPicture(element, [size = element->sizeDelta(), color, radius] {
+            return UiArt::ButtonFace(size, color, radius);
+        });
+    }
     Button* button = element->gameObject()->AddComponent<Button>();
     button->pressedOffset = {0.0f, -4.0f};
     return button;
