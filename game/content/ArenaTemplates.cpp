@@ -9,6 +9,7 @@
 #include "game/content/MapLayouts.h"
 #include "game/core/GameTags.h"
 #include "game/hazards/LimitDestroy.h"
+#include "game/modes/campaign/CampaignLevelBuilder.h"
 
 namespace rf {
 namespace {
@@ -81,7 +82,9 @@ GameObject* ArenaTemplates::BuildMap(int index) {
 }
 
 GameObject* ArenaTemplates::BuildLevel(int level) {
-    return BuildArena(LevelName(level), MapLayouts::ForLevel(level));
+    GameObject* root = BuildArena(LevelName(level), MapLayouts::ForLevel(level));
+    CampaignLevelBuilder::Fill(root, level);
+    return root;
 }
 
 void ArenaTemplates::Register(TemplateRegistry& templates) {

@@ -398,8 +398,9 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     cc->isBone = spec.isBone;
     cc->isBoss = spec.isBoss;
     cc->isBoss_Gun = spec.isBoss_Gun;
-    cc->layer_L = LayerMask(1u << GameLayers::kFighter_L);
-    cc->layer_R = LayerMask(1u << GameLayers::kFighter_R);
+    // The enemy line casts find the other side's fighters and its tower.
+    cc->layer_L = LayerMask((1u << GameLayers::kFighter_L) | (1u << GameLayers::kTower_L));
+    cc->layer_R = LayerMask((1u << GameLayers::kFighter_R) | (1u << GameLayers::kTower_R));
     cc->limitX1 = spec.limitX1;
     cc->limitX2 = spec.limitX2;
     cc->limitY = spec.limitY;

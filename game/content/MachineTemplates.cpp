@@ -348,8 +348,8 @@ GameObject* Build(const MachineTemplates::Spec& spec, bool left, TemplateRegistr
         m->bullet_R = templates.Find(std::string(kind.shot) + "_R");
     }
     m->str = left ? GameTags::Team_R : GameTags::Team_L;
-    m->layerPoint_L = LayerMask::GetMask({GameLayers::Fighter_L});
-    m->layerPoint_R = LayerMask::GetMask({GameLayers::Fighter_R});
+    m->layerPoint_L = LayerMask::GetMask({GameLayers::Fighter_L, GameLayers::Tower_L});
+    m->layerPoint_R = LayerMask::GetMask({GameLayers::Fighter_R, GameLayers::Tower_R});
     m->layerPoint = left ? m->layerPoint_R : m->layerPoint_L;
     m->shotSmoke = templates.Find(MachineEffects::kSmoke);
     m->Effect = templates.Find(MachineEffects::kWreck);

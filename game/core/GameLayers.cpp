@@ -33,6 +33,8 @@ const std::vector<std::string>& GameLayers::ByNumber() {
         n[kProjectile_R] = Projectile_R;
         n[kAnchor] = Anchor;
         n[kPortal] = Portal;
+        n[kTower_L] = Tower_L;
+        n[kTower_R] = Tower_R;
         return n;
     }();
     return names;
@@ -52,9 +54,10 @@ void GameLayers::SetUpCollisions() {
     Physics2D::SetLayerCollisionMask(kPortal, LayerMask(1u << kAnchor));
     // Shots: friendly fire is decided here, not by the shots themselves.
     struct SideLayers {
-        int shot;
-        std::initializer_list<int> passes;  // own side, every held weapon, every shot
+        int layer;
+        std::initializer_list<int> passes;  // the layers that pass through it
     };
+    // A shot passes its own side, every held weapon and every shot.
     const SideLayers sides[] = {
         {kProjectile_L,
          {kFighter_L, kWeapon_L, kShield_L, kMount_L, kCarSeat2_L, kWeapon_R, kProjectile_L,
@@ -65,7 +68,17 @@ void GameLayers::SetUpCollisions() {
     };
     for (const SideLayers& side : sides)
         for (int layer : side.passes)
-            Physics2D::IgnoreLayerCollision(side.shot, layer);
+            Physics2D::IgnoreLayerCollision(side.layer, layer);
+    // Towers: a side's own fighters, what they hold and wear, their mounts and shots pass
+    // through its tower (a fist or a blade on its own tower would hurt it); the ground and
+    // the other side meet it.
+    const SideLayers towers[] = {
+        {kTower_L, {kFighter_L, kWeapon_L, kShield_L, kMount_L, kCarSeat2_L, kProjectile_L}},
+        {kTower_R, {kFighter_R, kWeapon_R, kShield_R, kMount_R, kCarSeat2_R, kProjectile_R}},
+    };
+    for (const SideLayers& tower : towers)
+        for (int layer : tower.passes)
+            Physics2D::IgnoreLayerCollision(tower.layer, layer);
 }
 
 }  // namespace rf

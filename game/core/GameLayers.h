@@ -38,6 +38,10 @@ class GameLayers {
     // A fighter's carry anchor and the portals: the two touch each other and nothing else.
     static inline const std::string Anchor = "Anchor";
     static inline const std::string Portal = "Portal";
+    // A side's tower in the endless mode: the other side's fighters, weapons, mounts and shots
+    // touch it, its own side's pass through it. The fighters' enemy line casts include it.
+    static inline const std::string Tower_L = "Tower_L";
+    static inline const std::string Tower_R = "Tower_R";
 
     // Layer numbers, fixed so that stored masks keep their meaning.
     static constexpr int kFighter_L = 8;
@@ -55,6 +59,8 @@ class GameLayers {
     static constexpr int kProjectile_R = 20;
     static constexpr int kAnchor = 21;
     static constexpr int kPortal = 22;
+    static constexpr int kTower_L = 23;
+    static constexpr int kTower_R = 24;
 
     // The layer a fighter puts a held weapon, a hand copy of a blade or a worn shield on, by
     // its side and facing. Both facings share a layer, so the held-weapon gate of the blades

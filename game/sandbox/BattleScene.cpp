@@ -91,6 +91,11 @@ void BattleScene::RegisterTemplates(TemplateRegistry& templates) {
 }
 
 void BattleScene::Build() {
+    BuildPlayField();
+}
+
+BattleScene::PlayField BattleScene::BuildPlayField() {
+    PlayField field;
     Instantiate(RootManager::kTemplate);
     Instantiate(AudioManager::kTemplate);
     Instantiate(AdsManager::kTemplate);
@@ -107,7 +112,11 @@ void BattleScene::Build() {
 
     auto* controller = GameObject::Create("GameController")->AddComponent<GameController>();
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    BattleHud::Build(*manager, *controller);
+    field.camera = camera;
+    field.manager = manager;
+    field.controller = controller;
+    field.hud = BattleHud::Build(*manager, *controller);
+    return field;
 }
 
 }  // namespace rf

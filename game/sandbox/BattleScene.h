@@ -10,6 +10,10 @@
 
 namespace rf {
 
+class Camera;
+class GameController;
+class GameManager;
+class GameObject;
 class TemplateRegistry;
 
 class BattleScene {
@@ -22,9 +26,20 @@ class BattleScene {
     static constexpr float kCameraHeight = 3.7f;
     static constexpr float kGroundTop = 0.0f;
 
+    // What the play field is made of: the endless scene builds its run on top of it.
+    struct PlayField {
+        Camera* camera = nullptr;
+        GameManager* manager = nullptr;
+        GameController* controller = nullptr;
+        // The interface canvas.
+        GameObject* hud = nullptr;
+    };
+
     static void RegisterTemplates(TemplateRegistry& templates);
     // Builds the scene (called by the scene loader).
     static void Build();
+    // Builds everything of the scene and says where the parts are.
+    static PlayField BuildPlayField();
 };
 
 }  // namespace rf

@@ -1,0 +1,26 @@
+#include "game/modes/endless/TowerHealthBar.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/Palette.h"
+#include "game/modes/endless/EndlessManager.h"
+#include "game/modes/endless/TowerManager.h"
+
+namespace rf {
+
+float TowerHealthBar::Share(int health, int full) {
+    if (full <= 0 || health <= 0) return 0.0f;
+    if (health >= full) return 1.0f;
+    return static_cast<float>(health) / static_cast<float>(full);
+}
+
+void TowerHealthBar::LateUpdate() {
+    if (!tower || !fill) return;
+    const float share = Share(tower->healthy, EndlessManager::Instance->healthy);
+    fill->transform()->SetLocalScale({length * share, 0.5f, 1.0f});
+    fill->color = share > 0.5f    ? Palette::kGreenLight
+                  : share > 0.25f ? Palette::kOrange
+                                  : Palette::kRed;
+}
+
+}  // namespace rf

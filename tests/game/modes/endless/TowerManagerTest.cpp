@@ -1,0 +1,111 @@
+// The towers: their health and label, the fall that ends the run once, and the end panels'
+// replay.
+
+#include "game/modes/endless/TowerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/ui/Text.h"
+#include "game/modes/endless/EndlessScene.h"
+#include "support/EndlessFixture.h"
+
+namespace rf::test {
+namespace {
+
+class TowerManagerTest : public EndlessFixture {};
+
+TEST_F(TowerManagerTest, DamageLowersTheHealthAndTheLabelNeverShowsBelowZero) {
+    LoadEndless();
+    struct Case {
+        int health, damage;
+        int after;
+        const char* label;
+        bool stands;
+    };
+    const Case cases[] = {
+        {100, 100, 0, "0", true},      // exactly 0 still stands
+        {100, 0, 100, "100", true},    // no damage: the label is written again
+        {100, -50, 150, "150", true},  // a heal raises it, with no upper bound
+        {100, 101, -1, "0", false},    // below 0: falls, the label reads 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.health << " - " << c.damage);
+        red().healthy = c.health;
+        red().TakeDamage(c.damage);
+        EXPECT_EQ(red().healthy, c.after);
+        EXPECT_EQ(red().txtRed->text, c.label);
+        EXPECT_EQ(red().gameObject()->activeSelf(), c.stands);
+    }
+}
+
+TEST_F(TowerManagerTest, TheGreenTowersFallShowsTheRedPanelAndClearsTheField) {
+    LoadEndless();
+    PlaceGreen();
+    Seconds(2.1f);
+    ASSERT_EQ(em().wave, 1);
+    ASSERT_EQ(gc().value_Right, 3);
+    green().TakeDamage(green().healthy + 1);
+    EXPECT_TRUE(Shown(green().panelEndRed));
+    EXPECT_FALSE(Shown(green().panelEndGreen));
+    EXPECT_EQ(green().txtGreen->text, "0");
+    EXPECT_FALSE(green().gameObject()->activeSelf());
+    EXPECT_FALSE(gm().isBattle);
+    EXPECT_EQ(em().wave, 0);
+    EXPECT_TRUE(gc().listObject_Left.empty());
+    EXPECT_TRUE(gc().listObject_Right.empty());
+    ASSERT_NE(Find(EndlessScene::kTowerFall), nullptr);
+    // No more waves; the balance goes on growing.
+    const int coins = GameData::EndlessCoins();
+    gc().value_Right = 0;
+    Seconds(13.0f);
+    EXPECT_EQ(em().wave, 0);
+    EXPECT_GT(GameData::EndlessCoins(), coins);
+    EXPECT_EQ(CountNamed(EndlessScene::kTowerFall), 0) << "the effect went after 1 s";
+}
+
+TEST_F(TowerManagerTest, ATowerFallsOnceAndTheFirstToFallLoses) {
+    LoadEndless();
+    // Hits in the step of the fall: one fall, one effect.
+    red().TakeDamage(red().healthy + 1);
+    red().TakeDamage(5);
+    EXPECT_EQ(CountNamed(EndlessScene::kTowerFall), 1);
+    EXPECT_TRUE(Shown(red().panelEndGreen));
+    // The green tower falling afterwards, in the same step, ends nothing more.
+    green().TakeDamage(green().healthy + 1);
+    EXPECT_FALSE(Shown(green().panelEndRed));
+    EXPECT_EQ(CountNamed(EndlessScene::kTowerFall), 1);
+    EXPECT_TRUE(green().gameObject()->activeSelf());
+}
+
+TEST_F(TowerManagerTest, HealthSaturatesAtTheIntsBounds) {
+    LoadEndless();
+    red().healthy = INT_MAX - 1;
+    red().TakeDamage(-10);
+    EXPECT_EQ(red().healthy, INT_MAX);
+    red().healthy = 0;
+    red().TakeDamage(INT_MAX);
+    red().TakeDamage(INT_MAX);
+    EXPECT_EQ(red().healthy, INT_MIN);
+}
+
+TEST_F(TowerManagerTest, TheReplayLoadsAFreshRun) {
+    LoadEndless();
+    PlaceGreen();
+    Seconds(3.0f);
+    red().TakeDamage(red().healthy + 1);
+    Frame();
+    Press("BntReplay");
+    Frame();
+    EXPECT_EQ(world.activeScene(), "endless");
+    EXPECT_TRUE(red().gameObject()->activeSelf());
+    EXPECT_EQ(red().healthy, table().towerHealth);
+    EXPECT_FALSE(Shown(red().panelEndGreen));
+    EXPECT_EQ(em().wave, 0);
+    EXPECT_EQ(GameData::EndlessCoins(), 500);
+    EXPECT_TRUE(gm().isBattle);
+}
+
+}  // namespace
+}  // namespace rf::test
