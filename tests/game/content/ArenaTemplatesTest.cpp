@@ -81,7 +81,7 @@ TEST_F(ArenaTemplatesTest, TheCanyonHoldsWhatLandsOnItAndItsLimitTakesWhatFalls)
         ASSERT_NE(t, nullptr) << piece.name;
         auto* collider = t->gameObject()->GetComponent<PolygonCollider2D>();
         EXPECT_EQ(collider != nullptr, piece.solid) << piece.name;
-        EXPECT_EQ(t->gameObject()->CompareTag(GameTags::Ground), piece.solid) << piece.name;
+        EXPECT_EQ(GameTags::IsGround(*t->gameObject()), piece.solid) << piece.name;
         auto renderers = t->gameObject()->GetComponentsInChildren<SpriteRenderer>();
         EXPECT_FALSE(renderers.empty()) << piece.name;
         for (SpriteRenderer* r : renderers)

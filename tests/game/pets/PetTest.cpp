@@ -43,6 +43,13 @@ class Pets : public EquipmentWorld {
         return root->GetComponentInChildren<PetManager>();
     }
     static GameObject* Root(PetManager* p) { return p->parent->gameObject(); }
+    // Sum of the health of every part of a fighter.
+    static float Health(CharacterController* f) {
+        float sum = 0.0f;
+        for (Rigidbody2D* rb : f->Parts())
+            if (rb) sum += CharacterController::PartOf(rb)->healthy;
+        return sum;
+    }
     static float Y180(PetManager* p) {
         return std::fabs(p->transform()->localEulerAngles().y - 180.0f) < 1.0f ? 180.0f : 0.0f;
     }
@@ -311,12 +318,7 @@ TEST_F(Pets, EveryFreeKindHurtsItsEnemy) {
         // The Kamikaze's charge goes off where it dies: the enemy stands beside it.
         CharacterController* enemy = Place(FighterKind::Ragdoll, false, charge ? -7.0f : 10.0f);
         Frame();
-        auto health = [&] {
-            float sum = 0.0f;
-            for (Rigidbody2D* rb : enemy->Parts())
-                if (rb) sum += CharacterController::PartOf(rb)->healthy;
-            return sum;
-        };
+        auto health = [&] { return Health(enemy); };
         const float full = health();
         Ref<CharacterController> alive = enemy;
         gm().isBattle = true;
@@ -343,12 +345,7 @@ TEST_F(Pets, TheDragonsFireBurnsOnlyTheOtherSide) {
     CharacterController* friendly = Place(FighterKind::Ragdoll, true, -6.0f);
     CharacterController* enemy = Place(FighterKind::Ragdoll, false, 0.0f);
     Frame();
-    auto health = [](CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (rb) sum += CharacterController::PartOf(rb)->healthy;
-        return sum;
-    };
+    auto health = Health;
     const float friendlyFull = health(friendly), enemyFull = health(enemy);
     Ref<CharacterController> alive = enemy;
     gm().isBattle = true;
