@@ -86,7 +86,7 @@ TEST(EndlessDataTest, AFaultyFileIsRefusedNamingTheKey) {
         {"a count that the row does not match", replaced("\"equipment\": 3", "\"equipment\": 4")},
         {"a point beyond the list", replaced("[2, \"sword_R\"", "[16, \"sword_R\"")},
         {"an unknown role", replaced("\"guard\"]", "\"boss\"]")},
-        {"a tower without health", replaced("\"towerHealth\": 2500", "\"towerHealth\": 0")},
+        {"a tower without health", replaced("\"towerHealth\": 12000", "\"towerHealth\": 0")},
         {"not JSON", "{"},
     };
     for (const Case& c : cases) {
