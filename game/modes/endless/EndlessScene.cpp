@@ -112,6 +112,7 @@ TowerManager* BuildTower(bool left, float x, int arena) {
     health->tower = tower;
     health->fill = fill;
     health->length = kBarLength;
+    health->keep = picture;
     return tower;
 }
 
