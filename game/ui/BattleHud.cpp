@@ -22,9 +22,11 @@
 #include "game/ui/PanelLimitHuman.h"
 #include "game/ui/PanelNotInternet.h"
 #include "game/ui/PanelReward.h"
+#include "game/ui/PanelRewardCoin.h"
 #include "game/ui/PanelWinAll.h"
 #include "game/ui/PlayPanels.h"
 #include "game/ui/PulseHint.h"
+#include "game/ui/RewardPopups.h"
 #include "game/ui/TextNameObj.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
@@ -120,7 +122,7 @@ GameObject* WinPanel(Transform* canvas, const char* name, bool green, PanelGamep
             B::Element(rt->transform(), "txtSan", kCentre, kCentre, {0, -40}, {780, 90});
         B::Label(san, "The green side holds the field.", 44.0f, FontStyle::Normal);
         RectTransform* cam =
-            B::Element(rt->transform(), "txtCam", kCentre, kCentre, {0, -20}, {780, 300});
+            B::Element(rt->transform(), "txtCam", kCentre, kCentre, {0, -60}, {780, 260});
         B::Label(B::Element(cam->transform(), "Text", {0.5f, 1}, {0.5f, 1}, {0, -20}, {780, 80}),
                  "Level complete!", 48.0f);
         RectTransform* next = B::Element(cam->transform(), "Btn_NextLevel", {0.5f, 0}, {0.5f, 0},
@@ -161,6 +163,11 @@ void BattleHud::RegisterTemplates(TemplateRegistry& templates) {
     });
 }
 
+GameObject* BattleHud::NoInternetNotice(Transform* parent) {
+    return MakeNotice<PanelNotInternet>(parent, "panelNotInternet", {0.5f, 0.5f},
+                                        "No internet connection", Palette::kSlate);
+}
+
 GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     GameObject* root = GameObject::Create("Canvas");
     auto* scaler = root->AddComponent<CanvasScaler>();
@@ -177,11 +184,15 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     gameplay->dataText = &DataText::Current();
     gameplay->textOption = World::Current().templates().Find(kTabLabel);
 
-    // The reward popup (never shown by the game itself; its lock marks sit on the tiles).
+    // The reward popup: its lock marks sit on the tiles; it opens only to say that videos are
+    // switched off.
     RectTransform* rewardRt = B::Element(ui, "panelReward", kCentre, kCentre, {0, 60}, {760, 380});
     B::LazyPicture(rewardRt, [] { return UiArt::Panel({760, 380}, Palette::kPanel, 36); });
-    B::Label(B::Element(rewardRt->transform(), "Text", kCentre, kCentre, {0, 50}, {700, 200}),
-             "Watch a video to unlock this item", 46.0f);
+    B::Symbol(rewardRt->transform(), UiArt::Icon(UiArt::Symbol::Lock, 110), 110, {0, 90});
+    Text* rewardText =
+        B::Label(B::Element(rewardRt->transform(), "Text", kCentre, kCentre, {0, -60}, {680, 200}),
+                 "Videos are switched off, so this item stays locked.", 42.0f);
+    rewardText->wrap = true;
     auto* reward = rewardRt->gameObject()->AddComponent<PanelReward>();
     SymbolButton(rewardRt->transform(), "Btn_OffPopup", {1, 1}, {-20, -20}, {86, 86}, Palette::kRed,
                  UiArt::Symbol::Close)
@@ -288,14 +299,17 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     controller.panelRedWin = WinPanel(ui, "panelRedWin", false, *gameplay);
     gameplay->panelGreen = controller.panelGreenWin;
     gameplay->panelRed = controller.panelRedWin;
+    // The coin popup, under the notices so that the no-internet notice shows over it.
+    PanelRewardCoin* coinPopup = RewardPopups::BuildCoinReward(ui, nullptr);
+    gameplay->panelCoinReward = coinPopup->gameObject();
     controller.panelLimitHumanGreen = MakeNotice<PanelLimitHuman>(
         ui, "panelLimitHumanGreen", {0.27f, 0.62f}, "Green side is full!", Palette::kGreen);
     controller.panelLimitHumanRed = MakeNotice<PanelLimitHuman>(
         ui, "panelLimitHumanRed", {0.73f, 0.62f}, "Red side is full!", Palette::kRed);
     controller.panelLimitCoin = MakeNotice<PanelLimitHuman>(ui, "panelLimitCoin", {0.5f, 0.62f},
                                                             "Not enough coins!", Palette::kOrange);
-    reward->panelNotInternet = MakeNotice<PanelNotInternet>(
-        ui, "panelNotInternet", {0.5f, 0.5f}, "No internet connection", Palette::kSlate);
+    reward->panelNotInternet = NoInternetNotice(ui);
+    coinPopup->panelNotInternet = reward->panelNotInternet;
 
     // The tutorial hints, one step each.
     RectTransform* hints = B::Stretched(ui, "Hints", {0, 0}, {1, 1});

@@ -15,6 +15,7 @@ class GameController;
 class GameManager;
 class GameObject;
 class TemplateRegistry;
+class Transform;
 
 class BattleHud {
   public:
@@ -26,6 +27,8 @@ class BattleHud {
     static void RegisterTemplates(TemplateRegistry& templates);
     // Builds the canvas and wires it to the two managers.
     static GameObject* Build(GameManager& manager, GameController& controller);
+    // The no-internet notice (hidden; it hides itself 1.0 s after showing) under `parent`.
+    static GameObject* NoInternetNotice(Transform* parent);
 };
 
 }  // namespace rf

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/PrefsManager.h"
+#include "game/core/RootManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/services/HandleFireBase.h"
 
@@ -18,6 +19,7 @@ void PanelReward::WatchVideo() {
     AdsManager::Instance->ShowVideoReward([self](bool completed) {
         if (self) self->OnRewardedVideo(completed);
     });
+    if (RootManager::Instance && !RootManager::Instance->isShowAds) gameObject()->SetActive(true);
 }
 
 void PanelReward::OnRewardedVideo(bool completed) {

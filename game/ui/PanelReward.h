@@ -4,6 +4,10 @@
 // watched to its end then unlocks every asked-for item for the rest of the scene: its lock flag
 // goes false and its lock mark (shown over its button) hides. A video that was not watched
 // changes nothing. The unlock is never stored: the next battle scene locks them all again.
+//
+// With advertising switched off no video can come, so the item stays locked; the request still
+// goes to the advertising manager (which then does nothing), and the popup itself opens to say
+// that videos are off rather than leave the press without a word.
 
 #include "engine/core/Behaviour.h"
 #include "game/sandbox/ItemLocks.h"
@@ -22,7 +26,8 @@ class PanelReward : public Behaviour {
     // The no-internet notice.
     Ref<GameObject> panelNotInternet;
 
-    // Asks for a rewarded video (or shows the no-internet notice when offline).
+    // Asks for a rewarded video (or shows the no-internet notice when offline, or the popup
+    // when advertising is switched off).
     void WatchVideo();
     // The popup's close button: forgets the item asked for.
     void Btn_OffPopup();

@@ -33,6 +33,7 @@
 #include "game/modes/endless/PanelEndGreen.h"
 #include "game/modes/endless/PanelEndRed.h"
 #include "game/modes/endless/PanelProgessEndless.h"
+#include "game/modes/endless/PanelRewardCoinEndless.h"
 #include "game/modes/endless/TowerArt.h"
 #include "game/modes/endless/TowerHealthBar.h"
 #include "game/modes/endless/TowerManager.h"
@@ -42,7 +43,9 @@
 #include "game/sandbox/GameManager.h"
 #include "game/sandbox/SpawnFlash.h"
 #include "game/ui/ItemDrawer.h"
+#include "game/ui/PanelLimitHuman.h"
 #include "game/ui/PulseHint.h"
+#include "game/ui/RewardPopups.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/UIMeage.h"
 #include "game/ui/UiArt.h"
@@ -148,6 +151,8 @@ GameObject* Notice(Transform* parent, const char* name, const char* message) {
         },
         false);
     B::ChildLabel(rt->transform(), "Text", message, 38.0f);
+    // It hides itself too: a hide the manager arms can be cancelled with its other calls.
+    rt->gameObject()->AddComponent<PanelLimitHuman>();
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
 }
@@ -300,6 +305,12 @@ void BuildRun(const BattleScene::PlayField& field) {
     pointer->gameObject()->AddComponent<PulseHint>()->amplitude = 0.12f;
     hand->gameObject()->SetActive(false);
     manager->hand = hand->gameObject();
+
+    // The run's coin panel (over the hand, under the end panels), opened by the video button
+    // beside the balance.
+    PanelRewardCoinEndless* coinPanel =
+        RewardPopups::BuildEndlessCoinReward(canvas, progress->txtCoin);
+    RewardPopups::EndlessCoinButton(progress->transform(), {176, 4}, *coinPanel);
 
     GameObject* endGreen = EndPanel<PanelEndGreen>(canvas, "panelEndGreen", true);
     GameObject* endRed = EndPanel<PanelEndRed>(canvas, "panelEndRed", false);

@@ -5,25 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "support/AssetFile.h"
 #include "support/TestWorld.h"
 
 namespace rf::test {
 namespace {
 
-const std::string kAssetFile = std::string(RAGFIELD_SOURCE_DIR) + "/assets/data/text.json";
+const std::string kAssetFile = AssetDataPath("text.json");
 
 std::string ReadAsset() {
-    std::ifstream in(kAssetFile);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadAssetData("text.json");
 }
 
 class DataTextTest : public TestWorld {};

@@ -101,5 +101,24 @@ TEST_F(PanelRewardTest, OfflineShowsTheNoticeAndTheCloseButtonForgetsTheRequest)
     EXPECT_TRUE(gc().isRewardPike);
 }
 
+TEST_F(PanelRewardTest, WithAdvertisingOffThePopupSaysSoAndTheItemStaysLocked) {
+    LoadSandbox();
+    root().isShowAds = false;
+    NextVideo(true);
+    AskForPike();
+    Frames(6);
+    EXPECT_TRUE(reward().gameObject()->activeSelf());
+    EXPECT_TRUE(gc().isRewardPike);
+    EXPECT_EQ(ads->Count("Show rewarded"), 0);
+    Press("Btn_OffPopup");
+    EXPECT_FALSE(reward().gameObject()->activeSelf());
+    EXPECT_FALSE(gc().press_Pike);
+    // With advertising on the popup stays shut.
+    root().isShowAds = true;
+    NextVideo(false);
+    AskForPike();
+    EXPECT_FALSE(reward().gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace rf::test
