@@ -64,6 +64,10 @@ TEST(CampaignLevelsParseTest, AWellFormedFileLoadsAndEachFaultIsRefused) {
         {"unknown key", [](json& f) { f["levels"][0]["map"] = 1; }},
         {"no points", [](json& f) { f["levels"][0]["points"] = json::array(); }},
         {"point not a pair", [](json& f) { f["levels"][0]["points"][0] = json::array({1}); }},
+        {"point beyond any arena",
+         [](json& f) {
+             f["levels"][0]["points"][0] = json::array({1e39, 2.0});
+         }},
         {"point beyond the level's", [](json& f) { f["levels"][2]["people"][0][0] = 2; }},
         {"a green template", [](json& f) { f["levels"][2]["equipment"][0][1] = "sword_L"; }},
         {"no such field", [](json& f) { f["levels"][2]["people"][1][1] = "Dragon_R"; }},
@@ -141,7 +145,7 @@ TEST_F(CampaignTableTest, EveryLevelsPointsStandOnTheRedHalfOfItsOwnMap) {
             RaycastHit2D below =
                 Physics2D::Raycast(point, {0, -1}, 10.0f, 1u << 0, QueryTriggers::Ignore);
             ASSERT_TRUE(below) << "no ground under point " << p;
-            EXPECT_TRUE(below.collider->gameObject()->CompareTag(GameTags::Ground)) << p;
+            EXPECT_TRUE(GameTags::IsGround(*below.collider->gameObject())) << p;
             // High enough for the tallest fighter to stand, low enough not to fall far.
             EXPECT_GE(point.y - below.point.y, tallest) << p;
             EXPECT_LE(point.y - below.point.y, tallest + 1.0f) << p;
