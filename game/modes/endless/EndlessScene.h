@@ -23,6 +23,8 @@ class World;
 class EndlessScene {
   public:
     static constexpr const char* kTowerFall = "TowerFall";
+    // The endless scene with a run under way: a green army with its tower guards.
+    static constexpr const char* kShowcase = "endless-showcase";
     // The progress panel's and the scene's canvas order: over the in-game panel, under the
     // settings popup.
     static constexpr int kCanvasOrder = 11;

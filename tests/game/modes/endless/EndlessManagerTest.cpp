@@ -220,21 +220,21 @@ TEST_F(EndlessManagerTest, TheResetButtonStartsTheRunAgainSoTheWavesCome) {
     EXPECT_EQ(em().wave, 1);
 }
 
-TEST_F(EndlessManagerTest, ATapOnTheGreenHalfBuysTheSelectedItemAndTheRedHalfTakesNone) {
+TEST_F(EndlessManagerTest, TheFieldTakesNoTapsTheShopsTilesBuy) {
     GameData::TutorialDone(0);
     LoadEndless();
-    PressItem("Ragdoll_Xam");
+    // A tile's press selects its item and buys one through the manager (the shop).
+    Press("ragdoll");
     const int price = gm().coinCurrent;
     ASSERT_GT(price, 0);
-    TapWorld({-20, 2, 0});
     EXPECT_EQ(gc().value_Left, 1);
     EXPECT_EQ(em().listPeopel.size(), 1u);
-    TapWorld({-18, 2, 0});
-    EXPECT_EQ(gc().value_Left, 2) << "the sandbox tutorial limits nothing here";
+    // Taps on either half place nothing for free.
+    TapWorld({-20, 2, 0});
     TapWorld({20, 2, 0});
+    EXPECT_EQ(gc().value_Left, 1);
     EXPECT_EQ(gc().value_Right, 0);
-    EXPECT_GE(GameData::EndlessCoins(), 500 - 2 * price);
-    EXPECT_LT(GameData::EndlessCoins(), 500 - 2 * price + 200) << "paid, plus some income";
+    EXPECT_LE(GameData::EndlessCoins(), 500 - price + 70) << "paid, plus at most one tick";
 }
 
 }  // namespace
