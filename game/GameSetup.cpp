@@ -33,6 +33,7 @@
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
 #include "game/modes/endless/EndlessScene.h"
+#include "game/modes/endless/ShopShowcase.h"
 #include "game/painting/PaintingTables.h"
 #include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
@@ -106,6 +107,7 @@ std::string RegisterGame(World& world) {
     MachineScenes::Register(world);
     MagicScenes::Register(world);
     SoakScene::Register(world);
+    ShopShowcase::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);

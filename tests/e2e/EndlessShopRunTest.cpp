@@ -78,5 +78,16 @@ TEST_F(EndlessShopRunTest, AFighterAWeaponAndATowerGuardAreBoughtAtTheirPrices) 
     EXPECT_EQ(d[6].at("sandbox").at("selected"), "Stab_Pike");
 }
 
+TEST_F(EndlessShopRunTest, TheShowcaseBuysAnArmyThroughTheShopAndDrawsAtBothSizes) {
+    ProgramResult r = PlayScript("wait 10\ndump\n", {"--scene", "shop-showcase"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto d = Dumps(r.out);
+    ASSERT_EQ(d.size(), 1u) << r.out;
+    EXPECT_EQ(d[0].at("scene"), "endless");
+    EXPECT_EQ(d[0].at("endless").at("bought"), 10);  // eight fighters, the robot, the cannon
+    EXPECT_EQ(d[0].at("endless").at("ladderStep"), 3);
+    DrawsAtBothSizes("shop-showcase", "9", "shop");
+}
+
 }  // namespace
 }  // namespace rf::test

@@ -303,7 +303,7 @@ void BuildRun(const BattleScene::PlayField& field) {
     // beside the balance.
     PanelRewardCoinEndless* coinPanel =
         RewardPopups::BuildEndlessCoinReward(canvas, progress->txtCoin);
-    RewardPopups::EndlessCoinButton(progress->transform(), {176, 4}, *coinPanel);
+    RewardPopups::EndlessCoinButton(progress->transform(), {-172, 4}, *coinPanel);
 
     GameObject* endGreen = EndPanel<PanelEndGreen>(canvas, "panelEndGreen", true);
     GameObject* endRed = EndPanel<PanelEndRed>(canvas, "panelEndRed", false);
