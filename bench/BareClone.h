@@ -9,6 +9,7 @@
 
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -213,6 +214,24 @@ inline std::unique_ptr<b2World> BareCopy(const b2World& from, const BareFilters&
         }
     }
     return world;
+}
+
+// Bare Box2D's milliseconds per step over copies of the `samples`: each copy takes one
+// untimed step (to build its contacts), then `steps` timed ones (0 without samples).
+inline double BareMsPerStep(const std::vector<std::unique_ptr<b2World>>& samples, int steps) {
+    const BareFilters none;
+    double ms = 0.0;
+    for (const auto& sample : samples) {
+        auto copy = BareCopy(*sample, none);
+        copy->Step(0.02f, 8, 3);
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < steps; ++i)
+            copy->Step(0.02f, 8, 3);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                  .count();
+    }
+    if (samples.empty() || steps <= 0) return 0.0;
+    return ms / static_cast<double>(samples.size() * static_cast<std::size_t>(steps));
 }
 
 }  // namespace rf::bench

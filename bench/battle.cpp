@@ -145,18 +145,8 @@ void Battle15(benchmark::State& state) {
 // Milliseconds per step of bare Box2D over the copies.
 void Bare15(benchmark::State& state) {
     auto& samples = Samples();
-    const rf::bench::BareFilters none;
     for (auto _ : state) {
-        double ms = 0.0;
-        for (const auto& sample : samples) {
-            auto copy = rf::bench::BareCopy(*sample, none);
-            copy->Step(0.02f, 8, 3);
-            auto t0 = Clock::now();
-            for (int i = 0; i < kBareSteps; ++i)
-                copy->Step(0.02f, 8, 3);
-            ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        }
-        state.SetIterationTime(ms / 1000.0 / static_cast<double>(samples.size() * kBareSteps));
+        state.SetIterationTime(rf::bench::BareMsPerStep(samples, kBareSteps) / 1000.0);
         state.counters["copies"] = static_cast<double>(samples.size());
     }
 }

@@ -16,7 +16,6 @@
 #include "game/core/GameData.h"
 #include "game/core/GameTags.h"
 #include "game/core/RootManager.h"
-#include "game/modes/endless/EndlessManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 
@@ -122,9 +121,10 @@ void TouchLR::SpawnEquids() {
     if (!manager || !controller) return;
     const ItemRow* selected = manager->Selected();
     if (!selected) return;
+    // In the endless mode the shop's tiles buy; the field takes no taps.
+    if (RootManager::Endless()) return;
     const ItemRow& row = *selected;
-    // The sandbox tutorial's one-shots never limit what the endless mode buys.
-    const bool tutorial = GameData::TutorialDone() == 0 && !RootManager::Endless();
+    const bool tutorial = GameData::TutorialDone() == 0;
     const bool campaign = RootManager::Campaign();
 
     if (row.kind == ItemKind::Fighter) {
@@ -213,10 +213,6 @@ void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
                            << row->method << " places nothing");
         return;
     }
-    if (RootManager::Endless()) {
-        PlaceBought(entity, row->person() ? StandingPoint(*entity, point) : point, *row);
-        return;
-    }
     if (RootManager::Campaign()) {
         if (GameData::Coins() < manager->coinCurrent) {
             Show(controller->panelLimitCoin);
@@ -240,17 +236,6 @@ void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
         else
             controller->AddObject_Right(placed, 1);
     }
-}
-
-void TouchLR::PlaceBought(const Template* entity, Vector3 point, const ItemRow& row) {
-    // The red side is the waves': only the green half buys.
-    if (!isLeft) return;
-    EndlessManager* endless = EndlessManager::Instance;
-    if (row.person())
-        endless->SpawnEntitiesPeopel(entity, point);
-    else
-        endless->SpawnEntitiesObj(entity, point);
-    endless->BuyCoin();
 }
 
 void TouchLR::Spawn_Effect(Vector3 point) {

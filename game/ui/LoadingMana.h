@@ -3,7 +3,8 @@
 // When its bar is full it loads the endless scene while RootManager::isEndless is set, and
 // the battle scene otherwise (sandbox and campaign alike), reading the mode at that moment.
 //
-// Until the endless scene is registered, the endless mode plays in the battle scene.
+// In a world without an endless scene (the game registers one), the endless mode plays in the
+// battle scene, with one warning.
 
 #include "game/ui/FillBarLoading.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,15 +17,19 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/arena/ArenaSetup.h"
+#include "game/content/FighterBuilder.h"
+#include "game/content/FighterKinds.h"
 #include "game/content/LazySpriteRenderer.h"
 #include "game/content/MapLayouts.h"
 #include "game/content/Palette.h"
 #include "game/core/DataAssets.h"
+#include "game/core/GameData.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/modes/endless/CheckProgress.h"
 #include "game/modes/endless/EndlessData.h"
 #include "game/modes/endless/EndlessManager.h"
+#include "game/modes/endless/EndlessView.h"
 #include "game/modes/endless/PanelEndGreen.h"
 #include "game/modes/endless/PanelEndRed.h"
 #include "game/modes/endless/PanelProgessEndless.h"
@@ -51,7 +55,7 @@ namespace rf {
 namespace {
 
 using B = UiBuilder;
-constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottomRight{1, 0};
+constexpr Vector2 kTop{0.5f, 1}, kTopLeft{0, 1}, kCentre{0.5f, 0.5f};
 
 // The health bar over a tower: its length and height in world units, and its gap over the top.
 constexpr float kBarLength = 5.0f;
@@ -111,6 +115,7 @@ TowerManager* BuildTower(bool left, float x, int arena) {
     health->tower = tower;
     health->fill = fill;
     health->length = kBarLength;
+    health->keep = picture;
     return tower;
 }
 
@@ -154,17 +159,17 @@ GameObject* Notice(Transform* parent, const char* name, const char* message) {
 
 template <class Panel>
 GameObject* EndPanel(Transform* parent, const char* name, bool green) {
-    const Vector2 size{900, 470};
-    RectTransform* rt = B::Element(parent, name, kCentre, kCentre, {0, 70}, size);
+    const Vector2 size{900, 430};
+    RectTransform* rt = B::Element(parent, name, kCentre, kCentre, {0, -10}, size);
     B::LazyPicture(rt, [size, green] {
         return UiArt::Panel(size, green ? Palette::kGreen : Palette::kRed, 40);
     });
-    B::Label(B::Element(rt->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {840, 130}),
-             green ? "VICTORY!" : "YOUR TOWER FELL", green ? 100.0f : 84.0f);
-    B::Label(B::Element(rt->transform(), "Text", kCentre, kCentre, {0, 10}, {840, 90}),
-             green ? "The red tower is down. The green side wins!"
-                   : "The red side wins. Build a stronger army!",
-             40.0f, FontStyle::Normal);
+    B::Label(B::Element(rt->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -30}, {840, 120}),
+             green ? "VICTORY!" : "DEFEAT!", 100.0f);
+    B::Label(B::Element(rt->transform(), "Text", kCentre, kCentre, {0, 20}, {840, 90}),
+             green ? "The red tower is down: the green side wins!"
+                   : "Your tower fell: the red side wins.",
+             42.0f, FontStyle::Normal);
     auto* panel = rt->gameObject()->AddComponent<Panel>();
     RectTransform* replay =
         B::Element(rt->transform(), "BntReplay", {0.5f, 0}, {0.5f, 0}, {0, 36}, {380, 116});
@@ -218,19 +223,21 @@ void BuildRun(const BattleScene::PlayField& field) {
         manager->pointRight.emplace_back(
             Point(points, "pointRight_" + std::to_string(i),
                   OnGround(arena, data.pointRightX[i], data.spawnHeight)));
+    // The ladder's guards stand where they are put (their legs are held): the posts are at a
+    // ragdoll's standing height, so its feet are on the ground.
+    const float postHeight = FighterBuilder::RootHeight(FighterKind::Ragdoll) + 0.05f;
     for (std::size_t i = 0; i < data.pointLeftRewardX.size(); ++i)
         manager->pointLeftReward.emplace_back(
             Point(points, "pointLeftReward_" + std::to_string(i),
-                  OnGround(arena, data.pointLeftRewardX[i], data.spawnHeight)));
+                  OnGround(arena, data.pointLeftRewardX[i], postHeight)));
     manager->pointBoss =
         Point(points, "pointBoss", OnGround(arena, data.pointBossX, data.spawnHeight));
 
     // Both towers in view on any screen shape: narrower screens see the field from further out.
-    if (field.camera && Screen::width > 0 && Screen::height > 0) {
-        const float halfWidth = data.towerX + TowerArt::kWidth * 0.5f + 1.0f;
-        field.camera->orthographicSize = std::max(
-            field.camera->orthographicSize,
-            halfWidth * static_cast<float>(Screen::height) / static_cast<float>(Screen::width));
+    if (field.camera) {
+        auto* view = field.camera->gameObject()->AddComponent<EndlessView>();
+        view->cam = field.camera;
+        view->halfWidth = data.towerX + TowerArt::kWidth * 0.5f + 1.0f;
     }
     TowerManager* green = BuildTower(true, -data.towerX, arena);
     TowerManager* red = BuildTower(false, data.towerX, arena);
@@ -265,18 +272,18 @@ void BuildRun(const BattleScene::PlayField& field) {
         check->isLeft = left;
     }
 
-    // The tower-guard ladder, bottom right above the drawer, where the sandbox has its battle
-    // button: over the red half, which takes no taps here.
-    RectTransform* ladder = B::Element(canvas, "btnArmor", kBottomRight, kBottomRight,
-                                       {-40, ItemDrawer::kHeight + 24}, {400, 136});
+    // The tower-guard ladder, at the top left beside the settings buttons: clear of the towers
+    // at the field's ends and of the ground where the sides meet.
+    RectTransform* ladder =
+        B::Element(canvas, "btnArmor", kTopLeft, kTopLeft, {170, -286}, {380, 120});
     B::MakeButton(ladder, Color::Hex(0x1E88E5), 34.0f)
         ->onClick.AddListener(manager, &EndlessManager::Reward1);
-    B::Label(B::Element(ladder->transform(), "Text", {0.5f, 1}, {0.5f, 1}, {0, -10}, {380, 60}),
-             "TOWER GUARD", 42.0f);
-    B::Symbol(ladder->transform(), UiArt::Icon(UiArt::Symbol::Coin, 46), 46, {-60, -30});
+    B::Label(B::Element(ladder->transform(), "Text", {0.5f, 1}, {0.5f, 1}, {0, -6}, {360, 56}),
+             "TOWER GUARD", 40.0f);
+    B::Symbol(ladder->transform(), UiArt::Icon(UiArt::Symbol::Coin, 42), 42, {-60, -26});
     manager->txtCoinArmor = B::Label(
-        B::Element(ladder->transform(), "txtCoinArmor", kCentre, kCentre, {30, -28}, {200, 56}),
-        std::to_string(data.ladder.empty() ? 0 : data.ladder[0].price), 44.0f);
+        B::Element(ladder->transform(), "txtCoinArmor", kCentre, kCentre, {30, -24}, {200, 52}),
+        std::to_string(data.ladder.empty() ? 0 : data.ladder[0].price), 42.0f);
     manager->btnArmor = ladder->gameObject();
 
     manager->notCharacter = Notice(canvas, "notCharacter", "Buy a fighter first!");
@@ -288,7 +295,7 @@ void BuildRun(const BattleScene::PlayField& field) {
     B::Picture(hand, UiArt::Panel({560, 110}, Color::Hex(0x0D47A1), 30), false,
                Color(1, 1, 1, 0.92f));
     Text* words =
-        B::ChildLabel(hand->transform(), "Text", "Pick a fighter, tap here to buy it", 34.0f);
+        B::ChildLabel(hand->transform(), "Text", "Buy a fighter from the drawer below", 34.0f);
     words->wrap = true;
     words->raycastTarget = false;
     Image* pointer =
@@ -315,16 +322,40 @@ void BuildRun(const BattleScene::PlayField& field) {
     }
 }
 
+// The showcase's army, placed on the first frame after the run has started: five ladder steps
+// (three guards with their guns, a ballista) and six fighters of different kinds with blades
+// and guns dropped at their feet, all bought with endless coins.
+void PlaceShowcaseArmy() {
+    EndlessManager* manager = EndlessManager::Instance;
+    const Equids& e = DataAssets::Current().dataEquids.data;
+    GameData::EndlessCoins(100000);
+    for (int step = 0; step < 5; ++step)
+        manager->Reward1();
+    const Template* fighters[] = {e.Titan_Xanh_L,   e.Android_Xanh_L, e.Bone_Xanh_L,
+                                  e.Ragdoll_Xanh_L, e.Bambo_Xanh_L,   e.Android_Xanh_L};
+    const Template* weapons[] = {e.hammer_L, e.sword_L, e.Shotgun_L,
+                                 e.axe_L,    e.Rifle_L, e.dual_sword_L};
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 at = manager->pointLeft[i % manager->pointLeft.size()]->position();
+        if (GameManager::Instance) GameManager::Instance->coinCurrent = 40;
+        manager->SpawnEntitiesObj(weapons[i], at + Vector3{0.6f, 0.0f, 0.0f});
+        manager->BuyCoin();
+        manager->SpawnEntitiesPeopel(fighters[i], at + Vector3{0.0f, 1.5f, 0.0f});
+        manager->BuyCoin();
+    }
+    GameData::EndlessCoins(2400);
+}
+
 }  // namespace
 
 bool EndlessScene::Register(World& world, const std::string& assetsDir) {
     if (!EndlessData::Current().Load(assetsDir + "/data/endless.json")) return false;
     world.templates().Register(kTowerFall, [] {
-        // The cloud grows and fades (SpawnFlash scales the root); the picture is drawn at 4x.
+        // The cloud grows and fades (SpawnFlash scales the root) over about the tower's size.
         GameObject* go = GameObject::Create(kTowerFall);
         GameObject* cloud = GameObject::Create("Cloud");
         cloud->transform()->SetParent(go->transform(), false);
-        cloud->transform()->SetLocalScale({4.0f, 4.0f, 1.0f});
+        cloud->transform()->SetLocalScale({1.6f, 1.6f, 1.0f});
         auto* renderer = cloud->AddComponent<LazySpriteRenderer>();
         renderer->paint = [] { return TowerArt::Rubble(); };
         renderer->sortingOrder = 60;
@@ -334,6 +365,11 @@ bool EndlessScene::Register(World& world, const std::string& assetsDir) {
         return go;
     });
     world.RegisterScene(SceneNames::kEndless, [] { Build(); });
+    world.RegisterScene(kShowcase, [] {
+        Build();
+        GameObject* placer = GameObject::Create("ShowcaseArmy");
+        Scheduler::Current().Schedule(placer, 0.0f, PlaceShowcaseArmy);
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The health bar over a tower: a fill scaled to the tower's health over its starting health,
-// green above half, orange above a quarter and red below.
+// green above half, orange above a quarter and red below. Each hit also flashes the keep's
+// picture for a moment, so a tower under attack is seen to be.
 
 #include "engine/core/Behaviour.h"
 
@@ -13,6 +14,9 @@ class TowerHealthBar : public Behaviour {
   public:
     Ref<TowerManager> tower;
     Ref<SpriteRenderer> fill;
+    // The keep's picture, flashed by each hit.
+    Ref<SpriteRenderer> keep;
+    static constexpr float kFlashSeconds = 0.12f;
     // The fill's length in world units when full.
     float length = 5.0f;
 
@@ -21,6 +25,11 @@ class TowerHealthBar : public Behaviour {
 
   protected:
     void LateUpdate() override;
+
+  private:
+    int lastHealth_ = 0;
+    bool seen_ = false;
+    float flash_ = 0.0f;
 };
 
 }  // namespace rf

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/arena/SpawnManager.h"
 #include "game/core/RootManager.h"
+#include "game/hazards/HazardSounds.h"
 #include "game/modes/endless/EndlessManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
@@ -69,6 +70,7 @@ void TowerManager::Fall() {
     }
     if (RootManager::Campaign() && SpawnManager::Instance) SpawnManager::Instance->ResetLevel();
     SpawnEffect(effect, transform()->position());
+    HazardSounds::Blast(true);
     gameObject()->SetActive(false);
 }
 

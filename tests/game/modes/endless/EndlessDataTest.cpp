@@ -9,6 +9,8 @@
 #include <string>
 
 #include "game/GameSetup.h"
+#include "game/core/DataAssets.h"
+#include "support/SandboxFixture.h"
 
 namespace rf::test {
 namespace {
@@ -86,7 +88,7 @@ TEST(EndlessDataTest, AFaultyFileIsRefusedNamingTheKey) {
         {"a count that the row does not match", replaced("\"equipment\": 3", "\"equipment\": 4")},
         {"a point beyond the list", replaced("[2, \"sword_R\"", "[16, \"sword_R\"")},
         {"an unknown role", replaced("\"guard\"]", "\"boss\"]")},
-        {"a tower without health", replaced("\"towerHealth\": 2500", "\"towerHealth\": 0")},
+        {"a tower without health", replaced("\"towerHealth\": 12000", "\"towerHealth\": 0")},
         {"not JSON", "{"},
     };
     for (const Case& c : cases) {
@@ -95,6 +97,27 @@ TEST(EndlessDataTest, AFaultyFileIsRefusedNamingTheKey) {
     }
     EndlessTable out;
     EXPECT_TRUE(EndlessData::Parse("endless.json", text, out));
+}
+
+}  // namespace
+}  // namespace rf::test
+
+namespace rf::test {
+namespace {
+
+class EndlessTemplatesTest : public SandboxFixture {};
+
+// Every template a wave or the ladder names is registered in the game: nothing the endless run
+// sends or sells is an empty reference.
+TEST_F(EndlessTemplatesTest, EveryWaveAndLadderTemplateExists) {
+    const EndlessTable& t = EndlessData::Current().table;
+    const Equids& e = DataAssets::Current().dataEquids.data;
+    for (std::size_t w = 0; w < t.waves.size(); ++w)
+        for (const EndlessWaveEntry& entry : t.waves[w].entries)
+            EXPECT_NE(e.*entry.field, nullptr) << "wave " << w + 1 << ": " << entry.name;
+    for (const EndlessLadderStep& step : t.ladder)
+        for (const EndlessLadderSpawn& spawn : step.spawns)
+            EXPECT_NE(e.*spawn.field, nullptr) << spawn.name;
 }
 
 }  // namespace

@@ -220,21 +220,17 @@ TEST_F(EndlessManagerTest, TheResetButtonStartsTheRunAgainSoTheWavesCome) {
     EXPECT_EQ(em().wave, 1);
 }
 
-TEST_F(EndlessManagerTest, ATapOnTheGreenHalfBuysTheSelectedItemAndTheRedHalfTakesNone) {
+TEST_F(EndlessManagerTest, TheFieldTakesNoTapsTheShopBuys) {
     GameData::TutorialDone(0);
     LoadEndless();
-    PressItem("Ragdoll_Xam");
-    const int price = gm().coinCurrent;
-    ASSERT_GT(price, 0);
+    PressItem("Ragdoll_Xam");  // the selection alone, as the shop's tile runs it first
+    const int balance = GameData::EndlessCoins();
     TapWorld({-20, 2, 0});
-    EXPECT_EQ(gc().value_Left, 1);
-    EXPECT_EQ(em().listPeopel.size(), 1u);
-    TapWorld({-18, 2, 0});
-    EXPECT_EQ(gc().value_Left, 2) << "the sandbox tutorial limits nothing here";
     TapWorld({20, 2, 0});
+    EXPECT_EQ(gc().value_Left, 0);
     EXPECT_EQ(gc().value_Right, 0);
-    EXPECT_GE(GameData::EndlessCoins(), 500 - 2 * price);
-    EXPECT_LT(GameData::EndlessCoins(), 500 - 2 * price + 200) << "paid, plus some income";
+    EXPECT_TRUE(em().listPeopel.empty());
+    EXPECT_EQ(GameData::EndlessCoins(), balance);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/modes/endless/EndlessScene.h"
+#include "game/modes/endless/EndlessView.h"
+#include "game/modes/endless/TowerHealthBar.h"
 #include "support/EndlessFixture.h"
 
 namespace rf::test {
@@ -105,6 +107,22 @@ TEST_F(TowerManagerTest, TheReplayLoadsAFreshRun) {
     EXPECT_EQ(em().wave, 0);
     EXPECT_EQ(GameData::EndlessCoins(), 500);
     EXPECT_TRUE(gm().isBattle);
+}
+
+TEST(TowerViewTest, TheBarAndTheOpeningViewStayWithinTheirRanges) {
+    struct Share {
+        int health, full;
+        float share;
+    };
+    for (Share c : {Share{6000, 12000, 0.5f}, Share{-5, 12000, 0.0f}, Share{20000, 12000, 1.0f},
+                    Share{10, 0, 0.0f}, Share{10, -3, 0.0f}})
+        EXPECT_FLOAT_EQ(TowerHealthBar::Share(c.health, c.full), c.share) << c.health;
+    // 41 units either side: 16:9 keeps the battle's 22, 4:3 sees from further out, a screen
+    // without area changes nothing.
+    EXPECT_FLOAT_EQ(EndlessView::SizeFor(22.0f, 41.0f, 1920, 1080), 23.0625f);
+    EXPECT_FLOAT_EQ(EndlessView::SizeFor(22.0f, 39.0f, 1920, 1080), 22.0f);
+    EXPECT_FLOAT_EQ(EndlessView::SizeFor(22.0f, 41.0f, 800, 600), 30.75f);
+    EXPECT_FLOAT_EQ(EndlessView::SizeFor(22.0f, 41.0f, 0, 600), 22.0f);
 }
 
 }  // namespace
