@@ -65,7 +65,10 @@ const std::map<std::string, Shape>& Verbs() {
         {"expect", {K::Expect, -1}},
         {"screenshot", {K::Screenshot, -1}},
         {"waitfor", {K::WaitFor, -1}},
+        {"network", {K::Network, -1}},
         {"dump", {K::Dump, 0}},
+        {"background", {K::Background, 0}},
+        {"foreground", {K::Foreground, 0}},
         {"quit", {K::Quit, 0}},
     };
     return verbs;
@@ -119,6 +122,11 @@ std::string ParseLine(const std::string& line, ScriptCommand& c) {
             if (rest.empty()) return "'key' takes a key name";
             c.key = KeyCodeFromName(rest);
             if (c.key == KeyCode::None) return "unknown key '" + rest + "'";
+            return "";
+        case K::Network:
+            if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+                return "'network' takes on or off";
+            c.text = w[1];
             return "";
         case K::Screenshot:
             if (w.size() != 2) return "'screenshot' takes one file name";

@@ -16,8 +16,12 @@
 //   expect NAME text=VALUE     its label (on it or below it) reads VALUE exactly
 //   waitfor NAME WHAT S        let the game run until `expect NAME WHAT` holds (WHAT is
 //                              active, inactive or text=VALUE); an error after S game seconds
+//   network on|off             the device's internet connection comes back or goes away
+//                              (as --offline does for a whole run)
 //   screenshot FILE.png        write what is on screen now
 //   dump                       print the game's state as one JSON line
+//   background                 the app goes to the background (the window loses focus)
+//   foreground                 the app comes back to the foreground (the window regains it)
 //   quit                       end the run
 //
 // Blank lines (nothing but white space of any kind) and lines starting with # are ignored. An
@@ -42,8 +46,11 @@ struct ScriptCommand {
         Key,
         Expect,
         WaitFor,
+        Network,
         Screenshot,
         Dump,
+        Background,
+        Foreground,
         Quit
     };
     enum class Expectation { Active, Inactive, Text };
@@ -53,7 +60,7 @@ struct ScriptCommand {
     std::vector<float> numbers;  // seconds, coordinates, notches; the limit of a waitfor
     std::string name;            // object name or path; file of a screenshot
     Expectation expectation = Expectation::Active;
-    std::string text;  // the expected label
+    std::string text;  // the expected label; "on" or "off" for network
     KeyCode key = KeyCode::None;
 };
 

@@ -257,6 +257,11 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
                 return true;
             }
             return false;
+        case K::Network:
+            Application::internetReachability =
+                c.text == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                               : NetworkReachability::NotReachable;
+            return true;
         case K::Screenshot:
             if (!takeScreenshot) {
                 Fail(c, "screenshots are not available in this run");
@@ -269,6 +274,10 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
             out << StateDump::Collect().dump() << std::endl;
             return true;
         }
+        case K::Background:
+        case K::Foreground:
+            Application::NotifyForeground(c.kind == K::Foreground);
+            return true;
         case K::Quit:
             Application::Quit();
             status_ = Status::Quit;

@@ -12,7 +12,8 @@
 // (c) Battle30: the same battle with 30 a side; the median and the worst frame of the battle.
 //
 // Both the battle and the bare copies are seeded alike in every run, so every run plays the
-// same battle; each figure is the best of kRounds alternating runs.
+// same battle; each figure is the best of kRounds alternating runs. Frames and steps are timed
+// by the thread's CPU time (bench/ThreadClock.h).
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 
 #include "bench/BareClone.h"
 #include "bench/BestOf.h"
+#include "bench/ThreadClock.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Random.h"
@@ -36,7 +38,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time: the machine is shared, and time spent waiting for a core is not the
+// battle's.
+using Clock = rf::bench::ThreadClock;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint64_t kSeed = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "game/ads/AdsShowcase.h"
 #include "game/arena/ArenaSetup.h"
 #include "game/content/BattleScenes.h"
 #include "game/content/EquipmentBuilder.h"
@@ -32,11 +33,13 @@
 #include "game/core/GameTags.h"
 #include "game/core/RootManager.h"
 #include "game/demo/DemoScene.h"
+#include "game/modes/campaign/CampaignSetup.h"
 #include "game/modes/endless/EndlessScene.h"
 #include "game/modes/endless/ShopShowcase.h"
 #include "game/painting/PaintingTables.h"
 #include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
+#include "game/services/ServicesSetup.h"
 #include "game/ui/FrontEndSetup.h"
 #include "game/ui/MenuScene.h"
 #include "game/ui/SceneNames.h"
@@ -81,7 +84,9 @@ std::string RegisterGame(World& world) {
     MagicTemplates::Register(world.templates());
     Projectile::AddToDump();
     AudioManager::RegisterTemplate(world.templates());
+    if (!RegisterServices(world, GameAssetsPath())) return "";
     if (!RegisterSandbox(world, GameAssetsPath())) return "";
+    if (!RegisterCampaign(world, GameAssetsPath())) return "";
     if (!EndlessScene::Register(world, GameAssetsPath())) return "";
 
     // The data assets name templates, so they load once every template is registered.
@@ -112,6 +117,7 @@ std::string RegisterGame(World& world) {
     RegisterDemoScene(world);
     RegisterMenuScene(world);
     RegisterMobileScenes(world);
+    AdsShowcase::Register(world);
 
     // The root object lives from the run's first scene on, whichever scene that is; a scene that
     // places its own copy keeps the first one (the copy destroys itself).

@@ -48,6 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     if (raw->wantsTransformEvents_) transform_->listeners_.push_back(raw);
     World::Current().Attached(raw);
 }

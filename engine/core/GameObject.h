@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -45,11 +46,21 @@ class GameObject : public Object {
         return raw;
     }
 
+    // The first component that is a T. Answers (a null one too) are kept until a component is
+    // added or removed, so a lookup in a per-step path casts each component once.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Found& f : found_)
+            if (f.type == type) return static_cast<T*>(f.component);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        found_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -111,8 +122,16 @@ class GameObject : public Object {
     }
     static const std::vector<GameObject*>& AllObjects();
 
+    // Components changed: the kept lookups are forgotten.
+    void ComponentsChanged() { found_.clear(); }
+
+    struct Found {
+        const std::type_info* type;
+        void* component;  // the T* found, or null
+    };
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Found> found_;
     int tagId_ = 0;
     bool activeSelf_ = true;
     bool awakened_ = false;

@@ -32,6 +32,7 @@ nlohmann::json StateDump::Collect() {
     out["scene"] = world.activeScene();
     out["time"] = std::round(Time::time * 1e6) / 1e6;  // no float noise in the output
     out["frame"] = Time::frameCount;
+    out["time_scale"] = Time::timeScale;
     // Hexadecimal text: a 64-bit number does not survive every JSON reader.
     const PhysicsWorld* physics = world.FindSystem<PhysicsWorld>();
     char hash[17];

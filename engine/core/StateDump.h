@@ -1,6 +1,6 @@
 #pragma once
 // The game's state as one JSON object, for scripted runs (`dump`) and whole-program tests.
-// The engine gives "scene", "time" (game seconds), "frame" and "pose_hash" (PhysicsWorld::PoseHash
+// The engine gives "scene", "time" (game seconds), "frame", "time_scale" and "pose_hash" (PhysicsWorld::PoseHash
 // as 16 hexadecimal digits, all zeros without physics); each subsystem adds its own
 // fields with Add, typically when it starts up or in a manager's Awake:
 //

@@ -1,5 +1,7 @@
 #include "engine/core/Tags.h"
 
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 
 namespace rf {
@@ -7,6 +9,11 @@ namespace {
 std::vector<std::string>& TagNames() {
     static std::vector<std::string> names{"Untagged"};
     return names;
+}
+// The ids by name (tags are compared on every contact: no scan of the names).
+std::unordered_map<std::string, int>& TagIds() {
+    static std::unordered_map<std::string, int> ids{{"Untagged", 0}};
+    return ids;
 }
 std::vector<std::string>& LayerNames() {
     static std::vector<std::string> names = [] {
@@ -24,20 +31,20 @@ const std::string kEmpty;
 }  // namespace
 
 void Tags::Declare(const std::vector<std::string>& names) {
-    for (const auto& n : names)
-        if (!Known(n)) TagNames().push_back(n);
+    for (const auto& n : names) {
+        if (Known(n)) continue;
+        TagIds().emplace(n, static_cast<int>(TagNames().size()));
+        TagNames().push_back(n);
+    }
 }
 
 bool Tags::Known(const std::string& name) {
-    for (const auto& n : TagNames())
-        if (n == name) return true;
-    return false;
+    return TagIds().count(name) != 0;
 }
 
 int Tags::Id(const std::string& name) {
-    const auto& names = TagNames();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<int>(i);
+    const auto& ids = TagIds();
+    if (auto it = ids.find(name); it != ids.end()) return it->second;
     Log::Once(LogLevel::Error, "tag:" + name, "unknown tag '" + name + "'");
     return -1;
 }

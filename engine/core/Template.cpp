@@ -47,6 +47,16 @@ GameObject* Instantiate(const Template* t, Vector3 position, const Quaternion& r
     return t ? Instantiate(*t, position, rotation, parent) : nullptr;
 }
 
+GameObject* InstantiateLocal(const Template* t, Transform* parent) {
+    if (!t || !t->build) return nullptr;
+    GameObject* root = nullptr;
+    BuildDeferred([&] {
+        root = t->build();
+        if (root && parent) root->transform()->SetParent(parent, false);
+    });
+    return root;
+}
+
 GameObject* Instantiate(const std::string& name, Vector3 position, const Quaternion& rotation,
                         Transform* parent) {
     return Instantiate(World::Current().templates().Find(name), position, rotation, parent);

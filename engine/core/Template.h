@@ -45,6 +45,9 @@ GameObject* Instantiate(const Template& t, Vector3 position = {},
 GameObject* Instantiate(const Template* t, Vector3 position = {},
                         const Quaternion& rotation = Quaternion::identity(),
                         Transform* parent = nullptr);
+// Builds a template directly under `parent` in the parent's space: the new root keeps the
+// local position, rotation and scale the builder gave it, now relative to `parent`.
+GameObject* InstantiateLocal(const Template* t, Transform* parent);
 // By name through the world's registry; an unknown name is reported and gives nullptr.
 GameObject* Instantiate(const std::string& name, Vector3 position = {},
                         const Quaternion& rotation = Quaternion::identity(),

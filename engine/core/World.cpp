@@ -257,9 +257,11 @@ void World::DestroyComponentNow(Component* c) {
     c->life_->alive = false;
     std::erase(go->transform()->listeners_, c);
     auto& comps = go->components_;
+    go->ComponentsChanged();
     comps.erase(
         std::remove_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; }),
         comps.end());
+    go->ComponentsChanged();
     ++componentsVersion_;
 }
 

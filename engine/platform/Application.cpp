@@ -38,6 +38,16 @@ void Application::NotifyPause(bool paused) {
     ForEachActiveBehaviour([paused](Behaviour* b) { b->OnApplicationPause(paused); });
 }
 
+void Application::NotifyForeground(bool foreground) {
+    if (foreground) {
+        NotifyPause(false);
+        NotifyFocus(true);
+    } else {
+        NotifyFocus(false);
+        NotifyPause(true);
+    }
+}
+
 void Application::NotifyQuit() {
     ForEachActiveBehaviour([](Behaviour* b) { b->OnApplicationQuit(); });
 }

@@ -39,6 +39,10 @@ struct Application {
     static void NotifyFocus(bool focused);
     static void NotifyPause(bool paused);
     static void NotifyQuit();
+    // The app leaves the foreground (focus lost, then paused) or comes back to it (resumed,
+    // then focus gained), as a phone reports it; the desktop window's focus and minimising
+    // stand for it.
+    static void NotifyForeground(bool foreground);
     static inline bool isFocused = true;
     static inline bool isPaused = false;
     // Default data directory: $XDG_DATA_HOME/ragfield, else ~/.local/share/ragfield.

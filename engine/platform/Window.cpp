@@ -184,18 +184,16 @@ bool Window::PumpEvents() {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        Application::NotifyFocus(true);
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        Application::NotifyForeground(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (haveWorld) Input::ReleaseAll();
-                        Application::NotifyFocus(false);
+                        Application::NotifyForeground(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        Application::NotifyPause(true);
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        Application::NotifyPause(false);
+                        Application::NotifyForeground(false);
                         break;
                     case SDL_WINDOWEVENT_CLOSE:
                         open = false;

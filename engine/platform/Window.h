@@ -2,9 +2,10 @@
 // The desktop window (SDL2) and its event pump. Headless runs never create one.
 //
 // PumpEvents turns SDL's events into the engine's: pointer, wheel, touch and key events go into
-// the Input queue (positions converted to drawable pixels, origin lower left); focus changes and
-// minimising go to Application::NotifyFocus / NotifyPause (losing focus also releases every held
-// key, button and finger); the close button ends the run.
+// the Input queue (positions converted to drawable pixels, origin lower left); losing focus or
+// minimising is the app leaving the foreground, regaining focus or restoring its coming back
+// (Application::NotifyForeground; losing focus also releases every held key, button and
+// finger); the close button ends the run.
 
 #include <memory>
 #include <string>

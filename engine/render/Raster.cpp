@@ -48,15 +48,22 @@ void Raster::Cover(Texture2D& tex, const Shape& shape, Rect area, const Paint& p
     // A solid opaque paint at full coverage gives its own colour whatever lies under it.
     const bool opaque = solid && paint.color.a >= 1.0f;
     const Color32 opaqueColor = opaque ? Over(Color32{}, paint.color, 1.0f) : Color32{};
+    // A linear gradient running straight up or down has one colour along each row.
+    const bool rowPaint = paint.kind == Paint::Kind::Linear && paint.to.x == paint.from.x;
+    Color rowColor;
+    bool rowOpaque = false;
+    Color32 rowColor32{};
     Color32 lastUnder{}, lastOver{};
     bool haveLast = false;
     auto full = [&](Color32& p, Vector2 c) {
         if (opaque) {
             p = opaqueColor;
-        } else if (solid) {
+        } else if (rowOpaque) {
+            p = rowColor32;
+        } else if (solid || rowPaint) {
             if (!haveLast || !(p == lastUnder)) {
                 lastUnder = p;
-                lastOver = Over(p, paint.color, 1.0f);
+                lastOver = Over(p, solid ? paint.color : rowColor, 1.0f);
                 haveLast = true;
             }
             p = lastOver;
@@ -67,6 +74,12 @@ void Raster::Cover(Texture2D& tex, const Shape& shape, Rect area, const Paint& p
     for (int y = y0; y < y1; ++y) {
         Color32* row = px + static_cast<std::size_t>(y) * tex.width();
         const float cy = static_cast<float>(y) + 0.5f;
+        if (rowPaint) {
+            rowColor = paint.At({paint.from.x, cy});
+            rowOpaque = rowColor.a >= 1.0f;
+            rowColor32 = Over(Color32{}, rowColor, 1.0f);
+            haveLast = false;
+        }
         for (int x = x0; x < x1;) {
             Vector2 c{static_cast<float>(x) + 0.5f, cy};
             float d = shape.Distance(c);
@@ -75,7 +88,7 @@ void Raster::Cover(Texture2D& tex, const Shape& shape, Rect area, const Paint& p
                 if (cov >= 1.0f) {
                     full(row[x], c);
                 } else {
-                    row[x] = Over(row[x], paint.At(c), cov);
+                    row[x] = Over(row[x], rowPaint ? rowColor : paint.At(c), cov);
                 }
             }
             ++x;

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Parallel.h"
+
 namespace rf {
 namespace {
 
@@ -332,16 +334,7 @@ void SoftwareBackend::EndFrame() {
     const int h = frame.height();
     int n = std::min({kMaxThreads, std::max(1, h / kMinRows),
                       std::max(1, static_cast<int>(std::thread::hardware_concurrency()))});
-    if (n <= 1) {
-        band(0, h);
-    } else {
-        std::vector<std::thread> threads;
-        for (int k = 1; k < n; ++k)
-            threads.emplace_back(band, h * k / n, h * (k + 1) / n);
-        band(0, h / n);
-        for (std::thread& t : threads)
-            t.join();
-    }
+    ParallelFor(n, n, [&](int k) { band(h * k / n, h * (k + 1) / n); });
     quads_.clear();
 }
 

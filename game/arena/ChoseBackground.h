@@ -23,8 +23,8 @@ namespace rf {
 class ChoseBackground : public Behaviour {
   public:
     // Analytics events logged when the Space and Wild West backdrops are earned.
-    static constexpr const char* kSpaceEvent = "bg_space_earned";
-    static constexpr const char* kWildWestEvent = "bg_wild_west_earned";
+    static constexpr const char* kSpaceEvent = "ads_reward_show_bg_space";
+    static constexpr const char* kWildWestEvent = "ads_reward_show_bg_wild_west";
 
     // The five backdrops: Default, City, Arena, Space, Wild West.
     Ref<GameObject> bgDefaul;

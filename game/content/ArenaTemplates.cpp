@@ -9,6 +9,7 @@
 #include "game/content/MapLayouts.h"
 #include "game/core/GameTags.h"
 #include "game/hazards/LimitDestroy.h"
+#include "game/modes/campaign/CampaignLevelBuilder.h"
 
 namespace rf {
 namespace {
@@ -17,7 +18,9 @@ void AddPiece(Transform* parent, const MapPiece& piece) {
     GameObject* go = GameObject::Create(piece.name);
     go->transform()->SetParent(parent, false);
     if (piece.solid) {
-        go->SetTag(GameTags::Ground);
+        // Bullets strike sparks off metal (crates and containers); everything else solid is
+        // the ground fighters land on.
+        go->SetTag(piece.style == GroundStyle::Metal ? GameTags::Impact : GameTags::Ground);
         auto* collider = go->AddComponent<PolygonCollider2D>();
         collider->SetFriction(piece.friction);
         collider->SetPoints(piece.outline);
@@ -79,7 +82,9 @@ GameObject* ArenaTemplates::BuildMap(int index) {
 }
 
 GameObject* ArenaTemplates::BuildLevel(int level) {
-    return BuildArena(LevelName(level), MapLayouts::ForLevel(level));
+    GameObject* root = BuildArena(LevelName(level), MapLayouts::ForLevel(level));
+    CampaignLevelBuilder::Fill(root, level);
+    return root;
 }
 
 void ArenaTemplates::Register(TemplateRegistry& templates) {

@@ -8,8 +8,8 @@
 // beyond each side and one under the bottom: trigger boxes outside the camera's range, named
 // "Limit_*", on which the world limit's behaviour goes.
 //
-// A level object is the arena of its level (MapLayouts::ForLevel) under the level's name; the
-// campaign adds what a level spawns to it.
+// A level object is the arena of its level (MapLayouts::ForLevel) under the level's name, with
+// the campaign's spawner and spawn points on it (CampaignLevelBuilder).
 
 #include <string>
 

@@ -42,6 +42,9 @@ namespace {
 // The broom's flight: units a second, and the distance to the enemy's torso where it halts.
 constexpr float kBroomSpeed = 4.0f;
 constexpr float kBroomReach = 2.5f;
+// The broom's stick and bristles, in units from the broom object (its picture's bounds).
+constexpr Vector2 kBroomSize{4.5f, 0.8f};
+constexpr Vector2 kBroomMiddle{-0.65f, -1.2f};
 
 using BP = BodyPart;
 
@@ -430,6 +433,17 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     // It carries its rider into fist's reach of the enemy's torso.
     broom->farValue = kBroomReach;
     broom->speed = kBroomSpeed;
+    // What it flies into takes a light hit: the stick is solid on its side's held-weapon layer
+    // (never touching its own side's fighters, its rider included) and carries the other
+    // side's light-hit tag, so a bare-handed enemy's part it meets takes that hit.
+    GameObject* sweep = Child(cc->Broom.get(), "Sweep", {}, true,
+                              left ? GameLayers::kWeapon_L : GameLayers::kWeapon_R);
+    sweep->SetTag(left ? GameTags::LightHit_R : GameTags::LightHit_L);
+    auto* stick = sweep->AddComponent<Rigidbody2D>();
+    stick->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = sweep->AddComponent<BoxCollider2D>();
+    box->SetSize(kBroomSize);
+    box->SetOffset(kBroomMiddle);
     MeleeTemplates::SetUpFlyingSword(*cc, root, left);
     if (kind == FighterKind::Mutan || kind == FighterKind::MutanGreen)
         MeleeTemplates::SetUpFlame(*cc, root, left);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/Parallel.h"
 #include "engine/render/Paint.h"
 #include "engine/render/Raster.h"
 #include "game/content/Palette.h"
@@ -141,10 +142,14 @@ Shape CrustBand(const PixelPiece& pp, std::size_t edge, float band) {
     Vector2 a = pp.pts[edge], b = pp.pts[(edge + 1) % pp.pts.size()];
     Rect area = Rect::MinMax(std::min(a.x, b.x) - 2.0f, std::min(a.y, b.y) - band - 2.0f,
                              std::max(a.x, b.x) + 2.0f, std::max(a.y, b.y) + 2.0f);
+    // Exact as the field is (the larger of two of its distances), so runs are painted whole.
     auto field = pp.field;
-    return Shape(area, [field, band](Vector2 p) {
-        return std::max(field->Distance(p), -field->Distance(p + Vector2(0.0f, band)));
-    });
+    return Shape(
+        area,
+        [field, band](Vector2 p) {
+            return std::max(field->Distance(p), -field->Distance(p + Vector2(0.0f, band)));
+        },
+        true);
 }
 
 void PaintPattern(TilePainter& tp, const PixelPiece& pp, const Look& look, GroundStyle style) {
@@ -370,7 +375,6 @@ struct GroundArt::Painter {
     PixelPiece pp;
     Vector2 originWorld;
     std::vector<std::shared_ptr<Sprite>> sprites;
-    std::vector<bool> painted;
 };
 
 std::vector<GroundArt::Tile> GroundArt::Slots(const MapPiece& piece) {
@@ -393,17 +397,14 @@ std::vector<GroundArt::Tile> GroundArt::Slots(const MapPiece& piece) {
     return tiles;
 }
 
-std::shared_ptr<Sprite> GroundArt::PaintTile(const MapPiece& piece, const Tile& slot,
-                                             Painter& painter) {
+void GroundArt::PaintTile(const MapPiece& piece, const Tile& slot, const Painter& painter,
+                          Texture2D& tex) {
     const PixelPiece& pp = painter.pp;
     const Look look = LookOf(piece.style);
     const Shape body = pp.Body();
     const float outline = piece.style == GroundStyle::Rope ? 1.5f : kOutlinePx;
     const std::size_t n = pp.pts.size();
-    const int tw = static_cast<int>(slot.pixels.width);
-    const int th = static_cast<int>(slot.pixels.height);
-    auto tex = Texture2D::Create(tw, th, Color32{0, 0, 0, 0});
-    TilePainter tp{*tex, slot.pixels.position()};
+    TilePainter tp{tex, slot.pixels.position()};
 
     tp.Fill(body, Paint::Linear({0.0f, pp.top}, look.top, {0.0f, pp.bottom}, look.bottom));
     PaintPattern(tp, pp, look, piece.style);
@@ -423,20 +424,6 @@ std::shared_ptr<Sprite> GroundArt::PaintTile(const MapPiece& piece, const Tile& 
         tp.Stroke(pp.Part(area), outline, Palette::kOutline);
     }
     PaintTopping(tp, pp, look);
-
-    // A tile that ended up empty (a corner outside a slanted piece) shows nothing.
-    bool any = false;
-    for (const Color32& c : tex->GetPixels32()) {
-        if (c.a != 0) {
-            any = true;
-            break;
-        }
-    }
-    if (!any) return nullptr;
-    tex->name = piece.name;
-    tex->Apply();
-    return Sprite::Create(tex, Rect(0, 0, static_cast<float>(tw), static_cast<float>(th)),
-                          Vector2(0.0f, 0.0f), kPixelsPerUnit);
 }
 
 const std::vector<GroundArt::Tile>& GroundArt::TilesOf(const MapPiece& piece) {
@@ -452,16 +439,37 @@ std::shared_ptr<Sprite> GroundArt::TileSprite(const MapPiece& piece, std::size_t
     if (index >= tiles.size()) return nullptr;
     std::unique_ptr<Painter>& painter = painters[&piece];
     if (!painter) {
+        // The piece is drawn whole: its tiles are painted together, each on its own texture
+        // on up to eight threads (the textures are made and finished here, in order).
         painter = std::make_unique<Painter>();
         painter->pp = ToPixels(piece, painter->originWorld);
-        painter->sprites.resize(tiles.size());
-        painter->painted.resize(tiles.size(), false);
-    }
-    if (!painter->painted[index]) {
-        painter->sprites[index] = PaintTile(piece, tiles[index], *painter);
-        painter->painted[index] = true;
+        std::vector<std::shared_ptr<Texture2D>> textures;
+        for (const Tile& t : tiles)
+            textures.push_back(Texture2D::Create(static_cast<int>(t.pixels.width),
+                                                 static_cast<int>(t.pixels.height),
+                                                 Color32{0, 0, 0, 0}));
+        const Painter& shared = *painter;
+        ParallelFor(static_cast<int>(tiles.size()), kPaintThreads, [&](int i) {
+            auto k = static_cast<std::size_t>(i);
+            PaintTile(piece, tiles[k], shared, *textures[k]);
+        });
+        for (const auto& tex : textures)
+            painter->sprites.push_back(Finish(piece, tex));
     }
     return painter->sprites[index];
+}
+
+std::shared_ptr<Sprite> GroundArt::Finish(const MapPiece& piece,
+                                          const std::shared_ptr<Texture2D>& tex) {
+    // A tile that ended up empty (a corner outside a slanted piece) shows nothing.
+    const auto& pixels = tex->GetPixels32();
+    if (std::none_of(pixels.begin(), pixels.end(), [](const Color32& c) { return c.a != 0; }))
+        return nullptr;
+    tex->name = piece.name;
+    tex->Apply();
+    return Sprite::Create(
+        tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+        Vector2(0.0f, 0.0f), kPixelsPerUnit);
 }
 
 }  // namespace rf

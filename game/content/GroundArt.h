@@ -6,9 +6,10 @@
 //
 // Pieces are painted at kPixelsPerUnit and cut into tiles of at most kTileSize pixels a side
 // (a long stretch of ground would make one texture too wide for some screens' renderers).
-// Where the tiles lie is known at once; each tile is painted the first time it is asked for
-// (the map's renderers ask when first drawn, so a run that draws nothing paints nothing) and
-// then shared by every copy of the arena for the rest of the run.
+// Where the tiles lie is known at once; a piece's tiles are painted together, side by side on
+// several threads, the first time one of them is asked for (the map's renderers ask when first
+// drawn, so a run that draws nothing paints nothing) and then shared by every copy of the arena
+// for the rest of the run.
 
 #include <memory>
 #include <vector>
@@ -40,8 +41,14 @@ class GroundArt {
   private:
     struct Painter;
     static std::vector<Tile> Slots(const MapPiece& piece);
-    static std::shared_ptr<Sprite> PaintTile(const MapPiece& piece, const Tile& slot,
-                                             Painter& painter);
+    // Threads that paint one piece's tiles.
+    static constexpr int kPaintThreads = 8;
+    // Paints the pixels of one tile (touching nothing but `tex`, so tiles paint side by side).
+    static void PaintTile(const MapPiece& piece, const Tile& slot, const Painter& painter,
+                          Texture2D& tex);
+    // The painted tile as a sprite; empty when nothing was painted on it.
+    static std::shared_ptr<Sprite> Finish(const MapPiece& piece,
+                                          const std::shared_ptr<Texture2D>& tex);
 };
 
 }  // namespace rf

@@ -23,6 +23,7 @@
 #include "game/content/ProjectileTemplates.h"
 #include "game/core/GameLayers.h"
 #include "game/weapons/guns/MuzzleStream.h"
+#include "game/weapons/melee/MoveHatche.h"
 #include "game/weapons/projectiles/Bullet_Ak47.h"
 #include "game/weapons/projectiles/Projectile.h"
 #include "game/weapons/projectiles/StoneObj.h"
@@ -134,7 +135,8 @@ constexpr GunArt::Look kCentred(float size, float turn = 0) {
 }
 
 const std::array<Thrown, 3> kThrown = {{
-    {"ThrownHatchet", "hatchet", kCentred(1.8f, -50), 16.0f, -720.0f, 1.0f, 0.5f, 0.3f},
+    // The hatchet's spin is its MoveHatche's, not its body's.
+    {"ThrownHatchet", "hatchet", kCentred(1.8f, -50), 16.0f, 0.0f, 1.0f, 0.5f, 0.3f},
     {"ThrownGrenade", "x_Grenade", kCentred(1.1f), 13.0f, -240.0f, 1.0f, 0.4f, 0.3f},
     {"Shuriken", "ninja", kCentred(0.9f), 22.0f, 900.0f, 0.2f, 0.1f, 0.25f},
 }};
@@ -158,6 +160,9 @@ GameObject* Body(const Thrown& th, bool left, ProjectileKind kind) {
     return go;
 }
 
+// Degrees a second, clockwise: a thrown hatchet turns over about twice a second.
+constexpr float kHatchetSpin = -720.0f;
+
 GameObject* Hatchet(bool left) {
     GameObject* go = Body(kThrown[0], left, ProjectileKind::Javelin);
     auto* stone = go->AddComponent<StoneObj>();
@@ -166,6 +171,9 @@ GameObject* Hatchet(bool left) {
     stone->force = 4000;
     stone->isLeft = left;
     stone->isJava = true;
+    auto* spin = go->AddComponent<MoveHatche>();
+    spin->speed = kHatchetSpin;
+    spin->isLeft = left;
     return go;
 }
 

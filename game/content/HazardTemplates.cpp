@@ -55,8 +55,10 @@ struct Tuning {
     int mineDamage = 500;
     int mineForce = 1200;
     float mineRadius = 4.0f;
-    // Bear trap: the caught part's hit, without knock-back.
-    int trapDamage = 150;
+    // Bear trap: the caught part's hit, without knock-back. It wounds a fresh lower leg of
+    // every body kind but breaks none: a broken limb is switched off 2 s later with whatever
+    // hangs on it, and the trap must hold the foot it caught.
+    int trapDamage = 60;
     int trapForce = 0;
     // Petrol can: blast radius and push (every body part in it takes 800).
     float canRadius = 5.0f;

@@ -243,11 +243,13 @@ const MapLayout& MapLayouts::Get(int index) {
 }
 
 int MapLayouts::ForLevel(int level) {
-    // The arenas where nobody falls out of the field.
-    static constexpr std::array<int, 5> kLevelArenas{0, 1, 3, 5, 6};
-    int n = static_cast<int>(kLevelArenas.size());
-    int i = ((level % n) + n) % n;
-    return kLevelArenas[static_cast<std::size_t>(i)];
+    // Levels 1-3 are fought on the first map, 4-6 on the second, 7-10 on the third, 11-15 on
+    // the fourth, 16-20 on the fifth, 21-25 on the sixth and 26-30 on the seventh.
+    static constexpr std::array<int, 7> kFirstLevel{0, 3, 6, 10, 15, 20, 25};
+    int map = 0;
+    for (int i = 0; i < static_cast<int>(kFirstLevel.size()); ++i)
+        if (level >= kFirstLevel[static_cast<std::size_t>(i)]) map = i;
+    return map;
 }
 
 float MapLayouts::SurfaceY(int index, float x, float none) {

@@ -7,7 +7,8 @@
 //   4 Sky Isles    a floating island with two ledges above and two islets beside it
 //   5 Volcano      a hill in the middle to fight over
 //   6 Rooftop      a city roof with two containers for cover
-// and the arenas of the campaign levels, which reuse the five without a fall into the void.
+// and the campaign levels, fought on them in groups (levels 1-3 on the Meadow ... 26-30 on the
+// Rooftop).
 
 #include "game/content/MapLayout.h"
 
@@ -19,7 +20,8 @@ class MapLayouts {
 
     // The arena of sandbox map index 0..6 (another index gives the Meadow).
     static const MapLayout& Get(int index);
-    // The arena index used by campaign level `level` (0-based).
+    // The arena index used by campaign level `level` (0-based; below 0 the first arena, above
+    // the last level the last).
     static int ForLevel(int level);
     // Height of the highest solid surface of arena `index` at x, or `none` where no solid
     // piece lies under x (a gap).

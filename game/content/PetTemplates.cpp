@@ -34,6 +34,7 @@
 #include "game/pets/RollingWheel.h"
 #include "game/pets/WheelDucati.h"
 #include "game/sandbox/ItemCatalog.h"
+#include "game/weapons/melee/DragonDame.h"
 
 namespace rf {
 namespace {
@@ -95,6 +96,8 @@ const PetSpec kPets[] = {
 // clang-format on
 
 constexpr const char* kStrikeEvent = "strike";
+// Knock-back of a strike on a head or trunk part.
+constexpr int kStrikeForce = 2000;
 constexpr const char* kRearmEvent = "rearm";
 constexpr int kLookAhead = 600;
 constexpr int kKamikazeBlastMin = 200, kKamikazeBlastMax = 300;
@@ -629,12 +632,22 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
             area->SetSize(point ? Vector2{2.5f, 2.5f}
                                 : Vector2{reach, spec.strike == StrikeLook::Fire ? 4.0f : 2.5f});
             area->SetOffset(point ? Vector2{0, 0} : Vector2{reach * 0.5f, 0});
-            auto* hurt = fx->AddComponent<PetStrike>();
-            hurt->damageMin = spec.damage.min;
-            hurt->damageMax = spec.damage.max;
-            hurt->force = 2000;
-            hurt->interval = spec.strike == StrikeLook::Fire ? 0.3f : 0.5f;
-            hurt->enemies = pet->layer;
+            if (spec.kind == PetType::Dragon) {
+                // The dragon's fire burns whatever enters it, every time the breath shows; on
+                // its side's held-weapon layer it never meets its own side's fighters.
+                fx->layer = left ? GameLayers::kWeapon_L : GameLayers::kWeapon_R;
+                auto* burn = fx->AddComponent<DragonDame>();
+                burn->damage = (spec.damage.min + spec.damage.max) / 2;
+                burn->force = kStrikeForce;
+                burn->isLeft = left;
+            } else {
+                auto* hurt = fx->AddComponent<PetStrike>();
+                hurt->damageMin = spec.damage.min;
+                hurt->damageMax = spec.damage.max;
+                hurt->force = kStrikeForce;
+                hurt->interval = spec.strike == StrikeLook::Fire ? 0.3f : 0.5f;
+                hurt->enemies = pet->layer;
+            }
         }
         fx->SetActive(false);
         pet->effect_Fire = fx;

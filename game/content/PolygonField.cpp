@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace rf {
 namespace {
 
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+// The square of the distance from p to the segment a-b.
+float SegmentDistanceSquared(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 pa = p - a, ba = b - a;
     float len2 = ba.sqrMagnitude();
     float h = len2 > 0.0f ? std::clamp(Vector2::Dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
-    return (pa - ba * h).magnitude();
+    return (pa - ba * h).sqrMagnitude();
+}
+
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+    return std::sqrt(SegmentDistanceSquared(p, a, b));
 }
 
 }  // namespace
@@ -64,6 +71,27 @@ PolygonField::PolygonField(std::vector<Vector2> points, float reach, float cellS
             cell.insideAtCentre = Crossings(cell.centre);
         }
     }
+    // Every point of an edge lies in a cell that lists the edge, so a cell k cells (in rows or
+    // columns, whichever is more) from the nearest listing cell is at least k - 1 cells from
+    // every edge. The counts come from two sweeps over the grid.
+    const int far = columns_ + rows_;
+    std::vector<int> steps(cells_.size());
+    auto at = [this](int r, int c) { return static_cast<std::size_t>(r * columns_ + c); };
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        steps[i] = cells_[i].edges.empty() ? far : 0;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < columns_; ++c)
+            for (auto [dr, dc] : {std::pair{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}})
+                if (r + dr >= 0 && c + dc >= 0 && c + dc < columns_)
+                    steps[at(r, c)] = std::min(steps[at(r, c)], steps[at(r + dr, c + dc)] + 1);
+    for (int r = rows_ - 1; r >= 0; --r)
+        for (int c = columns_ - 1; c >= 0; --c)
+            for (auto [dr, dc] : {std::pair{1, 1}, {1, 0}, {1, -1}, {0, 1}})
+                if (r + dr < rows_ && c + dc >= 0 && c + dc < columns_)
+                    steps[at(r, c)] = std::min(steps[at(r, c)], steps[at(r + dr, c + dc)] + 1);
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cells_[i].clearance =
+            std::max(reach_, static_cast<float>(std::min(steps[i], far) - 1) * cellSize_);
 }
 
 namespace {
@@ -121,12 +149,16 @@ float PolygonField::Distance(Vector2 p) const {
     const Cell* cell = CellAt(p);
     if (!cell) return reach_;
     // A cell without edges lies wholly inside or outside, farther than `reach` from the edge.
-    if (cell->edges.empty()) return cell->insideAtCentre ? -reach_ : reach_;
+    if (cell->edges.empty()) return cell->insideAtCentre ? -cell->clearance : cell->clearance;
     const std::size_t n = points_.size();
-    float best = reach_;
+    // The nearest edge by squared distance: the square root is taken once, and as it keeps
+    // the order the result is the same.
+    float nearest = std::numeric_limits<float>::infinity();
     for (int i : cell->edges)
-        best = std::min(best, SegmentDistance(p, points_[static_cast<std::size_t>(i)],
-                                              points_[(static_cast<std::size_t>(i) + 1) % n]));
+        nearest = std::min(nearest,
+                           SegmentDistanceSquared(p, points_[static_cast<std::size_t>(i)],
+                                                  points_[(static_cast<std::size_t>(i) + 1) % n]));
+    float best = std::min(reach_, std::sqrt(nearest));
     return InsideFromCentre(*cell, p) ? -best : best;
 }
 
@@ -135,7 +167,10 @@ Shape PolygonField::AsShape(const std::shared_ptr<const PolygonField>& field) {
 }
 
 Shape PolygonField::AsShape(const std::shared_ptr<const PolygonField>& field, Rect area) {
-    return Shape(area, [field](Vector2 p) { return field->Distance(p); });
+    // Exact as the raster helpers mean it: near the edge the true distance, farther away a
+    // value no larger than it, so a run never passes an edge.
+    return Shape(
+        area, [field](Vector2 p) { return field->Distance(p); }, true);
 }
 
 }  // namespace rf

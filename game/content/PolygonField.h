@@ -2,8 +2,10 @@
 // The signed distance of a large polygon (a stretch of ground hundreds of pixels across), fast
 // enough to paint it pixel by pixel: the polygon's edges are sorted into a grid of cells, and a
 // point looks only at the edges of its own cell. Distances are exact up to `reach` pixels from
-// the edge and read as +-reach farther away, which is all that antialiasing, outlines and bands
-// of up to that width need. Inside or outside follows the even-odd rule.
+// the edge, which is all that antialiasing, outlines and bands of up to that width need; farther
+// away they read as at least `reach` and at most the true distance (the raster helpers then
+// fill or skip whole runs of pixels far from the edge). Inside or outside follows the even-odd
+// rule.
 
 #include <memory>
 #include <vector>
@@ -35,6 +37,8 @@ class PolygonField {
         std::vector<int> edges;  // edge i runs from points_[i] to points_[i + 1]
         Vector2 centre;
         bool insideAtCentre = false;
+        // For a cell without edges: no edge lies nearer than this to any point in it.
+        float clearance = 0.0f;
     };
     const Cell* CellAt(Vector2 p) const;
     // Even-odd test against every edge.

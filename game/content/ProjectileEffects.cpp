@@ -129,10 +129,11 @@ ParticleSystem* ProjectileEffects::Emitter(GameObject* go, Color from, Color to,
 void ProjectileEffects::RegisterTemplates(TemplateRegistry& t) {
     t.Register(kSpark, [] {
         GameObject* go = Effect(kSpark, SparkClip());
+        // Big enough to read at the battle's zoom: a spray of a dozen glowing chips.
         ParticleSystem* ps = Emitter(go, Palette::kFireLight, Palette::kFire.WithAlpha(0.0f),
-                                     {0.06f, 0.14f}, {4.0f, 9.0f}, {0.1f, 0.3f});
+                                     {0.18f, 0.32f}, {4.0f, 9.0f}, {0.15f, 0.35f});
         ps->duration = 0.2f;
-        ps->bursts = {{0.0f, 10}};
+        ps->bursts = {{0.0f, 14}};
         ps->gravityModifier = 0.5f;
         ps->destroyWhenDone = true;
         return go;

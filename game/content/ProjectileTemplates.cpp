@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -10,10 +11,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/MeleeArt.h"
 #include "game/content/ProjectileArt.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/core/GameLayers.h"
 #include "game/pets/machines/DameDrone.h"
+#include "game/weapons/melee/CandyBulletRandom.h"
 #include "game/weapons/melee/MoveJavan.h"
 #include "game/weapons/projectiles/ArrowBallisa.h"
 #include "game/weapons/projectiles/ArrowBullet.h"
@@ -160,9 +163,22 @@ GameObject* Assemble(ProjectileKind kind, bool left, TemplateRegistry& t) {
         case Build::Bullet:
             AddBullet(go, s, t);
             break;
-        case Build::Topping:
+        case Build::Topping: {
             go->AddComponent<BulletMagic>()->Effect = t.Find(ProjectileEffects::kTopping);
+            // A sweet of one of three looks, drawn anew for every shot.
+            sr->sprite = nullptr;
+            auto* looks = go->AddComponent<CandyBulletRandom>();
+            for (int k = 0; k < CandyBulletRandom::kLooks; ++k) {
+                const PieceLook look = MeleeArt::Candy(k);
+                GameObject* variant = GameObject::Create("Candy" + std::to_string(k));
+                variant->transform()->SetParent(go->transform(), false);
+                auto* art = variant->AddComponent<SpriteRenderer>();
+                art->sprite = look.layers.empty() ? nullptr : look.layers.front().sprite;
+                art->sortingOrder = kOrder;
+                looks->obj.emplace_back(variant);
+            }
             break;
+        }
         case Build::Stone:
         case Build::Javelin: {
             auto* stone = go->AddComponent<StoneObj>();

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/content/CoreSounds.h"
 #include "game/core/GameData.h"
-#include "mobile/core/MobilePackages.h"
+#include "game/services/Vibration.h"
 
 namespace rf {
 namespace {
@@ -51,7 +51,7 @@ void AudioManager::PlayWalk(AudioSource* voice, const std::shared_ptr<AudioClip>
 }
 
 void AudioManager::Vib() {
-    if (GameData::SoundOn()) MobilePackages::Current().vibrator().Vibrate(kVibrationMs);
+    if (GameData::SoundOn()) Vibration::Vibrate(kVibrationMs);
 }
 
 void AudioManager::RegisterTemplate(TemplateRegistry& templates) {

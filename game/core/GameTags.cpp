@@ -1,5 +1,6 @@
 #include "game/core/GameTags.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Tags.h"
 
 namespace rf {
@@ -14,6 +15,10 @@ const std::vector<std::string>& GameTags::All() {
         ElephantHit_R, CarHit_L,    CarHit_R,     Anchor,       TeleStop,
     };
     return all;
+}
+
+bool GameTags::IsGround(const GameObject& go) {
+    return go.CompareTag(Ground) || go.CompareTag(Impact);
 }
 
 void GameTags::Declare() {

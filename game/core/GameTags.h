@@ -8,6 +8,8 @@
 
 namespace rf {
 
+class GameObject;
+
 class GameTags {
   public:
     // Side tag of a fighter's root object, and of every pet and machine of that side: what the
@@ -54,7 +56,7 @@ class GameTags {
     static inline const std::string Kill = "Kill";
     // The arena's ground: a body part's first contact with it plays its drop sound.
     static inline const std::string Ground = "Ground";
-    // What a bullet shows its impact effect on.
+    // What a bullet shows its impact spark on: the arena's metal pieces.
     static inline const std::string Impact = "Impact";
 
     // The car's first seat, by the rider's side, and its second seat.
@@ -71,6 +73,9 @@ class GameTags {
     // The teleporter: a fighter's carry anchor that it takes, and what stops the portal.
     static inline const std::string Anchor = "Anchor";
     static inline const std::string TeleStop = "TeleStop";
+
+    // What a fighter stands and lands on: the ground and the metal pieces alike.
+    static bool IsGround(const GameObject& go);
 
     // Every tag above, in declaration order.
     static const std::vector<std::string>& All();

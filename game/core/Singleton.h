@@ -11,6 +11,10 @@
 // as empty again once that object is destroyed (destruction takes effect at the end of the
 // frame of the Destroy call; until then the object still reads as present).
 //
+// An instance whose object is already asked to be destroyed hands over: the next object of T
+// to run its creation step takes `Instance` (a level object replaced within one frame must not
+// see its own successor destroy itself as a duplicate).
+//
 // The creation step is Awake. A derived class that overrides Awake replaces it; the four
 // objects kept for the whole run (root, ads, app-open ads, native ads) do so and call
 // `TakeInstanceKeptAcrossLoads` there. The destruction step (OnDestroy) clears `Instance` when
@@ -36,7 +40,7 @@ class Singleton : public Behaviour {
     // destroys its whole scene object; the instance itself changes nothing.
     void Awake() override {
         T* self = static_cast<T*>(this);
-        if (!Instance) {
+        if (!Instance || Instance->gameObject()->destroyRequested()) {
             Instance = self;
             Init();
         } else if (Instance.get() != self) {

@@ -355,7 +355,7 @@ void Blance::OnCollisionEnter2D(const Collision2D& collision) {
         fighter->Die();
     }
 
-    if (!isSoundGround && tagged->CompareTag(GameTags::Ground)) {
+    if (!isSoundGround && GameTags::IsGround(*tagged)) {
         FighterSounds::Drop(isHead_BamBo     ? BodyFamilySound::Bambo
                             : isHead_Android ? BodyFamilySound::Android
                                              : BodyFamilySound::Ragdoll);

@@ -19,7 +19,7 @@ void Teleport::Start() {
         Vector3 p = transform()->position();
         RaycastHit2D hit = Physics2D::Raycast({p.x, p.y + standHeight}, {0.0f, -1.0f}, 1000.0f,
                                               LayerMask(1u << 0));
-        if (hit && hit.collider->gameObject()->CompareTag(GameTags::Ground))
+        if (hit && GameTags::IsGround(*hit.collider->gameObject()))
             transform()->SetPosition({p.x, hit.point.y + standHeight, p.z});
     }
     if (Animation* a = anim.get()) {

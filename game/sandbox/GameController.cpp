@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -322,6 +323,11 @@ Routine GameController::CappingTimer(float vaTimer) {
     float timeWaiting = 0.0f;
     Wait waitForSeconds(1.0f);
     SetCapInter(false);
+    if (GameData::InterCappingSeconds() <= 1)
+        Log::Once(LogLevel::Warning, "capping-bars-interstitials",
+                  "interstitial capping interval of " +
+                      std::to_string(GameData::InterCappingSeconds()) +
+                      " s: no further interstitial shows in this battle scene");
     timeWaiting = vaTimer;
     while (timeWaiting < static_cast<float>(GameData::InterCappingSeconds())) {
         timeWaiting += 1.0f;

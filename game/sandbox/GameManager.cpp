@@ -1,7 +1,5 @@
 #include "game/sandbox/GameManager.h"
 
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -46,7 +44,7 @@ const char* EventPrefix(ItemGroup group) {
         case ItemGroup::Pet:
             return HandleFireBase::SELECT_ITEM_PET;
         case ItemGroup::Special:
-            return HandleFireBase::SELECT_ITEM_ARMOR;
+            return HandleFireBase::kSelectItemSpecial;
     }
     return HandleFireBase::SELECT_ITEM_ARMOR;
 }
@@ -184,13 +182,9 @@ int GameManager::ItemPrice(const ItemRow& row) const {
 std::string GameManager::EventName(const ItemRow& row) const {
     // The fighter kinds log one fixed name each; the others the group's prefix and the display
     // name, made fit for an event name (letters, digits and underscores, at most 40 long).
-    std::string name = EventPrefix(row.group);
-    name += row.group == ItemGroup::Fighter ? std::string(row.nameField) : ItemName(row);
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') c = '_';
-    if (name.size() > HandleFireBase::kMaxEventNameLength)
-        name.resize(HandleFireBase::kMaxEventNameLength);
-    return name;
+    return HandleFireBase::EventName(EventPrefix(row.group), row.group == ItemGroup::Fighter
+                                                                 ? std::string(row.nameField)
+                                                                 : ItemName(row));
 }
 
 void GameManager::Start() {

@@ -4,7 +4,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/modes/endless/ShopTable.h"
 #include "game/sandbox/BattleScene.h"
-#include "game/services/HandleFireBase.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/DataText.h"
 #include "game/ui/RewardTables.h"
@@ -17,7 +16,6 @@ bool RegisterSandbox(World& world, const std::string& assetsDir) {
     if (!RewardTables::Current().Load(assetsDir + "/data/rewards.json")) return false;
     if (!ShopTable::Current().Load(assetsDir + "/data/shop.json")) return false;
     AdsManager::RegisterTemplate(world.templates());
-    HandleFireBase::RegisterTemplate(world.templates());
     BattleHud::RegisterTemplates(world.templates());
     BattleScene::RegisterTemplates(world.templates());
     world.RegisterScene(BattleScene::kName, [] { BattleScene::Build(); });

@@ -192,7 +192,7 @@ Vector3 StandingPoint(const Template& entity, Vector3 point) {
         const float height = FighterBuilder::RootHeight(kind);
         RaycastHit2D hit = Physics2D::Raycast({point.x, point.y + height}, {0.0f, -1.0f},
                                               2.0f * height, kGroundLayers, QueryTriggers::Ignore);
-        if (hit && hit.collider->gameObject()->CompareTag(GameTags::Ground) &&
+        if (hit && GameTags::IsGround(*hit.collider->gameObject()) &&
             hit.point.y + height > point.y)
             point.y = hit.point.y + height + 0.05f;
         break;

@@ -122,7 +122,7 @@ GameObject* WinPanel(Transform* canvas, const char* name, bool green, PanelGamep
             B::Element(rt->transform(), "txtSan", kCentre, kCentre, {0, -40}, {780, 90});
         B::Label(san, "The green side holds the field.", 44.0f, FontStyle::Normal);
         RectTransform* cam =
-            B::Element(rt->transform(), "txtCam", kCentre, kCentre, {0, -20}, {780, 300});
+            B::Element(rt->transform(), "txtCam", kCentre, kCentre, {0, -60}, {780, 260});
         B::Label(B::Element(cam->transform(), "Text", {0.5f, 1}, {0.5f, 1}, {0, -20}, {780, 80}),
                  "Level complete!", 48.0f);
         RectTransform* next = B::Element(cam->transform(), "Btn_NextLevel", {0.5f, 0}, {0.5f, 0},

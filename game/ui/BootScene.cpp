@@ -6,12 +6,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/GDPRScript.h"
 #include "game/ads/MaxAOA.h"
 #include "game/ads/NativeAdmob.h"
 #include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
 #include "game/core/RootManager.h"
 #include "game/services/HandleFireBase.h"
+#include "game/services/NotificationController.h"
 #include "game/ui/FrontEndArt.h"
 #include "game/ui/FrontEndKit.h"
 #include "game/ui/PanelLoadingMain.h"
@@ -23,15 +25,20 @@ namespace {
 using B = UiBuilder;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-// The objects kept for the run, and the advertising manager waiting for its moment.
+// The objects kept for the run, and the advertising manager waiting for its moment. The consent
+// flow starts here, once per launch, and is kept so a form closed on a later screen still
+// brings the next one.
 void RunObjects() {
+    GameObject* consent = GameObject::Create("GDPRScript");
+    DontDestroyOnLoad(consent);
+    consent->AddComponent<GDPRScript>();
     Instantiate(RootManager::kTemplate);
     Instantiate(AudioManager::kTemplate);
     Instantiate(HandleFireBase::kTemplate);
+    Instantiate(NotificationController::kTemplate);
     Instantiate(NativeAdmob::kTemplate);
-    GameObject* ads = GameObject::Create(AdsManager::kTemplate);
+    GameObject* ads = AdsManager::MakeObject();
     ads->SetActive(false);
-    ads->AddComponent<AdsManager>();
     GameObject* appOpen = Instantiate(MaxAOA::kTemplate);
     if (auto* aoa = appOpen ? appOpen->GetComponent<MaxAOA>() : nullptr) aoa->obj.emplace_back(ads);
 }

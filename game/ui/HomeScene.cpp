@@ -13,11 +13,14 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/MaxAOA.h"
 #include "game/ads/NativeAdmob.h"
+#include "game/ads/PosNative.h"
 #include "game/content/MapLayouts.h"
 #include "game/content/Palette.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameData.h"
 #include "game/core/RootManager.h"
+#include "game/modes/campaign/CampaignLevels.h"
+#include "game/modes/campaign/ItemLevel.h"
 #include "game/services/HandleFireBase.h"
 #include "game/ui/FrontEndArt.h"
 #include "game/ui/FrontEndKit.h"
@@ -69,19 +72,19 @@ RectTransform* Content(Transform* panel, const char* name) {
     return rt;
 }
 
-// The sandbox: the seven map pictures, four above and three below, each a button with its
-// name and a gold mark when chosen.
+// The sandbox: the seven map pictures in two rows of four, each a button with its name and a
+// gold mark when chosen; the eighth place holds a native ad of the pool.
 void MapChoices(Transform* content, PanelHome& home) {
     Header(content, "CHOOSE A MAP");
     const float gap = 26.0f;
+    auto place = [gap](int slot) {
+        const int row = slot / 4, col = slot % 4;
+        const float x = (static_cast<float>(col) - 1.5f) * (kCard.x + gap);
+        return Vector2{x, (row == 0 ? 62.0f : -128.0f) - 20.0f};
+    };
     for (int i = 0; i < MapLayouts::kCount; ++i) {
-        const int row = i < 4 ? 0 : 1;
-        const int inRow = row == 0 ? 4 : 3;
-        const int col = row == 0 ? i : i - 4;
-        const float x = (static_cast<float>(col) - (inRow - 1) * 0.5f) * (kCard.x + gap);
-        const float y = row == 0 ? 62.0f : -128.0f;
         RectTransform* card = B::Element(content, "SelectMap_" + std::to_string(i), kCentre,
-                                         kCentre, {x, y - 20}, kCard);
+                                         kCentre, place(i), kCard);
         B::Picture(card, FrontEndArt::MapPicture(i, kCard));
         auto* button = card->gameObject()->AddComponent<Button>();
         button->pressedOffset = {0, -4};
@@ -101,26 +104,47 @@ void MapChoices(Transform* content, PanelHome& home) {
         mark->gameObject()->SetActive(false);
         home.select.emplace_back(mark->gameObject());
     }
+    RectTransform* ad = B::Element(content, "NativeSandboxSlot", kCentre, kCentre,
+                                   place(MapLayouts::kCount), kCard);
+    auto* slot = ad->gameObject()->AddComponent<PosNativeSandbox>();
+    slot->index = 0;
+    slot->parent = ad->transform();
 }
 
-// The campaign: the area its level buttons fill, under a header.
+// The campaign: the thirty level buttons in three rows of ten, each coloured by the map its
+// level is fought on, with its number and a lock while it is not open yet.
 void CampaignArea(Transform* content) {
     Header(content, "CAMPAIGN");
+    const Vector2 cell{112, 96};
     RectTransform* levels =
-        B::Element(content, "LevelButtons", kCentre, kCentre, {0, -30}, {1300, 340});
+        B::Element(content, "LevelButtons", kCentre, kCentre, {0, -36}, {1260, 316});
     auto* grid = levels->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {150, 150};
-    grid->spacing = {14, 22};
+    grid->cellSize = cell;
+    grid->spacing = {15, 14};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 8;
+    grid->constraintCount = 10;
     grid->childAlignment = TextAnchor::UpperCenter;
-    Text* words =
-        B::Label(B::Element(content, "Words", kCentre, kCentre, {200, -20}, {860, 300}),
-                 "Thirty battles against the red army.\nWin a level to open the next one.", 40.0f,
-                 FontStyle::Normal);
-    words->wrap = true;
-    B::Picture(B::Element(content, "Flag", kCentre, kCentre, {-450, -20}, {260, 260}),
-               FrontEndArt::Icon(Symbol::Campaign, 260), false, Palette::kGreenLight);
+    // Meadow, Valley, Canyon, Snow Steps, Sky Isles, Volcano, Rooftop.
+    const Color kMapColours[MapLayouts::kCount] = {
+        Palette::kGreen,      Color::Hex(0xC9A227), Color::Hex(0xB5562B), Color::Hex(0x5C8DB8),
+        Color::Hex(0x26A69A), Color::Hex(0x8E2B2B), Palette::kSlate};
+    for (int i = 0; i < CampaignLevels::kLevelCount; ++i) {
+        RectTransform* rt = B::Element(levels->transform(), "BtnLevel_" + std::to_string(i + 1),
+                                       kCentre, kCentre, {0, 0}, cell);
+        Button* button = B::MakeButton(rt, kMapColours[MapLayouts::ForLevel(i)], 20.0f);
+        Text* number = B::ChildLabel(rt->transform(), "Text", std::to_string(i + 1), 50.0f);
+        number->outlineWidth = 3.0f;
+        RectTransform* lock =
+            B::Stretched(rt->transform(), "lockObj_" + std::to_string(i + 1), {0, 0}, {1, 1});
+        B::Picture(lock, UiArt::Panel(cell, Palette::kOutline, 20.0f, false), false,
+                   Color(1, 1, 1, 0.86f));
+        B::Symbol(lock->transform(), UiArt::Icon(UiArt::Symbol::Lock, 56), 56);
+        auto* item = rt->gameObject()->AddComponent<ItemLevel>();
+        item->Index = i;
+        item->lockObj = lock->gameObject();
+        item->btnPress = button;
+        button->onClick.AddListener(item, &ItemLevel::SelectItem, rt->gameObject());
+    }
 }
 
 // The endless mode: the green tower under attack.
@@ -178,6 +202,9 @@ void HomeScene::Build() {
     RectTransform* sandbox = Content(p, "sandbox");
     MapChoices(sandbox->transform(), *home);
     RectTransform* campains = Content(p, "campains");
+    // Hidden from the start: the level buttons' showing step (the first level selecting
+    // itself with its click) runs when the campaign tab shows them.
+    campains->gameObject()->SetActive(false);
     CampaignArea(campains->transform());
     RectTransform* endless = Content(p, "endless");
     EndlessArea(endless->transform());

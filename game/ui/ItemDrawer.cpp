@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/NativeAdmob.h"
+#include "game/ads/PosNative.h"
 #include "game/content/Palette.h"
 #include "game/core/RootManager.h"
 #include "game/modes/endless/PurchaseButton.h"
@@ -20,6 +22,7 @@
 #include "game/sandbox/ItemLocks.h"
 #include "game/ui/DataText.h"
 #include "game/ui/ItemIcons.h"
+#include "game/ui/NativeAdViews.h"
 #include "game/ui/PanelGameplay.h"
 #include "game/ui/PanelReward.h"
 #include "game/ui/UiArt.h"
@@ -119,6 +122,27 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
         reward.*lock.mark = mark->gameObject();
     }
     return button;
+}
+
+// Native ads of the pool at the end of each page's row, 32 in all, and two beside the tabs.
+constexpr int kAdsPerPage[PanelGameplay::kTabCount] = {2, 6, 7, 6, 3, 5, 1, 1, 1};
+
+// A placeholder that borrows view `index` of the pool list of P, in place of a tile. Made
+// only where the run's pool has that view to lend (a scene started on its own has none), so
+// no empty place shows.
+template <class P>
+void AdSlot(Transform* parent, const std::string& name, int index, Vector2 anchor, Vector2 position,
+            Vector2 size, const std::vector<Ref<GameObject>>& list) {
+    if (static_cast<std::size_t>(index) >= list.size()) return;
+    RectTransform* rt = B::Element(parent, name, anchor, {0.5f, 0.5f}, position, size);
+    auto* slot = rt->gameObject()->AddComponent<P>();
+    slot->index = index;
+    slot->parent = rt->transform();
+}
+
+const std::vector<Ref<GameObject>>& PoolList(std::vector<Ref<GameObject>> NativeAdmob::*list) {
+    static const std::vector<Ref<GameObject>> none;
+    return NativeAdmob::Instance ? NativeAdmob::Instance.get()->*list : none;
 }
 
 }  // namespace
@@ -233,6 +257,16 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         *locked[i] = controller.btnChose[lockedTab[i]];
     }
 
+    // The two choice ads after the last tab, before the close button.
+    for (int i = 0; i < NativeAdmob::kChooserViews; ++i) {
+        const Vector2 size = NativeAdViews::kChoiceSize;
+        const float x = 40.0f + PanelGameplay::kTabCount * (tabWidth + tabGap) +
+                        static_cast<float>(i) * (size.x + tabGap) + size.x * 0.5f;
+        AdSlot<PosNativeChose>(drawer->transform(), "NativeChoseSlot_" + std::to_string(i), i,
+                               {0, 1}, {x, -14.0f - 39.0f}, size,
+                               PoolList(&NativeAdmob::listChose));
+    }
+
     // Closing the drawer (shown while it is open) and opening it again (shown while closed).
     RectTransform* close =
         B::Element(drawer->transform(), "BtnOnItem", {1, 1}, {1, 1}, {-40, -14}, {110, 78});
@@ -247,6 +281,7 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
     panel.btnOffItem = open->gameObject();
 
     // The pages: one scrolling row of tiles per tab.
+    int adIndex = 0;
     for (int i = 0; i < PanelGameplay::kTabCount; ++i) {
         RectTransform* page = B::Element(drawer->transform(), std::string("Page_") + kTabs[i].name,
                                          {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -273,6 +308,10 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
             if (i == 2) controller.btnItemItemRanger.push_back(tile);
             if (name == "ragdoll") manager.posRagdoll = tile->gameObject();
         }
+        for (int k = 0; k < kAdsPerPage[i]; ++k, ++adIndex)
+            AdSlot<PosNativeItem>(row->transform(), "NativeItemSlot_" + std::to_string(adIndex),
+                                  adIndex, {0, 1}, {0, 0}, NativeAdViews::kItemSize,
+                                  PoolList(&NativeAdmob::listItem));
         page->gameObject()->SetActive(i == 0);
         panel.content.push_back(page->gameObject());
     }

@@ -12,6 +12,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameData.h"
 #include "game/core/RootManager.h"
+#include "game/modes/campaign/CampainManager.h"
 #include "game/modes/endless/EndlessManager.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
@@ -222,9 +223,13 @@ void PanelGameplay::OnSpeedRewarded(bool rewarded) {
 void PanelGameplay::Btn_RemoveObject_L() {
     OfferInterstitial();
     ClickSound();
-    if (GameController::Instance) GameController::Instance->RemoveObject_Left();
-    // In the campaign the level's coin budget is stored again here once the campaign mode
-    // brings its manager.
+    GameController* controller = GameController::Instance;
+    if (controller) controller->RemoveObject_Left();
+    // The campaign gives the level's whole budget back (it is set, not added to).
+    if (RootManager::Campaign()) {
+        GameData::Coins(CampainManager::CurrentBudget());
+        if (controller) controller->UpdateCoin();
+    }
 }
 
 void PanelGameplay::Btn_RemoveObject_R() {

@@ -24,6 +24,8 @@ void PanelWinAll::OnEnable() {
     if (isGreen) {
         Show(txtSan, !campaign);
         Show(txtCam, campaign);
+        // The win opens the next level at once, so quitting from this panel keeps it.
+        if (campaign) UnlockAfterWin(GameData::CurrentLevel());
     }
     // Endless: the winner's panel empties the loser's progress bar.
     if (RootManager::Endless() && PanelProgessEndless::Instance) {
@@ -41,12 +43,15 @@ void PanelWinAll::OffGameObject() {
     gameObject()->SetActive(false);
 }
 
+void PanelWinAll::UnlockAfterWin(int won) {
+    if (won + 1 > GameData::UnlockedLevel()) GameData::UnlockedLevel(won + 1);
+}
+
 void PanelWinAll::Btn_NextLevel() {
     const int levels = DataAssets::CampaignLevelCount();
     const int current = GameData::CurrentLevel();
     if (current < levels - 1) GameData::CurrentLevel(current + 1);
-    if (GameData::CurrentLevel() >= GameData::UnlockedLevel())
-        GameData::UnlockedLevel(GameData::UnlockedLevel() + 1);
+    UnlockAfterWin(current);
     if (gamePlay) gamePlay->NextLevel();
 }
 

@@ -20,6 +20,8 @@ struct AdInfo {
     std::string networkName;
     std::string placement;  // as passed to Show; empty when none
     double revenue = 0.0;   // of this impression, in US dollars
+    // Chosen from this device's data: only once the consent package allows it.
+    bool personalised = false;
 };
 
 enum class AdErrorCode {

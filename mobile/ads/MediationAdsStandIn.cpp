@@ -1,6 +1,7 @@
 #include "mobile/ads/MediationAdsStandIn.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateDump.h"
 #include "engine/time/Time.h"
 #include "mobile/core/OwnedCallback.h"
 
@@ -26,7 +27,20 @@ double RevenueOf(AdFormat format) {
 
 }  // namespace
 
-MediationAdsStandIn::MediationAdsStandIn(StandInEnvironment& env) : env_(env) {}
+MediationAdsStandIn::MediationAdsStandIn(StandInEnvironment& env) : env_(env) {
+    StateDump::Add(
+        "mediation_ads",
+        [this] {
+            bool bannerOnScreen = false;
+            for (const auto& [unit, b] : banners_)
+                bannerOnScreen = bannerOnScreen || b.onScreen;
+            return nlohmann::json{
+                {"started", IsInitialized()},
+                {"showing", showing_ ? nlohmann::json(AdFormatName(showing_->format)) : nullptr},
+                {"banner", bannerOnScreen}};
+        },
+        this);
+}
 
 MediationAdsStandIn::~MediationAdsStandIn() {
     if (showing_) env_.presenter().CloseFullScreenAd();
@@ -57,7 +71,8 @@ void MediationAdsStandIn::Initialize() {
 
 AdInfo MediationAdsStandIn::MakeInfo(AdFormat format, const std::string& adUnitId,
                                      const std::string& placement) const {
-    return AdInfo{adUnitId, AdFormatName(format), kNetworkName, placement, RevenueOf(format)};
+    return AdInfo{adUnitId,  AdFormatName(format), kNetworkName,
+                  placement, RevenueOf(format),    env_.personalisedAds};
 }
 
 std::optional<AdError> MediationAdsStandIn::LoadFailure() const {
@@ -177,9 +192,11 @@ void MediationAdsStandIn::CreateBanner(const std::string& adUnitId, BannerPositi
     Banner& b = banners_[adUnitId];
     if (b.onScreen) env_.presenter().HideBanner(adUnitId);
     const std::uint64_t generation = b.generation + 1;
+    const bool wanted = b.wanted;
     b = Banner{};
     b.position = position;
     b.generation = generation;
+    b.wanted = wanted;
     Post(env_.timings.load,
          [this, adUnitId, generation] { FinishBannerLoad(adUnitId, generation); });
 }
@@ -226,17 +243,16 @@ void MediationAdsStandIn::SetBannerBackgroundColor(const std::string& adUnitId, 
 }
 
 void MediationAdsStandIn::ShowBanner(const std::string& adUnitId) {
-    auto it = banners_.find(adUnitId);
-    if (it == banners_.end()) return WarnOnce("ShowBanner before CreateBanner; ignored");
-    it->second.wanted = true;
-    UpdateBanner(adUnitId, it->second);
+    // Asked before CreateBanner, the wish is kept: the banner shows once created and loaded.
+    Banner& b = banners_[adUnitId];
+    b.wanted = true;
+    UpdateBanner(adUnitId, b);
 }
 
 void MediationAdsStandIn::HideBanner(const std::string& adUnitId) {
-    auto it = banners_.find(adUnitId);
-    if (it == banners_.end()) return WarnOnce("HideBanner before CreateBanner; ignored");
-    it->second.wanted = false;
-    UpdateBanner(adUnitId, it->second);
+    Banner& b = banners_[adUnitId];
+    b.wanted = false;
+    UpdateBanner(adUnitId, b);
 }
 
 }  // namespace rf

@@ -11,8 +11,11 @@
 //   screen, reports displayFailed. A shown ad reports displayed and revenuePaid; a rewarded
 //   ad reports rewardReceived once it has run timings.rewardedLength (closing it earlier pays
 //   nothing); hidden follows the player's close.
-// - The banner loads at CreateBanner and shows while ShowBanner holds; revenuePaid once per
+// - The banner loads at CreateBanner and shows while ShowBanner holds (a ShowBanner or
+//   HideBanner asked before CreateBanner is kept for the banner to come); revenuePaid once per
 //   load, when it first shows.
+// - `dump` shows it as "mediation_ads": started, the full-screen format on screen ("showing",
+//   null when none) and whether a banner is on screen.
 
 #include <map>
 #include <memory>

@@ -7,13 +7,14 @@ namespace rf {
 
 NativeAd::NativeAd(std::shared_ptr<NativeAdLoader> loader, std::string headline, std::string body,
                    std::string callToAction, std::string advertiser,
-                   std::shared_ptr<Texture2D> icon)
+                   std::shared_ptr<Texture2D> icon, bool personalised)
     : loader_(std::move(loader)),
       headline_(std::move(headline)),
       body_(std::move(body)),
       callToAction_(std::move(callToAction)),
       advertiser_(std::move(advertiser)),
-      icon_(std::move(icon)) {}
+      icon_(std::move(icon)),
+      personalised_(personalised) {}
 
 bool NativeAd::RegisterIconImageGameObject(GameObject* object) {
     if (!object || !object->alive() || object->destroyRequested()) return false;

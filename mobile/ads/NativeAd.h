@@ -15,13 +15,16 @@ class NativeAdLoader;
 class NativeAd : public std::enable_shared_from_this<NativeAd> {
   public:
     NativeAd(std::shared_ptr<NativeAdLoader> loader, std::string headline, std::string body,
-             std::string callToAction, std::string advertiser, std::shared_ptr<Texture2D> icon);
+             std::string callToAction, std::string advertiser, std::shared_ptr<Texture2D> icon,
+             bool personalised = false);
 
     const std::string& headline() const { return headline_; }
     const std::string& body() const { return body_; }
     const std::string& callToAction() const { return callToAction_; }
     const std::string& advertiser() const { return advertiser_; }
     const std::shared_ptr<Texture2D>& iconTexture() const { return icon_; }
+    // Whether the ad was chosen from this device's data: only once consent allowed it.
+    bool personalised() const { return personalised_; }
 
     // Names the object that shows the icon; a tap on it opens the ad (the package puts a
     // NativeAdClickTarget on it). False, and nothing registered, for an absent or destroyed
@@ -37,6 +40,7 @@ class NativeAd : public std::enable_shared_from_this<NativeAd> {
     std::shared_ptr<NativeAdLoader> loader_;
     std::string headline_, body_, callToAction_, advertiser_;
     std::shared_ptr<Texture2D> icon_;
+    bool personalised_ = false;
     Ref<GameObject> iconObject_;
 };
 

@@ -2,7 +2,8 @@
 // The native-ad package on the desktop: house ads of our own (a few texts and a drawn icon,
 // taken in turn), loaded after timings.load. Loads fail with a network error while offline,
 // with "no fill" while ads are switched off, and as an invalid request for an empty ad unit.
-// An opened ad reports opening at once and closed timings.nativeAway later.
+// An opened ad reports opening at once and closed timings.nativeAway later. An ad is
+// personalised only when the environment's consent record allows it at the end of the load.
 
 #include "mobile/ads/NativeAds.h"
 #include "mobile/core/StandInEnvironment.h"

@@ -13,9 +13,14 @@ struct AnalyticsNameRules {
     static constexpr std::size_t kMaxUserPropertyName = 24;
     static constexpr std::size_t kMaxParameters = 25;
 
+    // A letter, a digit or an underscore.
+    static bool IsNameCharacter(char c);
     static bool IsValidEventName(const std::string& name);
     static bool IsValidParameterName(const std::string& name);
     static bool IsValidUserPropertyName(const std::string& name);
+    // Which rule an event name breaks, in words ("is empty", "is longer than 40 characters",
+    // ...); empty when it follows them all.
+    static std::string EventNameProblem(const std::string& name);
 };
 
 }  // namespace rf

@@ -21,6 +21,8 @@ constexpr int kErrorMisuse = 3;
 ConsentStandIn::ConsentStandIn(StandInEnvironment& env, std::string deviceId, std::string dataDir)
     : env_(env), deviceId_(std::move(deviceId)), dataDir_(std::move(dataDir)) {
     LoadAnswer();
+    // An answer of an earlier run is known from the start, as a phone keeps it.
+    if (answered_) env_.personalisedAds = consented_;
 }
 
 std::string ConsentStandIn::path() const {
@@ -58,6 +60,11 @@ void ConsentStandIn::SaveAnswer() const {
     if (ec) RF_LOG_ERROR(target << ": cannot store the consent answer: " << ec.message());
 }
 
+void ConsentStandIn::RecordForAds() {
+    env_.personalisedAds =
+        status_ == ConsentStatus::NotRequired || (status_ == ConsentStatus::Obtained && consented_);
+}
+
 void ConsentStandIn::Update(const ConsentRequestParameters& parameters, const Object* owner,
                             Done done) {
     const auto& debug = parameters.debugSettings;
@@ -76,6 +83,7 @@ void ConsentStandIn::Update(const ConsentRequestParameters& parameters, const Ob
         status_ = !inRegion_  ? ConsentStatus::NotRequired
                   : answered_ ? ConsentStatus::Obtained
                               : ConsentStatus::Required;
+        RecordForAds();
         callback(std::nullopt);
     });
 }
@@ -109,6 +117,7 @@ void ConsentStandIn::ShowForm(ConsentForm& form, const Object* owner, Done dismi
         answered_ = true;
         consented_ = consented;
         status_ = ConsentStatus::Obtained;
+        RecordForAds();
         SaveAnswer();
         Post(0.0f, [callback] { callback(std::nullopt); });
     });
@@ -119,6 +128,7 @@ void ConsentStandIn::Reset() {
     answered_ = consented_ = false;
     updated_ = formAvailable_ = false;
     status_ = ConsentStatus::Unknown;
+    RecordForAds();
     if (dataDir_.empty()) return;
     std::error_code ec;
     std::filesystem::remove(path(), ec);

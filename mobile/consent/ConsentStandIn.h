@@ -6,7 +6,8 @@
 // data directory and makes the status "obtained" on later runs.
 //
 // Update and LoadForm take timings.consent and fail while offline. A form shows once; the
-// environment's presenter asks the player.
+// environment's presenter asks the player. Each status it learns is recorded in the
+// environment's `personalisedAds` for the ad stand-ins.
 
 #include <string>
 
@@ -36,6 +37,7 @@ class ConsentStandIn : public Consent {
     void ShowForm(ConsentForm& form, const Object* owner, Done dismissed) override;
 
   private:
+    void RecordForAds();
     void LoadAnswer();
     void SaveAnswer() const;
     std::string path() const;

@@ -31,6 +31,11 @@ class StandInEnvironment {
     StandInTimings timings;
     // False makes every ad load answer "no fill" (native ads included).
     bool adsAvailable = true;
+    // What the consent package last recorded for the ad packages to read, as a phone's consent
+    // package leaves its outcome in the device's shared settings: whether ads may be chosen
+    // from this device's data. False until consent is known (not required, or answered yes),
+    // so no ad is personalised before then.
+    bool personalisedAds = false;
 
     // Application::internetReachability, read at the moment of asking.
     static bool online();

@@ -6,6 +6,10 @@ void Vibrator::Vibrate(std::int64_t milliseconds) {
     Record({VibrationRequest::Kind::Once, milliseconds, {}, -1});
 }
 
+void Vibrator::Vibrate() {
+    Record({VibrationRequest::Kind::Default, 0, {}, -1});
+}
+
 void Vibrator::Vibrate(std::vector<std::int64_t> pattern, int repeat) {
     Record({VibrationRequest::Kind::Pattern, 0, std::move(pattern), repeat});
 }

@@ -11,7 +11,8 @@
 namespace rf {
 
 struct VibrationRequest {
-    enum class Kind { Once, Pattern, Cancel };
+    // Default: the device's own short buzz, asked for without a length.
+    enum class Kind { Once, Default, Pattern, Cancel };
     Kind kind = Kind::Once;
     std::int64_t milliseconds = 0;      // Once
     std::vector<std::int64_t> pattern;  // Pattern: off and on times in ms, alternating
@@ -26,6 +27,7 @@ class Vibrator : public Package {
     bool HasVibrator() const { return false; }
 
     void Vibrate(std::int64_t milliseconds);
+    void Vibrate();
     void Vibrate(std::vector<std::int64_t> pattern, int repeat);
     void Cancel();
 

@@ -40,6 +40,10 @@ class LocalNotifications : public Package {
     virtual void Cancel(int id);
     virtual void CancelAll();
 
+    // The wall-clock time the package measures delays from; callers that plan notifications
+    // for set times of day read it here.
+    std::chrono::system_clock::time_point now() const { return clock_(); }
+
     // Pending notifications in the order they were scheduled.
     std::vector<PendingNotification> pending() const;
     // Shown as toasts in this run, and found shown while the game was closed.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameData.h"
@@ -69,17 +71,65 @@ TEST_F(HazardRunTest, ABearTrapCatchesTheFirstFootThatComesAndHoldsOn) {
         "click Btn_Battle\n"
         "wait 3.5\n"
         "dump\n"
+        "wait 4\n"
+        "dump\n"
         "waitfor hand active 60\n"
         "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
-    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
     EXPECT_EQ(At(dumps, 0, "hazards").at("trapsShut"), 0);
-    EXPECT_EQ(At(dumps, 1, "hazards").at("traps"), 1);
-    EXPECT_EQ(At(dumps, 1, "hazards").at("trapsShut"), 1);
+    // Shut on the red fighter's foot, and still holding it seconds later: the bite wounds the
+    // leg without breaking it off.
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(At(dumps, i, "hazards").at("traps"), 1) << i;
+        EXPECT_EQ(At(dumps, i, "hazards").at("trapsShut"), 1) << i;
+    }
+    EXPECT_EQ(At(dumps, 2, "fighters").at("right"), 1);
     // The battle still ends with one side empty.
-    const auto& end = At(dumps, 2, "sandbox");
+    const auto& end = At(dumps, 3, "sandbox");
     EXPECT_TRUE(end.at("value_Left") == 0 || end.at("value_Right") == 0) << end;
+}
+
+TEST_F(HazardRunTest, APetrolCanGoesOffWhenAShotHitsIt) {
+    // A green rifleman against an unarmed red fighter, with petrol cans stacked in front of the
+    // red one up to the height of the rifle's shots (each can is dropped onto the one below).
+    std::string script =
+        "wait 0.1\n"
+        "tapworld -10 2\n"
+        "tapworld 9 2\n"
+        "click ranged\n"
+        "drag 1100 80 400 80 0.5\n"
+        "wait 0.5\n"
+        "click rifle\n"
+        "tapworld -7 1\n"
+        "wait 3\n"
+        "click bom\n"
+        "click x_PertroGas\n";
+    for (int k = 0; k < 6; ++k)
+        script +=
+            "tapworld 5 " + std::to_string(1.0f + 1.3f * static_cast<float>(k)) + "\nwait 0.8\n";
+    script +=
+        "wait 1\n"
+        "dump\n"
+        "click Btn_Battle\n"
+        "wait 3\n"
+        "dump\n"
+        "waitfor panelGreenWin active 60\n"
+        "dump\n";
+    ProgramResult r = Play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    EXPECT_EQ(At(dumps, 0, "hazards").at("cans"), 6);
+    // Before the battle nothing sets a can off: falling onto one another, or a fighter, does
+    // not.
+    EXPECT_EQ(At(dumps, 0, "hazards").at("blasts"), 0);
+    // The first shots meet the top can: it goes off, one blast, and the others stay.
+    EXPECT_EQ(At(dumps, 1, "hazards").at("cans"), 5);
+    EXPECT_EQ(At(dumps, 2, "sandbox").at("winPanel"), "green");
+    EXPECT_EQ(At(dumps, 2, "sandbox").at("value_Right"), 0);
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 
 TEST_F(HazardRunTest, ALaserBombDroppedOnARedFighterSticksToItsChestAndFiresInTheBattle) {

@@ -127,9 +127,8 @@ TEST_F(MagicRunTest, FifteenASideWithMagicFightForAMinute) {
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 3u) << r.out;
-    // Each line crowds round its book before the battle; one may fall there.
-    EXPECT_GE(dumps[0].at("fighters").at("left").get<int>(), 14);
-    EXPECT_GE(dumps[0].at("fighters").at("right").get<int>(), 14);
+    // Each line crowds round its book before the battle, and nobody falls there.
+    EXPECT_EQ(dumps[0].at("fighters"), (nlohmann::json{{"left", 15}, {"right", 15}}));
     const auto& mid = dumps[1].at("fighters");
     EXPECT_LT(mid.at("left").get<int>() + mid.at("right").get<int>(), 30);
     EXPECT_GT(dumps[2].at("time").get<double>(), 64.0);

@@ -49,7 +49,8 @@ struct Headline {
     const char* tile;
     float at;     // where the item is dropped
     bool locked;  // behind a rewarded video
-    // A sword taken first: the broom deals no damage itself, it flies its armed rider.
+    // A sword taken first: the broom's stick hurts what it flies into, but a bare-handed
+    // rider and a bare-handed walker trade blows until both fall.
     bool swordFirst = false;
 };
 
@@ -94,8 +95,9 @@ TEST_F(MeleeRunTest, FifteenArmedFightersASideFightForAMinute) {
         script += "tapworld " + std::to_string(3 + k) + " 4\n";
     }
     // Blades of five kinds on both sides, by every fighter's feet, chosen left to right along
-    // the drawer's row (the row stays where it was scrolled).
-    const char* blades[] = {"Wooden", "sword", "axe", "hammer", "dua_sword"};
+    // the drawer's row (the row stays where it was scrolled). The hammer is left out: it is
+    // locked behind a video, which a run without ads waits for behind the loading overlay.
+    const char* blades[] = {"Wooden", "sword", "axe", "chainSword", "dua_sword"};
     for (int b = 0; b < 5; ++b) {
         script += Select("stabbing", 1, blades[b]);
         for (int k = b; k < 15; k += 5) {

@@ -180,5 +180,24 @@ TEST_F(ObjectTest, GetComponentLooksUpClassesAndInterfacesThroughTheHierarchy) {
     EXPECT_EQ(GameObject::FindObjectOfType<Part>(), nullptr) << "inactive objects are not found";
 }
 
+TEST_F(ObjectTest, GetComponentAnswersFollowComponentsAddedAndRemoved) {
+    // Lookups are kept between calls: a component added after a miss is found, the first of
+    // two is the answer, and a destroyed one is no longer given once it is gone.
+    GameObject* go = GameObject::Create("go");
+    EXPECT_EQ(go->GetComponent<Damageable>(), nullptr);
+    Part* first = go->AddComponent<Part>();
+    EXPECT_EQ(go->GetComponent<Damageable>(), first);
+    EXPECT_EQ(go->GetComponent<Part>(), first);
+    Part* second = go->AddComponent<Part>();
+    EXPECT_EQ(go->GetComponent<Part>(), first);
+    Destroy(first);
+    Frame();
+    EXPECT_EQ(go->GetComponent<Part>(), second);
+    EXPECT_EQ(go->GetComponent<Damageable>(), second);
+    Destroy(second);
+    Frame();
+    EXPECT_EQ(go->GetComponent<Damageable>(), nullptr);
+}
+
 }  // namespace
 }  // namespace rf::test

@@ -11,6 +11,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
+#include "game/content/EffectSound.h"
 #include "game/core/GameTags.h"
 #include "game/fighter/Blance.h"
 #include "game/fighter/CharacterController.h"
@@ -36,6 +37,7 @@ void Bullet_Ak47::Spawn_Molotov(GameObject* bodyPart) {
     Blance* part = bodyPart ? bodyPart->GetComponent<Blance>() : nullptr;
     CharacterController* fighter = part ? part->player.get() : nullptr;
     if (!fighter || !effectMolotov) return;
+    bool heard = false;
     for (Rigidbody2D* rb :
          {fighter->Body1.get(), fighter->Body2.get(), fighter->Head.get(), fighter->Body3.get()}) {
         if (!rb) continue;
@@ -44,6 +46,10 @@ void Bullet_Ak47::Spawn_Molotov(GameObject* bodyPart) {
         if (!fire) continue;
         fire->transform()->SetParent(t, true);
         fire->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        // One burning fighter makes one sound: the later copies are seen, not heard.
+        if (heard)
+            if (auto* sound = fire->GetComponent<EffectSound>()) sound->SetEnabled(false);
+        heard = true;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Raster.h"
 
 namespace rf::test {
@@ -206,6 +208,36 @@ TEST(RasterTest, RunsInsideAndOutsideExactShapesPaintAsEveryPixelWould) {
             }
         }
         ++index;
+    }
+}
+
+TEST(RasterTest, AnUprightGradientPaintsEveryPixelInItsOwnColour) {
+    // An upright gradient is read once a row: every pixel must still get what the paint gives
+    // at its own centre, at full and at partial coverage, opaque and translucent, over a busy
+    // picture.
+    const Paint paints[] = {
+        Paint::Linear({5, 30}, Color::Hex(0x1565C0), {5, 2}, Color::Hex(0xFFF59D)),
+        Paint::Linear({0, 0}, Color::Hex(0x1565C0), {0, 32}, Color::Hex(0xFFF59D).WithAlpha(0.5f)),
+    };
+    const Shape shape = Shape::Circle({24, 16}, 13.3f);
+    for (const Paint& paint : paints) {
+        Texture2D got(48, 32), want(48, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 48; ++x) {
+                Color32 c{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7), 90,
+                          static_cast<std::uint8_t>(40 + (x * y) % 200)};
+                got.SetPixel32(x, y, c);
+                want.SetPixel32(x, y, c);
+            }
+        Raster::Fill(got, shape, paint);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 48; ++x) {
+                Vector2 c{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                float cov = std::clamp(0.5f - shape.Distance(c), 0.0f, 1.0f);
+                if (cov > 0.0f)
+                    want.SetPixel32(x, y, Raster::Over(want.GetPixel32(x, y), paint.At(c), cov));
+            }
+        EXPECT_TRUE(got.GetPixels32() == want.GetPixels32());
     }
 }
 

@@ -43,12 +43,16 @@ TEST(MapLayoutsTest, EveryArenaIsFairAndKeepsItsFightersOnTheField) {
     }
 }
 
-TEST(MapLayoutsTest, CampaignLevelsUseArenasWithoutAFallIntoTheVoid) {
+TEST(MapLayoutsTest, CampaignLevelsAreFoughtOnTheMapOfTheirGroup) {
+    // Levels 1-3 on the first map, 4-6, 7-10, 11-15, 16-20, 21-25 and 26-30 on the next ones.
+    const int lastOfMap[MapLayouts::kCount] = {2, 5, 9, 14, 19, 24, 29};
+    int map = 0;
     for (int level = 0; level < ArenaTemplates::kLevelCount; ++level) {
-        int m = MapLayouts::ForLevel(level);
-        for (float x = ArenaExtent::kMinX + 0.5f; x < ArenaExtent::kMaxX; x += 1.0f)
-            ASSERT_GT(MapLayouts::SurfaceY(m, x), -5.0f) << "level " << level << " x " << x;
+        EXPECT_EQ(MapLayouts::ForLevel(level), map) << "level " << level + 1;
+        if (level == lastOfMap[map]) ++map;
     }
+    EXPECT_EQ(MapLayouts::ForLevel(-1), 0);
+    EXPECT_EQ(MapLayouts::ForLevel(30), 6);
     // The canyon and the sky isles have their gaps.
     EXPECT_LT(MapLayouts::SurfaceY(2, 0.0f), 10.0f);  // the bridge
     EXPECT_LT(MapLayouts::SurfaceY(4, 71.0f), -100.0f);

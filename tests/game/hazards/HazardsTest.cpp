@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animation.h"
+#include "game/content/FighterKinds.h"
 #include "game/core/DataArmor.h"
 #include "game/core/GameData.h"
 #include "game/hazards/Blast.h"
@@ -199,6 +200,24 @@ TEST_F(HazardsTest, ABearTrapCatchesTheFirstPartOnlyAndHangsOnIt) {
 
     auto* open = idle->GetComponent<TrapColider>();
     EXPECT_FALSE(open->snapped());
+}
+
+TEST_F(HazardsTest, ABearTrapHoldsTheFootOfEveryBodyKindItCatches) {
+    // The bite wounds the leg but breaks none off, so the trap is not switched off with a
+    // broken limb a moment later.
+    for (FighterKind kind : FighterKinds::All()) {
+        SCOPED_TRACE(FighterKinds::TemplateName(kind, true));
+        CharacterController* green = Place(kind, true, 0.0f);
+        Ref<GameObject> trap = UnderFoot("trap_R", green);
+        Seconds(0.1f);
+        ASSERT_TRUE(trap->GetComponent<TrapColider>()->snapped());
+        Seconds(3.0f);
+        ASSERT_TRUE(trap);
+        EXPECT_TRUE(trap->activeInHierarchy());
+        EXPECT_FALSE(green->isDie);
+        Destroy(green->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(HazardsTest, TheTrapsSnapObeysTheSoundSwitch) {

@@ -337,6 +337,28 @@ TEST_F(Pets, EveryFreeKindHurtsItsEnemy) {
     }
 }
 
+// The dragon's breath burns the other side's fighter in it and spares its own side's.
+TEST_F(Pets, TheDragonsFireBurnsOnlyTheOtherSide) {
+    PetManager* dragon = Pet("dragon_L", -12.0f, false);
+    CharacterController* friendly = Place(FighterKind::Ragdoll, true, -6.0f);
+    CharacterController* enemy = Place(FighterKind::Ragdoll, false, 0.0f);
+    Frame();
+    auto health = [](CharacterController* f) {
+        float sum = 0.0f;
+        for (Rigidbody2D* rb : f->Parts())
+            if (rb) sum += CharacterController::PartOf(rb)->healthy;
+        return sum;
+    };
+    const float friendlyFull = health(friendly), enemyFull = health(enemy);
+    Ref<CharacterController> alive = enemy;
+    gm().isBattle = true;
+    dragon->Battle();
+    for (int k = 0; k < 60 * 20 && alive && health(enemy) >= enemyFull; ++k)
+        Frame();
+    EXPECT_TRUE(!alive || health(enemy) < enemyFull);
+    EXPECT_EQ(health(friendly), friendlyFull);
+}
+
 // A fighter that takes a pet nobody rides records itself as its taker and stays on foot.
 TEST_F(Pets, AnUnriddenPetLeavesItsTakerOnFoot) {
     PetManager* wolf = Pet("wolf_L", -4.0f, false);

@@ -174,7 +174,7 @@ std::string PrefixOf(const std::string& method) {
     if (method.starts_with("Shield_")) return "select_item_shield_";
     if (method.starts_with("MC_")) return "select_item_machine_";
     if (method.starts_with("Pet_")) return "select_item_PET_";
-    return "select_item_equipment_";
+    return "select_item_special_";
 }
 
 class ItemCatalogTest : public SandboxFixture {};
@@ -241,7 +241,7 @@ TEST_F(ItemCatalogTest, EventNamesAreThePrefixAndTheDisplayNameOrAFixedNameForFi
         {"Pet_Horse", "select_item_PET_Horse"},
         {"MC_Paner", "select_item_machine_Tank"},
         // The laser bomb reads the bomb's texts.
-        {"A_BomLaze", "select_item_equipment_Bomb"},
+        {"A_BomLaze", "select_item_special_Bomb"},
         {"Rang_M249", "select_item_ranged_Light_Machine_Gun"},
         {"Pet_Toile_3Ragdoll", "select_item_PET_Three_Head_Toilet"},
     };

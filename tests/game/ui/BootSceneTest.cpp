@@ -23,13 +23,13 @@ TEST_F(BootSceneTest, AdvertisingWakesAtThreeSecondsAndTheHomeSceneLoadsAtFive) 
     Enter("boot");
     EXPECT_EQ(GameData::NativeItemShown(), 0);
     EXPECT_FALSE(AdsManager::Instance);
-    EXPECT_EQ(ads->Count("Initialize"), 0);
+    EXPECT_EQ(ads->Count("Initialize"), 1) << "the app-open ads start the package at once";
 
     Seconds(2.95f);
     EXPECT_FALSE(AdsManager::Instance);
     Seconds(0.1f);
     ASSERT_TRUE(AdsManager::Instance);
-    EXPECT_EQ(ads->Count("Initialize"), 1);
+    EXPECT_EQ(ads->Count("Initialize"), 2) << "and the advertising manager once it wakes";
 
     Seconds(1.9f);  // 4.95 s
     EXPECT_EQ(world.activeScene(), "boot");

@@ -140,8 +140,9 @@ TEST_F(PanelGameplayTest, TheCampaignOpensCategoriesByTheHighestLevelReached) {
 TEST_F(PanelGameplayTest, TheCampaignShowsCoinsAndPricesAndLabelsCarryThePrice) {
     Campaign();
     GameData::TutorialDone(1);
-    GameData::Coins(250);
     LoadBattle();
+    // The level's budget replaced the balance; the label shows what is stored.
+    GameData::Coins(250);
     EXPECT_TRUE(Shown(panel().objCoin));
     EXPECT_FALSE(Shown(panel().btnXoaR));
     for (const Ref<GameObject>& price : panel().textCoin)

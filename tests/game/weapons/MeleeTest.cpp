@@ -11,11 +11,14 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Random.h"
 #include "game/content/EquipmentBuilder.h"
 #include "game/content/MeleeTemplates.h"
+#include "game/core/GameLayers.h"
+#include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
 #include "game/items/BladeHit.h"
 #include "game/modes/endless/ITowerDamage.h"
@@ -140,10 +143,10 @@ TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
 #define RF_HAND(field) a.field = world.templates().Find(EquipmentBuilder::TemplateName(#field));
     RF_HAND(stab_Woon)
     RF_HAND(stab_WarAxe)
-    RF_HAND(stab_arbiter) RF_HAND(stab_blade_L) RF_HAND(stab_blade_R) RF_HAND(stab_Gloves_L)
-        RF_HAND(stab_Gloves_R)
+    RF_HAND(stab_arbiter)
+    RF_HAND(stab_blade_L) RF_HAND(stab_blade_R) RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
 #undef RF_HAND
-            int kinds = 0;
+        int kinds = 0;
     for (int k = 0; k < static_cast<int>(StabbingType::Count); ++k) {
         auto kind = static_cast<StabbingType>(k);
         const ItemRow* row = FindItemRow(Kind(kind).item);
@@ -465,6 +468,38 @@ TEST_F(Melee, ABroomFliesTowardTheNearestEnemyAndHaltsInReach) {
     rider->Broom->transform()->SetPosition(p);
     Seconds(1.0f);
     EXPECT_FALSE(broom->isMove);
+}
+
+TEST_F(Melee, ABroomsStickHitsTheBareHandedEnemyItFliesInto) {
+    CharacterController* rider = Place(FighterKind::Ragdoll, true, -6.0f);
+    CharacterController* enemy = Place(FighterKind::Ragdoll, false, 2.0f);
+    Seconds(1.0f);
+    rider->Armor_Broom(GameObject::Create("broomItem"));
+    Frame();
+    ASSERT_TRUE(rider->isBroom);
+    // The stick meets the other side's fighters and never its own.
+    Transform* sweep = rider->Broom->transform()->Find("Sweep");
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_TRUE(sweep->gameObject()->CompareTag(GameTags::LightHit_R));
+    EXPECT_TRUE(
+        Physics2D::GetIgnoreLayerCollision(sweep->gameObject()->layer, GameLayers::kFighter_L));
+    EXPECT_FALSE(
+        Physics2D::GetIgnoreLayerCollision(sweep->gameObject()->layer, GameLayers::kFighter_R));
+    // Only the broom flies (neither fighter fights) and the rider's fists are tagged out: what
+    // the enemy loses, the broom dealt.
+    for (Rigidbody2D* arm : {rider->UpHandLeft.get(), rider->LowerHandLeft.get(),
+                             rider->UpHandRight.get(), rider->LowerHandRight.get()})
+        arm->gameObject()->SetTag(GameTags::Picked);
+    auto health = [](CharacterController* f) {
+        float sum = 0.0f;
+        for (Rigidbody2D* rb : f->Parts())
+            if (rb) sum += CharacterController::PartOf(rb)->healthy;
+        return sum;
+    };
+    const float full = health(enemy);
+    gm().isBattle = true;
+    rider->Broom->GetComponent<Broom>()->Battle();
+    EXPECT_TRUE(RunUntil([&] { return health(enemy) < full; }, 6.0f));
 }
 
 // ---- the thrown hatchet, the javelin, the candy ----

@@ -55,6 +55,20 @@ class MediationAdsStandInTest : public MobileTestWorld {
     }
 };
 
+TEST_F(MediationAdsStandInTest, AdsArePersonalisedOnlyWhileTheConsentRecordAllowsIt) {
+    Start();
+    std::vector<bool> heard;
+    ads().events(AdFormat::Interstitial).loaded.Add(listener, [&](auto&, const AdInfo& info) {
+        heard.push_back(info.personalised);
+    });
+    for (bool allowed : {false, true}) {
+        env().personalisedAds = allowed;
+        ads().Load(AdFormat::Interstitial, std::string(kUnit) + (allowed ? "-b" : "-a"));
+        RealSeconds(env().timings.load + 0.05f);
+    }
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
 TEST_F(MediationAdsStandInTest, StartsOnceForCallsMadeWhileStartingAndNeedsAKey) {
     int first = 0, second = 0;
     ads().started.Add(listener, [&](auto&) { ++first; });
@@ -178,11 +192,10 @@ TEST_F(MediationAdsStandInTest, ShowFailsWhenNothingIsLoadedOrAnotherAdIsOnScree
 
 TEST_F(MediationAdsStandInTest, BannerShowsOnceLoadedPaysOncePerLoadAndHides) {
     Watch(AdFormat::Banner);
-    ads().ShowBanner(kUnit);  // before CreateBanner: ignored
+    ads().ShowBanner(kUnit);  // before CreateBanner: kept for the banner to come
     Start();
     ads().CreateBanner(kUnit, BannerPosition::CenterRight);
     ads().SetBannerBackgroundColor(kUnit, Color::black());
-    ads().ShowBanner(kUnit);
     EXPECT_FALSE(presenter().bannerVisible()) << "not loaded yet";
     RealSeconds(env().timings.load + 0.05f);
     EXPECT_TRUE(presenter().bannerVisible());

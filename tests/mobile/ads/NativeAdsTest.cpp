@@ -69,6 +69,20 @@ TEST_F(NativeAdsTest, StandInLoadsAHouseAdWithAnIconAfterHalfASecond) {
     EXPECT_NE(heard.back(), heard.front()) << "house ads are taken in turn";
 }
 
+TEST_F(NativeAdsTest, StandInAdsArePersonalisedOnlyWhileTheConsentRecordAllowsIt) {
+    NativeAds& ads = phone().nativeAds();
+    Listener* view = MakeListener("view");
+    for (bool allowed : {false, true, false}) {
+        SCOPED_TRACE(allowed);
+        Request(ads, view);
+        env().personalisedAds = allowed;  // what counts is the record when the load ends
+        RealSeconds(env().timings.load + 0.05f);
+        ASSERT_TRUE(lastAd);
+        EXPECT_EQ(lastAd->personalised(), allowed);
+        lastAd.reset();
+    }
+}
+
 TEST_F(NativeAdsTest, StandInFailsOfflineAndWithAdsOff) {
     NativeAds& ads = phone().nativeAds();
     Listener* view = MakeListener("view");

@@ -5,10 +5,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/content/EffectSound.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/core/GameLayers.h"
+#include "game/core/GameTags.h"
 #include "game/fighter/CharacterController.h"
 #include "game/pets/PetManager.h"
+#include "game/weapons/melee/CandyBulletRandom.h"
 #include "game/weapons/projectiles/Bullet_Ak47.h"
 #include "tests/game/weapons/projectiles/ProjectileWorld.h"
 
@@ -177,9 +180,15 @@ TEST_F(BulletTest, FireElectricityAndBlastsOnTheFightersTheyHit) {
         EXPECT_FALSE(bottle);
     }
     EXPECT_TRUE(red->isFire);
+    int heard = 0;
     for (Rigidbody2D* part :
-         {red->Head.get(), red->Body1.get(), red->Body2.get(), red->Body3.get()})
+         {red->Head.get(), red->Body1.get(), red->Body2.get(), red->Body3.get()}) {
         EXPECT_EQ(countUnder(part, ProjectileEffects::kFire), 1);
+        for (EffectSound* sound : part->GetComponentsInChildren<EffectSound>())
+            heard += sound->isActiveAndEnabled() ? 1 : 0;
+    }
+    // Four fires, one burning sound.
+    EXPECT_EQ(heard, 1);
 
     // A tesla shot leaves the struck part's electric effect switched on.
     Ref<GameObject> tesla = ShootAt(Kind::TeslaBullet, true, red->Head, 1.5f, 20.0f);
@@ -197,6 +206,47 @@ TEST_F(BulletTest, FireElectricityAndBlastsOnTheFightersTheyHit) {
     EXPECT_TRUE(GameObject::Find(ProjectileEffects::kBlast));
     Seconds(1.0f);
     EXPECT_FALSE(GameObject::Find(ProjectileEffects::kBlast));
+}
+
+TEST_F(BulletTest, ABulletStrikesASparkOffMetalAndNoneOffTheGround) {
+    // A crate of the arena's metal standing in the air, and the flat ground under it.
+    GameObject* crate = GameObject::Create("Crate");
+    crate->SetTag(GameTags::Impact);
+    crate->transform()->SetPosition({0.0f, 6.0f, 0.0f});
+    crate->AddComponent<BoxCollider2D>()->SetSize({2.0f, 2.0f});
+    Frame();
+    Ref<GameObject> grounded = Fire(Kind::Bullet, true, {-6.0f, 1.0f, 0.0f}, {0.0f, -40.0f});
+    Seconds(0.2f);
+    EXPECT_FALSE(grounded);
+    EXPECT_EQ(Count(ProjectileEffects::kSpark), 0);
+    Ref<GameObject> shot = Fire(Kind::Bullet, true, {-4.0f, 6.0f, 0.0f}, {40.0f, 0.0f});
+    Seconds(0.2f);
+    EXPECT_FALSE(shot);
+    ASSERT_EQ(Count(ProjectileEffects::kSpark), 1);
+    // Where the bullet met the crate's face.
+    EXPECT_NEAR(GameObject::Find(ProjectileEffects::kSpark)->transform()->position().x, -1.0f,
+                0.3f);
+}
+
+TEST_F(BulletTest, ACandyShotShowsOneOfItsThreeSweets) {
+    int shown[CandyBulletRandom::kLooks] = {};
+    for (int k = 0; k < 30; ++k) {
+        Ref<GameObject> shot = Fire(Kind::Topping, k % 2 == 0, {0.0f, 200.0f, 0.0f}, {1.0f, 0.0f});
+        Frame();
+        auto* looks = shot->GetComponent<CandyBulletRandom>();
+        ASSERT_TRUE(looks);
+        ASSERT_EQ(looks->obj.size(), static_cast<std::size_t>(CandyBulletRandom::kLooks));
+        int on = 0;
+        for (int i = 0; i < CandyBulletRandom::kLooks; ++i)
+            if (looks->obj[i]->activeSelf()) {
+                ++on;
+                ++shown[i];
+            }
+        EXPECT_EQ(on, 1);
+        Destroy(shot.get());
+    }
+    for (int n : shown)
+        EXPECT_GT(n, 0);
 }
 
 TEST_F(BulletTest, AMagicShotLeavesOneToppingOnABodyPartAndNoneElsewhere) {

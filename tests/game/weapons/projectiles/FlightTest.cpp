@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
+#include "game/content/GunShots.h"
 #include "game/fighter/CharacterController.h"
 #include "game/pets/PetManager.h"
+#include "game/weapons/melee/MoveHatche.h"
 #include "game/weapons/projectiles/ArrowBallisa.h"
 #include "game/weapons/projectiles/ArrowBullet.h"
 #include "game/weapons/projectiles/BzkBullet.h"
@@ -40,14 +43,22 @@ TEST_F(FlightTest, FacingTheFlight) {
                    Case{{2, 2}, 45}})
         EXPECT_NEAR(ProjectileHit::FacingDegrees(c.motion), c.degrees, 1e-3f)
             << c.motion.x << "," << c.motion.y;
-    // An arrow in flight turns with its velocity as it falls.
-    GameObject* arrow = Fire(Kind::Arrow, true, {0.0f, 30.0f, 0.0f}, {10.0f, 10.0f});
-    Frame();
-    EXPECT_NEAR(Z(arrow), 45.0f, 3.0f);
-    Seconds(1.5f);
-    Vector2 v = arrow->GetComponent<Rigidbody2D>()->velocity();
-    EXPECT_LT(v.y, 0.0f);
-    EXPECT_NEAR(Z(arrow), ProjectileHit::FacingDegrees(v), 3.0f);
+    // An arrow and a javelin in flight turn with their velocity as they fall, each side's.
+    for (Kind kind : {Kind::Arrow, Kind::Javelin})
+        for (bool left : {true, false}) {
+            SCOPED_TRACE(std::string(ProjectileTemplates::Name(kind, left)));
+            const float way = left ? 1.0f : -1.0f;
+            Ref<GameObject> shot = Fire(kind, left, {0.0f, 30.0f, 0.0f}, {way * 10.0f, 10.0f});
+            Frame();
+            EXPECT_NEAR(Z(shot.get()), left ? 45.0f : 135.0f, 3.0f);
+            Seconds(1.5f);
+            ASSERT_TRUE(shot);
+            Vector2 v = shot->GetComponent<Rigidbody2D>()->velocity();
+            EXPECT_LT(v.y, 0.0f);
+            EXPECT_NEAR(Z(shot.get()), ProjectileHit::FacingDegrees(v), 3.0f);
+            Destroy(shot.get());
+            Frame();
+        }
 }
 
 TEST_F(FlightTest, ArrowsStopOnTheGroundAndStickInBodyParts) {
@@ -133,6 +144,24 @@ TEST_F(FlightTest, StonesHurtTheEnemyLayerOnlyAndJavelinsStick) {
     EXPECT_TRUE(javelin->GetComponent<BoxCollider2D>()->isTrigger());
     Seconds(1.0f);
     EXPECT_FALSE(javelin);
+}
+
+TEST_F(FlightTest, AThrownHatchetSpinsAtItsOwnPaceAndGoesAfterTwoSeconds) {
+    GunShots::Register(world.templates());
+    Ref<GameObject> hatchet = Projectile::Launch(world.templates().Find("ThrownHatchet_L"),
+                                                 {0.0f, 200.0f, 0.0f}, {}, {1.0f, 0.0f});
+    ASSERT_TRUE(hatchet);
+    auto* spin = hatchet->GetComponent<MoveHatche>();
+    ASSERT_TRUE(spin);
+    EXPECT_TRUE(spin->isLeft);
+    Frame();
+    const float start = Z(hatchet.get());
+    Seconds(0.125f);
+    // A quarter of a second's spin at -720 degrees a second, whatever the body does.
+    EXPECT_NEAR(std::remainder(Z(hatchet.get()) - start - spin->speed * 0.125f, 360.0f), 0.0f,
+                15.0f);
+    Seconds(MoveHatche::kLifetime - 0.1f);
+    EXPECT_FALSE(hatchet);
 }
 
 TEST_F(FlightTest, TheHomingRocketsWaypointBands) {
