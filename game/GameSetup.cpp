@@ -35,6 +35,7 @@
 #include "game/demo/DemoScene.h"
 #include "game/modes/campaign/CampaignSetup.h"
 #include "game/modes/endless/EndlessScene.h"
+#include "game/modes/endless/ShopShowcase.h"
 #include "game/painting/PaintingTables.h"
 #include "game/sandbox/CatalogCheck.h"
 #include "game/sandbox/SandboxSetup.h"
@@ -111,6 +112,7 @@ std::string RegisterGame(World& world) {
     MachineScenes::Register(world);
     MagicScenes::Register(world);
     SoakScene::Register(world);
+    ShopShowcase::Register(world);
     world.RegisterScene("empty", [] {});
     RegisterDemoScene(world);
     RegisterMenuScene(world);

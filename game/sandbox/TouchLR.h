@@ -2,10 +2,10 @@
 // One half of the battle field (the green left half or the red right half), taking taps. A
 // short tap that is not over the interface places the selected item at the tap for this half's
 // side: the side's template of the item, the people limit of the side for the fighter kinds,
-// the tutorial's one-shot rules, the coin cost in the campaign (in the endless mode the shop's
-// buttons place and the field takes no taps), the spawn effect and drop
+// the tutorial's one-shot rules, the coin cost in the campaign, the spawn effect and drop
 // sound, the item registered with the play field as a person or an object, and the side's
-// find list of the item's kind fired so that the side's fighters go for it.
+// find list of the item's kind fired so that the side's fighters go for it. In the endless
+// mode the halves take no taps: the drawer is the shop there, and its tiles buy.
 //
 // The press and release are the pointer hooks of the half's collider (its area): a press of
 // the first touch (the mouse stands in for it) that lands on it, and that press's release

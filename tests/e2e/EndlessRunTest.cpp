@@ -1,6 +1,6 @@
 // The endless mode through the whole program, headless, as a player walks it: boot, home, the
 // endless tab, play, then the run itself. One player buys an army with the endless coins (the
-// shop's fighters and swords, the tower-guard ladder), holds out
+// shop's fighters and a sword for each, the tower-guard ladder), holds out
 // past the fifth wave and brings the red tower down; the victory panel's replay starts a fresh
 // run. The other buys one ragdoll and leaves the game alone until the red side has brought the
 // green tower down.
@@ -32,8 +32,8 @@ expect txtWave text=GET READY
 dump
 )";
 
-// Four androids from the shop's tiles (each press buys one at a green spawn point) and four
-// swords (each put on a bought fighter that can take one), then eight seconds of the fight.
+// Four androids bought through the shop and a sword for each, then eight seconds of the fight;
+// later rounds send two more of each.
 const char* kArmy = R"(click character
 click android
 click android
@@ -42,6 +42,14 @@ click android
 click stabbing
 click sword
 click sword
+click sword
+click sword
+wait 8
+)";
+const char* kReinforcement = R"(click character
+click android
+click android
+click stabbing
 click sword
 click sword
 wait 8
@@ -60,11 +68,11 @@ class EndlessRunTest : public ProgramFixture {
 };
 
 TEST_F(EndlessRunTest, APlayerBuysAnArmyHoldsFiveWavesAndBringsTheRedTowerDown) {
-    // An army every eight seconds (within the 15 a side), the ladder as the coins allow, and a
-    // look at the state after each round.
+    // An army in the first rounds, two fighters more every eight seconds after, the ladder as the
+    // coins allow, and a look at the state after each round.
     std::string script = kToTheRun;
     for (int round = 0; round < 19; ++round) {
-        script += kArmy;
+        script += round < 4 ? kArmy : kReinforcement;
         if (round == 3 || round == 14) script += "click btnArmor\n";
         script += "dump\n";
         if (round == 1) script += "screenshot {dir}/bought.png\n";

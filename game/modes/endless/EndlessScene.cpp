@@ -295,7 +295,7 @@ void BuildRun(const BattleScene::PlayField& field) {
     B::Picture(hand, UiArt::Panel({560, 110}, Color::Hex(0x0D47A1), 30), false,
                Color(1, 1, 1, 0.92f));
     Text* words =
-        B::ChildLabel(hand->transform(), "Text", "Pick a fighter, tap here to buy it", 34.0f);
+        B::ChildLabel(hand->transform(), "Text", "Buy a fighter from the drawer below", 34.0f);
     words->wrap = true;
     words->raycastTarget = false;
     Image* pointer =
@@ -310,7 +310,7 @@ void BuildRun(const BattleScene::PlayField& field) {
     // beside the balance.
     PanelRewardCoinEndless* coinPanel =
         RewardPopups::BuildEndlessCoinReward(canvas, progress->txtCoin);
-    RewardPopups::EndlessCoinButton(progress->transform(), {176, 4}, *coinPanel);
+    RewardPopups::EndlessCoinButton(progress->transform(), {-172, 4}, *coinPanel);
 
     GameObject* endGreen = EndPanel<PanelEndGreen>(canvas, "panelEndGreen", true);
     GameObject* endRed = EndPanel<PanelEndRed>(canvas, "panelEndRed", false);

@@ -6,9 +6,8 @@
 // the tower health labels, the ladder button, the purchase notices, the tutorial hand and the
 // two end panels.
 //
-// In this scene a tap on the green half buys the drawer's selected item with endless coins and
-// places it at the tap (the shop's buttons buy through the same manager operations); the red
-// half takes no taps, the waves fill it.
+// In this scene the drawer is the shop: a press on a tile buys its item with endless coins
+// (PurchaseButton); the field takes no taps, the waves fill the red half.
 //
 // Objects are named for scripts: `btnArmor` (the ladder), `txtCoinEndless`, `txtGreen`,
 // `txtRed`, `Tower_Green`, `Tower_Red`, `panelEndGreen`, `panelEndRed` with their
