@@ -141,7 +141,7 @@ TEST_F(CampaignTableTest, EveryLevelsPointsStandOnTheRedHalfOfItsOwnMap) {
             RaycastHit2D below =
                 Physics2D::Raycast(point, {0, -1}, 10.0f, 1u << 0, QueryTriggers::Ignore);
             ASSERT_TRUE(below) << "no ground under point " << p;
-            EXPECT_TRUE(below.collider->gameObject()->CompareTag(GameTags::Ground)) << p;
+            EXPECT_TRUE(GameTags::IsGround(*below.collider->gameObject())) << p;
             // High enough for the tallest fighter to stand, low enough not to fall far.
             EXPECT_GE(point.y - below.point.y, tallest) << p;
             EXPECT_LE(point.y - below.point.y, tallest + 1.0f) << p;
