@@ -82,9 +82,12 @@ TEST_F(PurchaseButtonTest, EveryButtonPlacesItsTemplateAndPaysItsOwnPrice) {
             if (go && go->alive() && go->name == row.templateName) made = go;
         ASSERT_NE(made, nullptr);
         const Vector3 at = made->transform()->position();
-        if (row.shape == ShopShape::Equipment) EXPECT_EQ(at, torso);
-        if (row.shape == ShopShape::Unit && row.place == ShopPlace::PointBoss)
+        if (row.shape == ShopShape::Equipment) {
+            EXPECT_EQ(at, torso);
+        }
+        if (row.shape == ShopShape::Unit && row.place == ShopPlace::PointBoss) {
             EXPECT_EQ(at, em().pointBoss->position());
+        }
         if (row.shape == ShopShape::Drop) {
             EXPECT_NEAR(at.x, torso.x, 3.0f);
             EXPECT_GE(at.y, torso.y);
