@@ -59,6 +59,8 @@ TEST_F(CampaignRunTest, LevelsOneTwoAndThreeAreWonInARowAndTheProgressSurvivesAR
         const nlohmann::json& bought = dumps[2 * level];
         const nlohmann::json& won = dumps[2 * level + 1];
         EXPECT_EQ(bought.at("stored").at("CurrentLevel"), level);
+        EXPECT_EQ(bought.at("campaign").at("level"), level + 1);
+        EXPECT_EQ(bought.at("campaign").at("coin"), budgets[level]);
         // Everything bought within the budget, nothing refused for want of coins.
         const int left = bought.at("sandbox").at("coins");
         EXPECT_GE(left, 0);

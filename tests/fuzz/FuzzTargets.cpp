@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/core/DataAssets.h"
+#include "game/modes/campaign/CampaignLevels.h"
 #include "game/painting/PaintingTables.h"
 #include "game/ui/DataText.h"
 
@@ -60,6 +61,11 @@ void TextTarget(const std::uint8_t* data, std::size_t size) {
     DataText::Parse("fuzz.json", Text(data, size), out);
 }
 
+void CampaignTarget(const std::uint8_t* data, std::size_t size) {
+    std::vector<CampaignLevelData> out;
+    CampaignLevels::Parse("fuzz.json", Text(data, size), out);
+}
+
 // The settings file as a start finds it: written to the data directory, read by a new world's
 // store, which keeps a damaged one aside.
 void PrefsTarget(const std::uint8_t* data, std::size_t size) {
@@ -91,7 +97,7 @@ const std::vector<Target>& Targets() {
         {"script", ScriptTarget},  {"equids", Record<DataEquids>}, {"armor", Record<DataArmor>},
         {"maps", Record<DataMap>}, {"levels", Record<DataLevel>},  {"magic", MagicTarget},
         {"wounds", WoundsTarget},  {"marks", MarksTarget},         {"text", TextTarget},
-        {"prefs", PrefsTarget},
+        {"prefs", PrefsTarget},    {"campaign", CampaignTarget},
     };
     return targets;
 }

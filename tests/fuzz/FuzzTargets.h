@@ -16,7 +16,8 @@ struct Target {
     void (*run)(const std::uint8_t* data, std::size_t size);
 };
 
-// Every target: script, equids, armor, maps, levels, magic, wounds, marks, text, prefs.
+// Every target: script, equids, armor, maps, levels, magic, wounds, marks, text, prefs,
+// campaign.
 const std::vector<Target>& Targets();
 const Target* FindTarget(const std::string& name);
 

@@ -17,6 +17,9 @@ void Error(const std::string& file, const std::string& key, const std::string& m
     RF_LOG_ERROR(file << ": " << key << ": " << message);
 }
 
+// Far beyond any arena, well within float.
+constexpr double kLargestCoordinate = 1e6;
+
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -42,13 +45,16 @@ bool ReadPoints(const std::string& file, const std::string& key, const json& lis
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& p = list[i];
         const bool pair = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
-        const float x = pair ? p[0].get<float>() : 0.0f, y = pair ? p[1].get<float>() : 0.0f;
-        if (!pair || !std::isfinite(x) || !std::isfinite(y)) {
-            Error(file, key + "[" + std::to_string(i) + "]", "expected [x, y] as two numbers");
+        // Read as double: a number beyond float's range must not be narrowed blindly.
+        const double x = pair ? p[0].get<double>() : 0.0, y = pair ? p[1].get<double>() : 0.0;
+        if (!pair || !(std::fabs(x) <= kLargestCoordinate) ||
+            !(std::fabs(y) <= kLargestCoordinate)) {
+            Error(file, key + "[" + std::to_string(i) + "]",
+                  "expected [x, y] as two numbers within the world");
             ok = false;
             continue;
         }
-        out.push_back({x, y});
+        out.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
     return ok;
 }

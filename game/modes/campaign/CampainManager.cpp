@@ -1,6 +1,7 @@
 #include "game/modes/campaign/CampainManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "game/core/AudioManager.h"
@@ -33,6 +34,13 @@ bool AnyPersonFlag(const GameManager& manager) {
 void CampainManager::Awake() {
     Singleton<CampainManager>::Awake();
     if (Instance.get() != this) return;
+    StateDump::Add(
+        "campaign",
+        [this] {
+            return nlohmann::json{
+                {"level", static_cast<int>(level) + 1}, {"coin", coin}, {"spawned", spawned_}};
+        },
+        this);
     Invoke(&CampainManager::SpawnLevel, kSpawnDelay);
     GameData::Coins(coin);
     if (GameController::Instance) GameController::Instance->UpdateCoin();
@@ -45,6 +53,7 @@ int CampainManager::CurrentBudget() {
 }
 
 void CampainManager::SpawnLevel() {
+    spawned_ = true;
     if (GameManager::Instance) ClearPersonFlags(*GameManager::Instance);
     switch (level) {
 #define RF_CM_DISPATCH(method, index)      \

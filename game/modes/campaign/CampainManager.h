@@ -12,6 +12,9 @@
 // the level's two lists from the campaign table (CampaignLevels) in the same four steps; the
 // dispatcher SpawnLevel picks one by `level` after clearing every person flag.
 //
+// The running level adds "campaign" to the state dump: its number, its budget and whether it
+// has spawned yet.
+//
 // A spawn whose template the item table lacks, or whose point is gone, spawns nothing (a debug
 // line); the table's loader already refuses points beyond the level's own.
 
@@ -80,6 +83,8 @@ class CampainManager : public Singleton<CampainManager> {
     // The four steps every level method shares, over the table's entry of level `index`.
     void RunLevel(int index);
     void SpawnAll(const std::vector<LevelSpawn>& spawns);
+
+    bool spawned_ = false;
 };
 
 }  // namespace rf

@@ -64,6 +64,10 @@ TEST(CampaignLevelsParseTest, AWellFormedFileLoadsAndEachFaultIsRefused) {
         {"unknown key", [](json& f) { f["levels"][0]["map"] = 1; }},
         {"no points", [](json& f) { f["levels"][0]["points"] = json::array(); }},
         {"point not a pair", [](json& f) { f["levels"][0]["points"][0] = json::array({1}); }},
+        {"point beyond any arena",
+         [](json& f) {
+             f["levels"][0]["points"][0] = json::array({1e39, 2.0});
+         }},
         {"point beyond the level's", [](json& f) { f["levels"][2]["people"][0][0] = 2; }},
         {"a green template", [](json& f) { f["levels"][2]["equipment"][0][1] = "sword_L"; }},
         {"no such field", [](json& f) { f["levels"][2]["people"][1][1] = "Dragon_R"; }},
