@@ -62,6 +62,50 @@ TEST_F(MagicRunTest, AGreenBookTurnsARedFighterGreen) {
     EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 
+TEST_F(MagicRunTest, TheTurnedFighterGoesBackWhenTheBookIsGone) {
+    // The book's holder stands by the middle line with a red rainbow just over it: a second
+    // into the battle the rainbow kills the holder, whose book goes with its body 4 s later.
+    // The book has cast by then, so one red fighter turns green first and, once the book is
+    // gone, goes back. A second green fighter far back keeps the battle going meanwhile.
+    ProgramResult r = Play(std::string("wait 0.1\n"
+                                       "tapworld 12 2\n"
+                                       "tapworld -14 2\n"
+                                       "tapworld -2 2\n"
+                                       "tapworld 14 2\n"
+                                       "click ranged\n") +
+                           kScrollToBook + Unlock("bookMagic") +
+                           "tapworld -1.5 1\n"
+                           "wait 8\n"
+                           "click magic\n" +
+                           Unlock("x_rainbow") +
+                           "tapworld 2 3\n"
+                           "wait 8\n"
+                           "dump\n"
+                           "click Btn_Battle\n"
+                           "wait 2\n"
+                           "dump\n"
+                           "waitfor txtNumberObj_Right text=1 20\n"
+                           "dump\n"
+                           "waitfor txtNumberObj_Right text=2 20\n"
+                           "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+    EXPECT_EQ(dumps[0].at("fighters"), (nlohmann::json{{"left", 2}, {"right", 2}}));
+    // The holder has fallen; its book still holds the red fighter it chose.
+    EXPECT_EQ(dumps[1].at("fighters"), (nlohmann::json{{"left", 1}, {"right", 2}}));
+    // Turned: one red fighter fights for green.
+    EXPECT_EQ(dumps[2].at("fighters"), (nlohmann::json{{"left", 2}, {"right", 1}}));
+    // The holder's body still lies there, counted until it goes.
+    EXPECT_EQ(dumps[2].at("sandbox").at("value_Left"), 3);
+    EXPECT_EQ(dumps[2].at("sandbox").at("value_Right"), 1);
+    // The book is gone with its holder's body: the fighter is red again and counted there.
+    EXPECT_EQ(dumps[3].at("fighters"), (nlohmann::json{{"left", 1}, {"right", 2}}));
+    EXPECT_EQ(dumps[3].at("sandbox").at("value_Left"), 1);
+    EXPECT_EQ(dumps[3].at("sandbox").at("value_Right"), 2);
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
+}
+
 TEST_F(MagicRunTest, EachWeaponWinsABattle) {
     struct Case {
         const char* name;
