@@ -25,6 +25,7 @@
 #include "game/ui/FrontEndArt.h"
 #include "game/ui/FrontEndKit.h"
 #include "game/ui/LoadingMana.h"
+#include "game/ui/NativeAdViews.h"
 #include "game/ui/PanelHome.h"
 #include "game/ui/RotationLoad.h"
 #include "game/ui/UiArt.h"
@@ -112,15 +113,20 @@ void MapChoices(Transform* content, PanelHome& home) {
 }
 
 // The campaign: the thirty level buttons in three rows of ten, each coloured by the map its
-// level is fought on, with its number and a lock while it is not open yet.
+// level is fought on, with its number and a lock while it is not open yet; two native ads of the
+// pool stand one over the other to their right.
 void CampaignArea(Transform* content) {
     Header(content, "CAMPAIGN");
-    const Vector2 cell{112, 96};
-    RectTransform* levels =
-        B::Element(content, "LevelButtons", kCentre, kCentre, {0, -36}, {1260, 316});
+    const Vector2 cell{100, 100}, spacing{10, 14};
+    const Vector2 card = NativeAdViews::kCampaignSize;
+    const float margin = 24.0f, y = -36.0f;
+    const Vector2 gridSize{cell.x * 10 + spacing.x * 9, cell.y * 3 + spacing.y * 2};
+    const float left = -kContentSize.x * 0.5f + margin;
+    RectTransform* levels = B::Element(content, "LevelButtons", kCentre, kCentre,
+                                       {left + gridSize.x * 0.5f, y}, gridSize);
     auto* grid = levels->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = cell;
-    grid->spacing = {15, 14};
+    grid->spacing = spacing;
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 10;
     grid->childAlignment = TextAnchor::UpperCenter;
@@ -144,6 +150,16 @@ void CampaignArea(Transform* content) {
         item->lockObj = lock->gameObject();
         item->btnPress = button;
         button->onClick.AddListener(item, &ItemLevel::SelectItem, rt->gameObject());
+    }
+    // The ad column, centred in what the grid leaves of the plate's width.
+    const float column = (left + gridSize.x + kContentSize.x * 0.5f) * 0.5f;
+    for (int i = 0; i < 2; ++i) {
+        const float offset = (card.y + 16.0f) * 0.5f;
+        RectTransform* ad = B::Element(content, "NativeCampainSlot_" + std::to_string(i), kCentre,
+                                       kCentre, {column, y + (i == 0 ? offset : -offset)}, card);
+        auto* slot = ad->gameObject()->AddComponent<PosNativeCampain>();
+        slot->index = i;
+        slot->parent = ad->transform();
     }
 }
 

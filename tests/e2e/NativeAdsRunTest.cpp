@@ -1,7 +1,7 @@
 // Whole-program runs of the native ads and the consent flow: the pool's views lent to the home
-// screen and the item drawer and taken back across scene changes without new ones being made,
-// a load that fails while the network is down and is shown once it is back, and the consent
-// form at the first start only.
+// screen, its campaign tab and the item drawer and taken back across scene changes without new
+// ones being made, a load that fails while the network is down and is shown once it is back, and
+// the consent form at the first start only.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,13 @@ TEST_F(NativeAdsRunTest, TheHomeScreenAndTheDrawerBorrowThePoolsViewsAcrossScene
                                  (dir / "home.png") +
                                  "\n"
                                  "dump\n"
+                                 "click BtnCampains\n"
+                                 "waitfor NativeCampain_0/AdLoaded active 3\n"
+                                 "expect NativeCampain_1/AdLoaded active\n"
+                                 "screenshot " +
+                                 (dir / "campaign.png") +
+                                 "\n"
+                                 "dump\n"
                                  "click BtnPlay\n"
                                  "wait 4\n"
                                  "waitfor NativeItem_0/AdLoaded active 5\n"
@@ -50,9 +57,9 @@ TEST_F(NativeAdsRunTest, TheHomeScreenAndTheDrawerBorrowThePoolsViewsAcrossScene
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(SanitizerClean(r)) << r.err;
     std::vector<nlohmann::json> dumps = Dumps(r.out);
-    ASSERT_EQ(dumps.size(), 3u) << r.out;
-    const nlohmann::json home = Native(dumps[0]), battle = Native(dumps[1]),
-                         back = Native(dumps[2]);
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+    const nlohmann::json home = Native(dumps[0]), campaign = Native(dumps[1]),
+                         battle = Native(dumps[2]), back = Native(dumps[3]);
     ASSERT_FALSE(home.empty()) << r.out;
     // One sandbox view, 15 campaign, 32 item and 2 choice views, made once for the launch.
     EXPECT_EQ(home["listBig"], 1);
@@ -63,11 +70,14 @@ TEST_F(NativeAdsRunTest, TheHomeScreenAndTheDrawerBorrowThePoolsViewsAcrossScene
     EXPECT_EQ(home["lent"], 1) << "the map card's ad";
     EXPECT_EQ(dumps[0]["scene"], "home");
 
-    EXPECT_EQ(dumps[1]["scene"], "battle");
+    EXPECT_EQ(campaign["made"], 50);
+    EXPECT_EQ(campaign["lent"], 3) << "the map card's ad and one on each side of the levels";
+
+    EXPECT_EQ(dumps[2]["scene"], "battle");
     EXPECT_EQ(battle["made"], 50) << "the drawer borrows, it makes nothing";
     EXPECT_EQ(battle["lent"], 4) << "two item tiles on the first page and two by the tabs";
 
-    EXPECT_EQ(dumps[2]["scene"], "home");
+    EXPECT_EQ(dumps[3]["scene"], "home");
     EXPECT_EQ(back["made"], 50);
     EXPECT_EQ(back["lent"], 1);
     EXPECT_EQ(back["listItem"], 32) << "the item views are not made again on a later home screen";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ads/NativeAdmob.h"
 #include "mobile/ui/PanelPresenter.h"
 #include "support/FrontEndFixture.h"
 
@@ -92,6 +94,41 @@ TEST_F(ScreenLayout, HomeContentStaysOnScreen) {
                 EXPECT_LE(r.xMax(), size.x + 0.5f) << tab << ": " << rt->gameObject()->name;
             }
         }
+    }
+}
+
+// The campaign tab at the narrowest canvas and at the small window sizes: the two native-ad cards
+// lie on the plate with their views lent to them, no card meets a level button, and every level
+// button stays big enough to tap.
+TEST_F(ScreenLayout, TheCampaignAdsLeaveEveryLevelButtonClearAndTappable) {
+    const Vector2 sizes[] = {{1404, 1080}, {1350, 1080}, {1280, 720}, {800, 600}};
+    for (Vector2 size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        Enter("home");
+        Press("BtnCampains");
+        Frame();
+        const Rect plate = RectTransform::Of(Find("campains"))->screenRect();
+        std::vector<Rect> levels;
+        for (int i = 1; i <= 30; ++i) {
+            GameObject* button = Find("BtnLevel_" + std::to_string(i));
+            ASSERT_TRUE(button) << i;
+            levels.push_back(RectTransform::Of(button)->screenRect());
+            EXPECT_GE(std::min(levels.back().width, levels.back().height), 40.0f) << i;
+        }
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = "NativeCampainSlot_" + std::to_string(i);
+            GameObject* slot = Find(name);
+            ASSERT_TRUE(slot) << name;
+            const Rect card = RectTransform::Of(slot)->screenRect();
+            EXPECT_GE(card.xMin(), plate.xMin()) << name;
+            EXPECT_LE(card.xMax(), plate.xMax()) << name;
+            for (std::size_t l = 0; l < levels.size(); ++l)
+                EXPECT_FALSE(card.Overlaps(levels[l])) << name << " meets level " << l + 1;
+            ASSERT_EQ(slot->transform()->childCount(), 1) << name << " holds its view";
+            EXPECT_TRUE(slot->transform()->GetChild(0)->gameObject()->activeSelf()) << name;
+        }
+        NativeAdmob::Instance->ResetPoistion();  // as the play button does before the screen goes
     }
 }
 
