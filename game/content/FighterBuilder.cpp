@@ -42,9 +42,12 @@ namespace {
 // The broom's flight: units a second, and the distance to the enemy's torso where it halts.
 constexpr float kBroomSpeed = 4.0f;
 constexpr float kBroomReach = 2.5f;
-// The broom's stick and bristles, in units from the broom object (its picture's bounds).
-constexpr Vector2 kBroomSize{4.5f, 0.8f};
-constexpr Vector2 kBroomMiddle{-0.65f, -1.2f};
+// The broom's stick and bristles, in units from the broom object (its picture's bounds). The
+// handle reaches 3.35 ahead of the seat, further than a walker's fists reach the rider's head
+// when the walker steps into it, so a bare-handed walker meets the stick before it can land
+// its blows on the rider.
+constexpr Vector2 kBroomSize{6.25f, 0.8f};
+constexpr Vector2 kBroomMiddle{0.225f, -1.2f};
 
 using BP = BodyPart;
 

@@ -371,10 +371,11 @@ PieceLook GearArt::JetPack() {
 }
 
 PieceLook GearArt::Broom() {
-    // The stick runs under the rider's seat, 1.2 units below the point the broom is held at.
+    // The stick runs under the rider's seat, 1.2 units below the point the broom is held at,
+    // its long handle well out in front.
     static PieceLook look = [] {
-        P p(Rect(-30, -18, 50, 12));
-        p.Plate(P::Round(-18, -12.8f, 34, 2, 1), Palette::kWood, kWoodLight);
+        P p(Rect(-30, -18, 65, 12));
+        p.Plate(P::Round(-18, -12.8f, 51.5f, 2, 1), Palette::kWood, kWoodLight);
         Shape bristles = P::Poly({{-17, -10.5f}, {-28, -8}, {-29, -16}, {-17, -13.5f}});
         p.Plate(bristles, Color::Hex(0xD9B86A), Color::Hex(0xE8CF8A));
         for (float y : {-2.0f, 0.0f, 2.0f})

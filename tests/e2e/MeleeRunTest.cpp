@@ -49,9 +49,6 @@ struct Headline {
     const char* tile;
     float at;     // where the item is dropped
     bool locked;  // behind a rewarded video
-    // A sword taken first: the broom's stick hurts what it flies into, but a bare-handed
-    // rider and a bare-handed walker trade blows until both fall.
-    bool swordFirst = false;
 };
 
 TEST_F(MeleeRunTest, EachHeadlineWeaponWinsForItsSideAgainstAnUnarmedFighter) {
@@ -60,7 +57,7 @@ TEST_F(MeleeRunTest, EachHeadlineWeaponWinsForItsSideAgainstAnUnarmedFighter) {
         {"two-blade weapon", "stabbing", 1, "dua_sword", -5, false},
         {"flying sword", "ranged", 2, "prisma", -5, true},
         {"claymore", "machine", 4, "m_clay", -2, false},
-        {"broom", "equipment", 3, "a_broom", -5, true, true},
+        {"broom", "equipment", 3, "a_broom", -5, true},
     };
     for (const Headline& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +65,6 @@ TEST_F(MeleeRunTest, EachHeadlineWeaponWinsForItsSideAgainstAnUnarmedFighter) {
             "wait 0.1\n"
             "tapworld -10 2\n"
             "tapworld 8 2\n" +
-                (c.swordFirst ? Select("stabbing", 1, "sword") + "tapworld -7 1\nwait 3\n" : "") +
                 Select(c.tab, c.page, c.tile, c.locked) + "tapworld " + std::to_string(c.at) +
                 " 1\n"
                 "wait 3\n"
@@ -81,7 +77,7 @@ TEST_F(MeleeRunTest, EachHeadlineWeaponWinsForItsSideAgainstAnUnarmedFighter) {
         auto dumps = Dumps(r.out);
         ASSERT_EQ(dumps.size(), 2u) << r.out;
         // The fighter and what it carries.
-        EXPECT_EQ(dumps[0].at("sandbox").at("placed_Left"), c.swordFirst ? 3 : 2);
+        EXPECT_EQ(dumps[0].at("sandbox").at("placed_Left"), 2);
         EXPECT_EQ(dumps[1].at("sandbox").at("winPanel"), "green");
         EXPECT_EQ(dumps[1].at("fighters").at("right"), 0);
     }
