@@ -17,6 +17,11 @@ class BestOf : public benchmark::ConsoleReporter {
     using Function = void (*)(benchmark::State&);
     using Setup = void (*)(benchmark::internal::Benchmark*);
 
+    // The set-up of a benchmark that runs its whole scene once, timed in milliseconds.
+    static void OneRunInMilliseconds(benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+
     // Registers `first` and `second` `rounds` times each, alternating, each set up by `setup`
     // (its unit, its iterations or time), runs what the command line selects and returns the
     // best run of each; nullopt when either did not run.

@@ -115,10 +115,9 @@ void BareRagdollsAnd500Bullets(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto best = rf::bench::BestOf::Compare(
-        argc, argv, kRounds, "BareRagdolls", BareRagdolls, "BareRagdollsAnd500Bullets",
-        BareRagdollsAnd500Bullets,
-        [](auto* b) { b->Unit(benchmark::kMillisecond)->Iterations(1); });
+    auto best = rf::bench::BestOf::Compare(argc, argv, kRounds, "BareRagdolls", BareRagdolls,
+                                           "BareRagdollsAnd500Bullets", BareRagdollsAnd500Bullets,
+                                           rf::bench::BestOf::OneRunInMilliseconds);
     if (best) {
         std::printf(
             "\n%d steps, best of %d: bare Box2D, 30 ragdolls %.1f ms, with 500 bullets %.1f ms, "

@@ -82,9 +82,8 @@ void Fighters(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     // Milliseconds per 1,000 steps.
-    auto best = rf::bench::BestOf::Compare(
-        argc, argv, kRounds, "BareBox2D", BareBox2D, "Fighters", Fighters,
-        [](auto* b) { b->Unit(benchmark::kMillisecond)->Iterations(1); });
+    auto best = rf::bench::BestOf::Compare(argc, argv, kRounds, "BareBox2D", BareBox2D, "Fighters",
+                                           Fighters, rf::bench::BestOf::OneRunInMilliseconds);
     if (best) {
         std::printf(
             "\n%d steps, best of %d: bare Box2D (30 ragdolls) %.1f ms, "

@@ -93,9 +93,8 @@ void Gunners(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto best = rf::bench::BestOf::Compare(
-        argc, argv, kRounds, "Unarmed", Unarmed, "Gunners", Gunners,
-        [](auto* b) { b->Unit(benchmark::kMillisecond)->Iterations(1); });
+    auto best = rf::bench::BestOf::Compare(argc, argv, kRounds, "Unarmed", Unarmed, "Gunners",
+                                           Gunners, rf::bench::BestOf::OneRunInMilliseconds);
     if (best) {
         std::printf(
             "\n%d steps, best of %d: 15 v 15 unarmed %.1f ms, 15 riflemen v 15 machine-gunners "

@@ -133,9 +133,9 @@ void FightersAndMachines(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     // Milliseconds per 1,000 steps.
-    auto best = rf::bench::BestOf::Compare(
-        argc, argv, kRounds, "Fighters", Fighters, "FightersAnd20Machines", FightersAndMachines,
-        [](auto* b) { b->Unit(benchmark::kMillisecond)->Iterations(1); });
+    auto best = rf::bench::BestOf::Compare(argc, argv, kRounds, "Fighters", Fighters,
+                                           "FightersAnd20Machines", FightersAndMachines,
+                                           rf::bench::BestOf::OneRunInMilliseconds);
     if (best) {
         std::printf(
             "\n%d steps, best of %d: 15 v 15 fighters %.1f ms, with 10 machines a side firing "

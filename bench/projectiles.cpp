@@ -110,9 +110,9 @@ void FightersAnd500Bullets(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     // Milliseconds per 1,000 steps.
-    auto best = rf::bench::BestOf::Compare(
-        argc, argv, kRounds, "Fighters", Fighters, "FightersAnd500Bullets", FightersAnd500Bullets,
-        [](auto* b) { b->Unit(benchmark::kMillisecond)->Iterations(1); });
+    auto best = rf::bench::BestOf::Compare(argc, argv, kRounds, "Fighters", Fighters,
+                                           "FightersAnd500Bullets", FightersAnd500Bullets,
+                                           rf::bench::BestOf::OneRunInMilliseconds);
     if (best) {
         std::printf(
             "\n%d steps, best of %d: 15 v 15 fighters %.1f ms, with 500 bullets in flight %.1f ms, "

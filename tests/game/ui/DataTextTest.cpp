@@ -58,12 +58,7 @@ TEST_F(DataTextTest, FightersAreTheCheapestPeopleAndMachinesAndMountsCostMore) {
 }
 
 TEST_F(DataTextTest, FaultsNameTheFileAndTheKeyAndLeaveTheRecordAlone) {
-    struct Case {
-        const char* what;
-        std::function<void(nlohmann::json&)> edit;
-        const char* key;
-    };
-    const Case cases[] = {
+    const std::vector<AssetFault> faults = {
         {"missing name", [](nlohmann::json& j) { j["text"].erase("sword"); }, "text.sword"},
         {"missing price", [](nlohmann::json& j) { j["text"].erase("x_Pertro_coin"); },
          "text.x_Pertro_coin"},
@@ -74,20 +69,15 @@ TEST_F(DataTextTest, FaultsNameTheFileAndTheKeyAndLeaveTheRecordAlone) {
          "text.x_PertroGas_coin"},
         {"second top-level field", [](nlohmann::json& j) { j["extra"] = 1; }, "(file)"},
     };
-    for (const Case& c : cases) {
-        nlohmann::json j = nlohmann::json::parse(ReadAsset());
-        c.edit(j);
+    ExpectEachFaultRefused("text.json", faults, [](const std::string& text, const AssetFault& c) {
         TextManager t;
         t.sword = "kept";
-        testing::internal::CaptureStderr();
         const int errorsBefore = Log::errorCount();
-        EXPECT_FALSE(DataText::Parse("file.json", j.dump(), t)) << c.what;
-        const std::string log = testing::internal::GetCapturedStderr();
+        const bool loaded = DataText::Parse("file.json", text, t);
         EXPECT_GT(Log::errorCount(), errorsBefore) << c.what;
-        EXPECT_NE(log.find(std::string("file.json: ") + c.key), std::string::npos)
-            << c.what << ": " << log;
         EXPECT_EQ(t.sword, "kept") << c.what;
-    }
+        return loaded;
+    });
     TextManager t;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(DataText::Parse("broken.json", "{\"text\": {", t));

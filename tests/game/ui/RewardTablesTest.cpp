@@ -16,10 +16,6 @@ namespace {
 
 const std::string kAssetFile = AssetDataPath("rewards.json");
 
-std::string ReadAsset() {
-    return ReadAssetData("rewards.json");
-}
-
 class RewardTablesTest : public TestWorld {};
 
 TEST_F(RewardTablesTest, AuthoredFileHoldsEveryLevelRowAndTheEndlessAmounts) {
@@ -41,12 +37,7 @@ TEST_F(RewardTablesTest, AuthoredFileHoldsEveryLevelRowAndTheEndlessAmounts) {
 
 TEST_F(RewardTablesTest, FaultsNameTheFileAndTheKeyAndLeaveTheTablesAlone) {
     using nlohmann::json;
-    struct Case {
-        const char* what;
-        std::function<void(json&)> edit;
-        const char* key;
-    };
-    const Case cases[] = {
+    const std::vector<AssetFault> faults = {
         {"a level short", [](json& j) { j["coinReward"]["levels"].erase(29); },
          "coinReward.levels"},
         {"a row of two",
@@ -65,19 +56,15 @@ TEST_F(RewardTablesTest, FaultsNameTheFileAndTheKeyAndLeaveTheTablesAlone) {
         {"no endless amounts", [](json& j) { j.erase("endlessCoinReward"); }, "endlessCoinReward"},
         {"unknown field", [](json& j) { j["coinReward"]["bonus"] = 1; }, "coinReward.bonus"},
     };
-    for (const Case& c : cases) {
-        json j = json::parse(ReadAsset());
-        c.edit(j);
-        RewardTables tables;
-        tables.endless = {1, 2, 3};
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(RewardTables::Parse("file.json", j.dump(), tables)) << c.what;
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find(std::string("file.json: ") + c.key), std::string::npos)
-            << c.what << ": " << log;
-        EXPECT_EQ(tables.endless, (RewardTables::Amounts{1, 2, 3})) << c.what;
-        EXPECT_TRUE(tables.levels.empty()) << c.what;
-    }
+    ExpectEachFaultRefused(
+        "rewards.json", faults, [](const std::string& text, const AssetFault& c) {
+            RewardTables tables;
+            tables.endless = {1, 2, 3};
+            const bool loaded = RewardTables::Parse("file.json", text, tables);
+            EXPECT_EQ(tables.endless, (RewardTables::Amounts{1, 2, 3})) << c.what;
+            EXPECT_TRUE(tables.levels.empty()) << c.what;
+            return loaded;
+        });
 }
 
 }  // namespace

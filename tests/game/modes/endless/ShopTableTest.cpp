@@ -20,10 +20,6 @@ namespace {
 
 const std::string kAssetFile = AssetDataPath("shop.json");
 
-std::string ReadAsset() {
-    return ReadAssetData("shop.json");
-}
-
 class ShopTableTest : public TestWorld {};
 
 TEST_F(ShopTableTest, AuthoredFileSellsEveryItemButTheTrapAndTheStone) {
@@ -76,12 +72,7 @@ TEST_F(ShopTableTest, AuthoredFileSellsEveryItemButTheTrapAndTheStone) {
 
 TEST_F(ShopTableTest, FaultsNameTheFileAndTheKeyAndLeaveTheTableAlone) {
     using nlohmann::json;
-    struct Case {
-        const char* what;
-        std::function<void(json&)> edit;
-        const char* key;
-    };
-    const Case cases[] = {
+    const std::vector<AssetFault> faults = {
         {"an unknown item", [](json& j) { j["units"][0]["select"] = "Android_Zap"; },
          "units[0].select"},
         {"another item's template", [](json& j) { j["equipment"][0]["template"] = "sword_L"; },
@@ -99,20 +90,17 @@ TEST_F(ShopTableTest, FaultsNameTheFileAndTheKeyAndLeaveTheTableAlone) {
         {"a row short", [](json& j) { j["drops"].erase(8); }, "(file)"},
         {"no drops", [](json& j) { j.erase("drops"); }, "drops"},
     };
-    for (const Case& c : cases) {
-        json j = json::parse(ReadAsset());
-        c.edit(j);
+    ExpectEachFaultRefused("shop.json", faults, [](const std::string& text, const AssetFault& c) {
         ShopTable shop;
         shop.rows.resize(1);
         shop.rows[0].button = "kept";
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(ShopTable::Parse("file.json", j.dump(), shop)) << c.what;
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find(std::string("file.json: ") + c.key), std::string::npos)
-            << c.what << ": " << log;
-        ASSERT_EQ(shop.rows.size(), 1u);
-        EXPECT_EQ(shop.rows[0].button, "kept") << c.what;
-    }
+        const bool loaded = ShopTable::Parse("file.json", text, shop);
+        EXPECT_EQ(shop.rows.size(), 1u) << c.what;
+        if (shop.rows.size() == 1u) {
+            EXPECT_EQ(shop.rows[0].button, "kept") << c.what;
+        }
+        return loaded;
+    });
 }
 
 }  // namespace
