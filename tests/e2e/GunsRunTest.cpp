@@ -72,14 +72,7 @@ std::string FifteenGunnersASide() {
 
 TEST_F(GunsRunTest, FifteenGunnersASideFightForAMinute) {
     std::string script = FifteenGunnersASide();
-    script +=
-        "wait 4\n"
-        "dump\n"
-        "click Btn_Battle\n"
-        "wait 20\n"
-        "dump\n"
-        "wait 40\n"
-        "dump\n";
+    script += kMinuteOfBattle;
     ProgramResult r = Play(script);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);

@@ -159,14 +159,7 @@ TEST_F(MagicRunTest, FifteenASideWithMagicFightForAMinute) {
     script += "wait 8\nclick magic\nclick x_pumpkin\n";
     for (int k = 2; k < 15; k += 3)
         script += "tapworld " + at(k, true) + " 3\ntapworld " + at(k, false) + " 3\n";
-    script +=
-        "wait 4\n"
-        "dump\n"
-        "click Btn_Battle\n"
-        "wait 20\n"
-        "dump\n"
-        "wait 40\n"
-        "dump\n";
+    script += kMinuteOfBattle;
     ProgramResult r = Play(script);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
