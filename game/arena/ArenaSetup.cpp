@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Raster.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropArt.h"
 #include "game/content/FighterBuilder.h"
+#include "game/content/GroundArt.h"
 #include "game/content/MapLayouts.h"
 #include "game/content/PaintOnShow.h"
 #include "game/content/Palette.h"
@@ -246,6 +248,14 @@ void ArenaSetup::Register(World& world) {
 ArenaSetup::Parts ArenaSetup::Build(Camera& camera) {
     Parts parts;
 
+    // A world that draws every frame shows the arena at once: its sky and ground are painted
+    // on threads while the rest of the scene (the interface above all) is built.
+    const int arena = CurrentArenaIndex();
+    if (World::Current().System<RenderSystem>().drawEveryFrame) {
+        BackdropArt::PaintSkyAhead(arena);
+        GroundArt::PaintAhead(MapLayouts::Get(arena).pieces);
+    }
+
     // The camera and its pan and zoom, inside the arena.
     camera.orthographicSize = kViewSize;
     Transform* camT = camera.transform();
@@ -260,7 +270,6 @@ ArenaSetup::Parts ArenaSetup::Build(Camera& camera) {
     parts.cameraController = controller;
 
     // The arena's own backdrop and the background manager.
-    const int arena = CurrentArenaIndex();
     GameObject* bgObj = GameObject::Create("Background");
     auto* image = bgObj->AddComponent<BackgroundImage>();
     // The sky and, once the manager has made it loop, the looping material's picture are
