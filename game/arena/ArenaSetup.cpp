@@ -139,7 +139,7 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
 
     RectTransform* box =
         B::Element(panelRt->transform(), "Box", kCentre, kCentre, {0, 0}, kPanelSize);
-    B::Picture(box, UiArt::Panel(kPanelSize, Palette::kPanel, 36));
+    B::LazyPicture(box, [] { return UiArt::Panel(kPanelSize, Palette::kPanel, 36); });
     B::Label(B::Element(box->transform(), "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -30}, {900, 90}),
              "Backgrounds", 64.0f);
     RectTransform* close =
@@ -180,13 +180,16 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
         if (t.video) {
             RectTransform* badge =
                 B::Element(tile->transform(), "Video", {1, 1}, kCentre, {-14, -14}, {60, 60});
-            B::Picture(badge, UiArt::Disc(60, Palette::kGreen), false);
+            B::LazyPicture(
+                badge, [] { return UiArt::Disc(60, Palette::kGreen); }, false);
             B::Symbol(badge->transform(), UiArt::Icon(UiArt::Symbol::Video, 40), 40);
         }
         RectTransform* mark = B::Element(tile->transform(), "Select", kCentre, kCentre, {0, 0},
                                          kTileSize + Vector2(16, 16));
-        B::Picture(mark, UiArt::Frame(kTileSize + Vector2(16, 16), Palette::kGold, 8.0f, 26.0f),
-                   false);
+        B::LazyPicture(
+            mark,
+            [] { return UiArt::Frame(kTileSize + Vector2(16, 16), Palette::kGold, 8.0f, 26.0f); },
+            false);
         *marks[i] = mark->gameObject();
     }
     chooser->bgDefaul = backdrops[0];
