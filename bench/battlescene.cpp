@@ -1,7 +1,8 @@
 // The sandbox's battle scene: how long it takes to open, and one drawn frame of a battle in it.
 //
 // BM_SceneStart: from LoadScene("battle") to the end of its first frame, drawn through the null
-//     backend (building the field, the arena and the whole interface, painting their art).
+//     backend in a world that draws every frame, as the window's does (building the field, the
+//     arena and the whole interface, painting their art).
 //     The game is registered before timing, as the program does it before its first scene.
 //     The first run of the process is reported apart (`cold`): pictures cached for the process
 //     are painted in it.
@@ -38,12 +39,12 @@ void BM_SceneStart(benchmark::State& state) {
         auto world = std::make_unique<World>();
         RenderSystem& render = world->System<RenderSystem>();
         render.SetBackend(std::make_unique<NullBackend>(1280, 720));
+        render.drawEveryFrame = true;  // as in the window
         RegisterGame(*world);
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
         world->LoadSceneNow(BattleScene::kName);
         world->Frame(kFrame);
-        render.Render();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                         .count();
         if (coldMs < 0.0) coldMs = ms;

@@ -4,14 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Log.h"
 
 namespace rf {
 namespace {
-std::uint64_t g_nextTextureId = 1;
-}
+// Textures may be made on painting threads.
+std::atomic<std::uint64_t> g_nextTextureId{1};
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : width_(std::max(1, width)),
@@ -26,6 +28,10 @@ Texture2D::Texture2D(int width, int height, Color32 fill)
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, Color32 fill) {
     return std::make_shared<Texture2D>(width, height, fill);
+}
+
+void Texture2D::Renumber() {
+    id_ = g_nextTextureId++;
 }
 
 std::shared_ptr<Texture2D> Texture2D::Copy(const Texture2D& source) {

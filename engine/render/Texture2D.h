@@ -65,8 +65,13 @@ class Texture2D {
     // advances `revision`, which the backends compare against what they uploaded.
     void Apply() { ++revision_; }
     std::uint64_t revision() const { return revision_; }
-    // A number no other texture of this run has (backends key their caches on it).
+    // A number no other texture of this run has (backends key their caches on it). Textures
+    // made later have larger numbers, which the renderer uses to order equal sprites.
     std::uint64_t id() const { return id_; }
+    // Gives the texture the next number, as if it were made now: a picture painted ahead on
+    // another thread takes the place in the drawing order it would have had if painted when
+    // first asked for. Only for a texture no backend has uploaded yet.
+    void Renumber();
     // Expires when the texture is freed, so a backend cache can drop what it uploaded.
     std::weak_ptr<const void> lifeToken() const { return token_; }
 

@@ -42,14 +42,15 @@ RectTransform* OverlayCard(Transform* canvas, const CardLook& look) {
     panel->gameObject()->SetActive(false);
     RectTransform* card =
         B::Element(panel->transform(), "Card", kCentre, kCentre, {0, kCardLift}, look.size);
-    B::Picture(card, UiArt::Panel(look.size, kCardColour));
+    B::LazyPicture(card, [size = look.size] { return UiArt::Panel(size, kCardColour); });
     Transform* c = card->transform();
     const float width = look.size.x - 100.0f;
     B::Label(B::Element(c, "Title", {0.5f, 1}, {0.5f, 1}, {0, -24}, {width, 90}), look.title,
              look.titleSize);
     RectTransform* spin = B::Element(c, "Spinner", kCentre, kCentre, {0, -5}, {100, 100});
     auto* ring = spin->gameObject()->AddComponent<RotationLoad>();
-    ring->load = B::Picture(spin, FrontEndArt::Spinner(100, Palette::kGold), false);
+    ring->load = B::LazyPicture(
+        spin, [] { return FrontEndArt::Spinner(100, Palette::kGold); }, false);
     ring->speed = 240;
     B::Label(B::Element(c, "Line", {0.5f, 0}, {0.5f, 0}, {0, 24}, {width, 50}), look.line,
              look.lineSize, FontStyle::Normal)

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Raster.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropArt.h"
 #include "game/content/FighterBuilder.h"
+#include "game/content/GroundArt.h"
 #include "game/content/MapLayouts.h"
 #include "game/content/PaintOnShow.h"
 #include "game/content/Palette.h"
@@ -137,7 +139,7 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
 
     RectTransform* box =
         B::Element(panelRt->transform(), "Box", kCentre, kCentre, {0, 0}, kPanelSize);
-    B::Picture(box, UiArt::Panel(kPanelSize, Palette::kPanel, 36));
+    B::LazyPicture(box, [] { return UiArt::Panel(kPanelSize, Palette::kPanel, 36); });
     B::Label(B::Element(box->transform(), "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -30}, {900, 90}),
              "Backgrounds", 64.0f);
     RectTransform* close =
@@ -178,13 +180,16 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
         if (t.video) {
             RectTransform* badge =
                 B::Element(tile->transform(), "Video", {1, 1}, kCentre, {-14, -14}, {60, 60});
-            B::Picture(badge, UiArt::Disc(60, Palette::kGreen), false);
+            B::LazyPicture(
+                badge, [] { return UiArt::Disc(60, Palette::kGreen); }, false);
             B::Symbol(badge->transform(), UiArt::Icon(UiArt::Symbol::Video, 40), 40);
         }
         RectTransform* mark = B::Element(tile->transform(), "Select", kCentre, kCentre, {0, 0},
                                          kTileSize + Vector2(16, 16));
-        B::Picture(mark, UiArt::Frame(kTileSize + Vector2(16, 16), Palette::kGold, 8.0f, 26.0f),
-                   false);
+        B::LazyPicture(
+            mark,
+            [] { return UiArt::Frame(kTileSize + Vector2(16, 16), Palette::kGold, 8.0f, 26.0f); },
+            false);
         *marks[i] = mark->gameObject();
     }
     chooser->bgDefaul = backdrops[0];
@@ -246,6 +251,14 @@ void ArenaSetup::Register(World& world) {
 ArenaSetup::Parts ArenaSetup::Build(Camera& camera) {
     Parts parts;
 
+    // A world that draws every frame shows the arena at once: its sky and ground are painted
+    // on threads while the rest of the scene (the interface above all) is built.
+    const int arena = CurrentArenaIndex();
+    if (World::Current().System<RenderSystem>().drawEveryFrame) {
+        BackdropArt::PaintSkyAhead(arena);
+        GroundArt::PaintAhead(MapLayouts::Get(arena).pieces);
+    }
+
     // The camera and its pan and zoom, inside the arena.
     camera.orthographicSize = kViewSize;
     Transform* camT = camera.transform();
@@ -260,7 +273,6 @@ ArenaSetup::Parts ArenaSetup::Build(Camera& camera) {
     parts.cameraController = controller;
 
     // The arena's own backdrop and the background manager.
-    const int arena = CurrentArenaIndex();
     GameObject* bgObj = GameObject::Create("Background");
     auto* image = bgObj->AddComponent<BackgroundImage>();
     // The sky and, once the manager has made it loop, the looping material's picture are

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -401,35 +402,67 @@ std::shared_ptr<Texture2D> BackdropArt::LoopingSky() {
     return tex;
 }
 
-std::shared_ptr<Sprite> BackdropArt::MapSky(int mapIndex) {
-    static std::array<std::shared_ptr<Sprite>, 7> skies;
-    if (mapIndex < 0 || mapIndex >= 7) mapIndex = 0;
-    auto& slot = skies[static_cast<std::size_t>(mapIndex)];
-    if (slot) return slot;
+namespace {
+
+constexpr int kMapSkies = 7;
+// The map whose sky is the looping one.
+constexpr int kLoopingMap = 4;
+
+// A map's sky: painted on the first ask, or ahead on a thread of its own.
+struct SkySlot {
+    std::shared_ptr<Sprite> sprite;
+    std::future<std::shared_ptr<Texture2D>> ahead;
+};
+
+std::array<SkySlot, kMapSkies>& Skies() {
+    static std::array<SkySlot, kMapSkies> skies;
+    return skies;
+}
+
+int SkyIndex(int mapIndex) {
+    return mapIndex < 0 || mapIndex >= kMapSkies ? 0 : mapIndex;
+}
+
+// The sky of every map but the looping one's (touches nothing but its own texture).
+std::shared_ptr<Texture2D> PaintMapSky(int mapIndex) {
     switch (mapIndex) {
         case 0:
-            slot = AsSprite(Painted(PaintMeadow, "Meadow sky"));
-            break;
+            return Painted(PaintMeadow, "Meadow sky");
         case 1:
-            slot = AsSprite(Painted(PaintValley, "Valley sky"));
-            break;
+            return Painted(PaintValley, "Valley sky");
         case 2:
-            slot = AsSprite(Painted(PaintCanyon, "Canyon sky"));
-            break;
+            return Painted(PaintCanyon, "Canyon sky");
         case 3:
-            slot = AsSprite(Painted(PaintSnow, "Snow sky"));
-            break;
-        case 4:
-            slot = AsSprite(LoopingSky());
-            break;
+            return Painted(PaintSnow, "Snow sky");
         case 5:
-            slot = AsSprite(Painted(PaintVolcano, "Volcano sky"));
-            break;
+            return Painted(PaintVolcano, "Volcano sky");
         default:
-            slot = AsSprite(Painted(PaintNightCity, "Night city sky"));
-            break;
+            return Painted(PaintNightCity, "Night city sky");
     }
-    return slot;
+}
+
+}  // namespace
+
+void BackdropArt::PaintSkyAhead(int mapIndex) {
+    const int i = SkyIndex(mapIndex);
+    SkySlot& slot = Skies()[static_cast<std::size_t>(i)];
+    if (i == kLoopingMap || slot.sprite || slot.ahead.valid()) return;
+    slot.ahead = std::async(std::launch::async, [i] { return PaintMapSky(i); });
+}
+
+std::shared_ptr<Sprite> BackdropArt::MapSky(int mapIndex) {
+    const int i = SkyIndex(mapIndex);
+    SkySlot& slot = Skies()[static_cast<std::size_t>(i)];
+    if (slot.sprite) return slot.sprite;
+    std::shared_ptr<Texture2D> tex;
+    if (slot.ahead.valid()) {
+        tex = slot.ahead.get();
+        tex->Renumber();
+    } else {
+        tex = i == kLoopingMap ? LoopingSky() : PaintMapSky(i);
+    }
+    slot.sprite = AsSprite(tex);
+    return slot.sprite;
 }
 
 std::shared_ptr<Sprite> BackdropArt::ExtraSky(Extra which) {

@@ -24,6 +24,9 @@ class BackdropArt {
 
     // The sky of sandbox arena 0..6 (another index gives the first).
     static std::shared_ptr<Sprite> MapSky(int mapIndex);
+    // Starts painting that sky on a thread of its own, so that MapSky, asked later, finds it
+    // painted or waits only for the rest. Nothing when it is painted or under way already.
+    static void PaintSkyAhead(int mapIndex);
     // One of the backdrops of the chooser.
     static std::shared_ptr<Sprite> ExtraSky(Extra which);
     // The sideways-repeating sky of the scrolling backgrounds (wrap Repeat), the size of every

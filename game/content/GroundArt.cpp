@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Parallel.h"
 #include "engine/render/Paint.h"
@@ -433,28 +436,76 @@ const std::vector<GroundArt::Tile>& GroundArt::TilesOf(const MapPiece& piece) {
     return it->second;
 }
 
+// The painted pieces, and the pieces being painted ahead with the painting to wait for. Only
+// the calling (main) thread reads or changes the maps; a worker only fulfils its promises.
+struct GroundArt::Store {
+    std::map<const MapPiece*, std::unique_ptr<Painter>> painters;
+    std::map<const MapPiece*, std::future<std::unique_ptr<Painter>>> ahead;
+    // Last, so the workers are waited for before the rest goes.
+    std::vector<std::future<void>> workers;
+};
+
+GroundArt::Store& GroundArt::Stored() {
+    static Store store;
+    return store;
+}
+
+std::unique_ptr<GroundArt::Painter> GroundArt::MakePainter(const MapPiece& piece,
+                                                           const std::vector<Tile>& tiles) {
+    // The piece is drawn whole: its tiles are painted together, each on its own texture on up
+    // to eight threads (the textures are made and finished here, in order).
+    auto painter = std::make_unique<Painter>();
+    painter->pp = ToPixels(piece, painter->originWorld);
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    for (const Tile& t : tiles)
+        textures.push_back(Texture2D::Create(static_cast<int>(t.pixels.width),
+                                             static_cast<int>(t.pixels.height),
+                                             Color32{0, 0, 0, 0}));
+    const Painter& shared = *painter;
+    ParallelFor(static_cast<int>(tiles.size()), kPaintThreads, [&](int i) {
+        auto k = static_cast<std::size_t>(i);
+        PaintTile(piece, tiles[k], shared, *textures[k]);
+    });
+    for (const auto& tex : textures)
+        painter->sprites.push_back(Finish(piece, tex));
+    return painter;
+}
+
+void GroundArt::PaintAhead(const std::vector<MapPiece>& pieces) {
+    Store& store = Stored();
+    std::vector<std::pair<const MapPiece*, const std::vector<Tile>*>> work;
+    std::vector<std::promise<std::unique_ptr<Painter>>> promises;
+    for (const MapPiece& piece : pieces) {
+        if (store.painters.count(&piece) || store.ahead.count(&piece)) continue;
+        const std::vector<Tile>& tiles = TilesOf(piece);
+        if (tiles.empty()) continue;
+        promises.emplace_back();
+        store.ahead[&piece] = promises.back().get_future();
+        work.emplace_back(&piece, &tiles);
+    }
+    if (work.empty()) return;
+    // One worker paints the pieces in turn (each on its tile threads).
+    store.workers.push_back(std::async(
+        std::launch::async, [work = std::move(work), promises = std::move(promises)]() mutable {
+            for (std::size_t k = 0; k < work.size(); ++k)
+                promises[k].set_value(MakePainter(*work[k].first, *work[k].second));
+        }));
+}
+
 std::shared_ptr<Sprite> GroundArt::TileSprite(const MapPiece& piece, std::size_t index) {
-    static std::map<const MapPiece*, std::unique_ptr<Painter>> painters;
     const std::vector<Tile>& tiles = TilesOf(piece);
     if (index >= tiles.size()) return nullptr;
-    std::unique_ptr<Painter>& painter = painters[&piece];
+    Store& store = Stored();
+    std::unique_ptr<Painter>& painter = store.painters[&piece];
     if (!painter) {
-        // The piece is drawn whole: its tiles are painted together, each on its own texture
-        // on up to eight threads (the textures are made and finished here, in order).
-        painter = std::make_unique<Painter>();
-        painter->pp = ToPixels(piece, painter->originWorld);
-        std::vector<std::shared_ptr<Texture2D>> textures;
-        for (const Tile& t : tiles)
-            textures.push_back(Texture2D::Create(static_cast<int>(t.pixels.width),
-                                                 static_cast<int>(t.pixels.height),
-                                                 Color32{0, 0, 0, 0}));
-        const Painter& shared = *painter;
-        ParallelFor(static_cast<int>(tiles.size()), kPaintThreads, [&](int i) {
-            auto k = static_cast<std::size_t>(i);
-            PaintTile(piece, tiles[k], shared, *textures[k]);
-        });
-        for (const auto& tex : textures)
-            painter->sprites.push_back(Finish(piece, tex));
+        if (auto it = store.ahead.find(&piece); it != store.ahead.end()) {
+            painter = it->second.get();
+            store.ahead.erase(it);
+            for (const auto& sprite : painter->sprites)
+                if (sprite) sprite->texture()->Renumber();
+        } else {
+            painter = MakePainter(piece, tiles);
+        }
     }
     return painter->sprites[index];
 }

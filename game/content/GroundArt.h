@@ -8,8 +8,8 @@
 // (a long stretch of ground would make one texture too wide for some screens' renderers).
 // Where the tiles lie is known at once; a piece's tiles are painted together, side by side on
 // several threads, the first time one of them is asked for (the map's renderers ask when first
-// drawn, so a run that draws nothing paints nothing) and then shared by every copy of the arena
-// for the rest of the run.
+// drawn, so a run that draws nothing paints nothing; a scene that will be drawn may start them
+// ahead) and then shared by every copy of the arena for the rest of the run.
 
 #include <memory>
 #include <vector>
@@ -37,9 +37,17 @@ class GroundArt {
     // The picture of tile `index` (pivot at its lower-left corner), painted on the first ask;
     // empty for a tile with nothing on it.
     static std::shared_ptr<Sprite> TileSprite(const MapPiece& piece, std::size_t index);
+    // Starts painting these pieces (which must live for the run) on a thread of their own, so
+    // that TileSprite, asked later, finds them painted or waits only for the rest. Pieces
+    // painted or under way already are left as they are.
+    static void PaintAhead(const std::vector<MapPiece>& pieces);
 
   private:
     struct Painter;
+    struct Store;
+    static Store& Stored();
+    static std::unique_ptr<Painter> MakePainter(const MapPiece& piece,
+                                                const std::vector<Tile>& tiles);
     static std::vector<Tile> Slots(const MapPiece& piece);
     // Threads that paint one piece's tiles.
     static constexpr int kPaintThreads = 8;

@@ -239,14 +239,15 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     gameplay->spriteSpeed->rectTransform()->SetSizeDelta({150, 80});
     RectTransform* video =
         B::Element(speedRt->transform(), "addAds", {1, 1}, {0.5f, 0.5f}, {-6, -6}, {52, 52});
-    B::Picture(video, UiArt::Disc(52, Palette::kOutline), false);
+    B::LazyPicture(
+        video, [] { return UiArt::Disc(52, Palette::kOutline); }, false);
     B::Symbol(video->transform(), UiArt::Icon(UiArt::Symbol::Video, 36), 36);
     video->gameObject()->SetActive(false);
     gameplay->addAds = video->gameObject();
 
     // Coins, shown in the campaign, below the banner's strip at the top.
     RectTransform* coins = B::Element(ui, "objCoin", kTop, kTop, {0, -126}, {300, 90});
-    B::Picture(coins, UiArt::Panel({300, 90}, Palette::kPanel, 45));
+    B::LazyPicture(coins, [] { return UiArt::Panel({300, 90}, Palette::kPanel, 45); });
     B::Symbol(coins->transform(), UiArt::Icon(UiArt::Symbol::Coin, 64), 64, {-100, 0});
     controller.txt_Coin =
         B::Label(B::Element(coins->transform(), "txt_Coin", kCentre, kCentre, {10, 2}, {150, 80}),
@@ -257,7 +258,8 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     coinReward->onClick.AddListener(gameplay, &PanelGameplay::Coin_Reward);
     RectTransform* coinHand =
         B::Element(coins->transform(), "handCoin", {1, 0}, kCentre, {40, -50}, {80, 80});
-    B::Picture(coinHand, UiArt::Icon(UiArt::Symbol::Hand, 80), false);
+    B::LazyPicture(
+        coinHand, [] { return UiArt::Icon(UiArt::Symbol::Hand, 80); }, false);
     coinHand->gameObject()->AddComponent<PulseHint>();
     gameplay->handCoin = coinHand->gameObject();
 
@@ -287,7 +289,8 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
 
     // The hand that points at the reset button once a side is empty.
     RectTransform* hand = B::Element(ui, "hand", kTopRight, kCentre, {-240, -330}, {120, 120});
-    B::Picture(hand, UiArt::Icon(UiArt::Symbol::Hand, 120), false);
+    B::LazyPicture(
+        hand, [] { return UiArt::Icon(UiArt::Symbol::Hand, 120); }, false);
     hand->transform()->SetLocalEulerAngles({0, 0, -35});
     hand->gameObject()->AddComponent<PulseHint>();
     hand->gameObject()->SetActive(false);

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
-#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -26,25 +25,6 @@ constexpr float kPi = 3.14159265f;
 
 Color WithAlpha(Color c, float a) {
     return Color(c.r, c.g, c.b, a);
-}
-
-// Pictures kept for the running world, by name.
-class FrontEndArtCache : public EngineSystem {
-  public:
-    std::map<std::string, std::shared_ptr<Sprite>> sprites;
-};
-
-std::shared_ptr<Sprite> Kept(const std::string& key,
-                             const std::function<std::shared_ptr<Sprite>()>& paint) {
-    auto& cache = World::Current().System<FrontEndArtCache>().sprites;
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    return cache[key] = paint();
-}
-
-std::string SizeKey(const char* kind, Vector2 size, int extra = 0) {
-    return std::string(kind) + ":" + std::to_string(static_cast<int>(size.x)) + "x" +
-           std::to_string(static_cast<int>(size.y)) + ":" + std::to_string(extra);
 }
 
 // A ridge from x = 0 to `width` at height top(x), closed down to y = 0.
@@ -576,7 +556,7 @@ std::shared_ptr<Sprite> Finished(const std::shared_ptr<Texture2D>& tex) {
 }  // namespace
 
 std::shared_ptr<Sprite> FrontEndArt::Backdrop() {
-    return Kept("backdrop", [] {
+    return PictureCache::Get("backdrop", {}, [] {
         // Painted at half the reference size: soft shapes scale up without a loss.
         auto tex = Texture2D::Create(960, 540);
         PaintBackdrop(*tex);
@@ -585,15 +565,16 @@ std::shared_ptr<Sprite> FrontEndArt::Backdrop() {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::Fighter(bool green, bool facingRight, float height) {
-    return Kept(SizeKey("fighter", {height, height}, (green ? 2 : 0) + (facingRight ? 1 : 0)), [=] {
-        auto tex = UiArt::Canvas({height * 100.0f / 140.0f, height});
-        PaintFighter(*tex, green, facingRight);
-        return Finished(tex);
-    });
+    return PictureCache::Get("poster fighter",
+                             {green ? 1.0f : 0.0f, facingRight ? 1.0f : 0.0f, height}, [=] {
+                                 auto tex = UiArt::Canvas({height * 100.0f / 140.0f, height});
+                                 PaintFighter(*tex, green, facingRight);
+                                 return Finished(tex);
+                             });
 }
 
 std::shared_ptr<Sprite> FrontEndArt::MapPicture(int index, Vector2 size) {
-    return Kept(SizeKey("map", size, index), [=] {
+    return PictureCache::Get("map picture", {static_cast<float>(index), size.x, size.y}, [=] {
         auto tex = UiArt::Canvas(size);
         PaintMap(*tex, index);
         QuickFill::RoundCorners(*tex, 18.0f * S);
@@ -602,7 +583,7 @@ std::shared_ptr<Sprite> FrontEndArt::MapPicture(int index, Vector2 size) {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::MapFrame(Vector2 size) {
-    return Kept(SizeKey("mapframe", size), [=] {
+    return PictureCache::Get("map frame", {size.x, size.y}, [=] {
         auto tex = UiArt::Canvas(size);
         const Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
         Raster::Stroke(*tex, Shape::RoundedRectangle(all, 18.0f * S), 3.0f * S, Palette::kOutline);
@@ -618,7 +599,7 @@ std::shared_ptr<Sprite> FrontEndArt::MapFrame(Vector2 size) {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::MapMark(Vector2 size) {
-    return Kept(SizeKey("mapmark", size), [=] {
+    return PictureCache::Get("map mark", {size.x, size.y}, [=] {
         auto tex = UiArt::Canvas(size);
         const Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
         Shape frame = Shape::RoundedRectangle(all, 24.0f * S);
@@ -631,8 +612,7 @@ std::shared_ptr<Sprite> FrontEndArt::MapMark(Vector2 size) {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::Spinner(float size, Color color) {
-    const Color32 c32 = color.To32();
-    return Kept(SizeKey("spinner", {size, size}, c32.r * 65536 + c32.g * 256 + c32.b), [=] {
+    return PictureCache::Get("spinner", {size, color.r, color.g, color.b, color.a}, [=] {
         auto tex = UiArt::Canvas({size, size});
         const float n = static_cast<float>(tex->width());
         PaintRing(*tex, {n * 0.5f, n * 0.5f}, n * 0.38f, n * 0.07f, 270.0f, color);
@@ -644,7 +624,7 @@ std::shared_ptr<Sprite> FrontEndArt::Spinner(float size, Color color) {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::BarTrack(Vector2 size) {
-    return Kept(SizeKey("bartrack", size), [=] {
+    return PictureCache::Get("bar track", {size.x, size.y}, [=] {
         auto tex = UiArt::Canvas(size);
         const Rect all(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
         Raster::FillOutlined(*tex, Shape::RoundedRectangle(all, all.height * 0.5f),
@@ -654,7 +634,7 @@ std::shared_ptr<Sprite> FrontEndArt::BarTrack(Vector2 size) {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::BarFill(Vector2 size) {
-    return Kept(SizeKey("barfill", size), [=] {
+    return PictureCache::Get("bar fill", {size.x, size.y}, [=] {
         auto tex = UiArt::Canvas(size);
         const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
         QuickFill::VerticalGradient(*tex, Color::Hex(0xFFD04A), Palette::kOrange);
@@ -670,7 +650,7 @@ std::shared_ptr<Sprite> FrontEndArt::BarFill(Vector2 size) {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::Plate(Vector2 size, float alpha) {
-    return Kept(SizeKey("plate", size, static_cast<int>(alpha * 100)), [=] {
+    return PictureCache::Get("plate", {size.x, size.y, alpha}, [=] {
         // Large plates are painted at a lower resolution; their edges stay smooth.
         const float scale = std::min(S, 480.0f / std::max(size.x, size.y));
         auto tex = Texture2D::Create(std::max(1, static_cast<int>(size.x * scale)),
@@ -684,7 +664,7 @@ std::shared_ptr<Sprite> FrontEndArt::Plate(Vector2 size, float alpha) {
 }
 
 std::shared_ptr<Sprite> FrontEndArt::Icon(Symbol symbol, float size) {
-    return Kept(SizeKey("icon", {size, size}, static_cast<int>(symbol)), [=] {
+    return PictureCache::Get("front end icon", {static_cast<float>(symbol), size}, [=] {
         auto tex = UiArt::Canvas({size, size});
         DrawSymbol(*tex, symbol, static_cast<float>(tex->width()));
         return Finished(tex);

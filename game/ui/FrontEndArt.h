@@ -5,8 +5,8 @@
 // bar, the mode and settings symbols and the selection marks.
 //
 // Sizes are canvas units at the 1920x1080 reference, painted at UiArt::kScale pixels per unit.
-// The large pictures (landscape, map pictures) are kept for the run, so coming back home
-// paints nothing again.
+// Every picture is kept for the run by what it is drawn from (PictureCache), so coming back
+// home, or a later world, paints nothing again.
 
 #include <memory>
 

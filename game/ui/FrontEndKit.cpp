@@ -114,19 +114,27 @@ FrontEndKit::LoadingParts FrontEndKit::LoadingPanel(Transform* parent, const std
     // The spinner in the lower right corner, as on the boot screen.
     const Vector2 corner{1, 0}, at{-130, 130};
     RectTransform* spin = B::Element(rt->transform(), "load", corner, kCentre, at, {150, 150});
-    parts.spinner = B::Picture(spin, FrontEndArt::Spinner(150, Palette::kGold), false);
+    parts.spinner = B::LazyPicture(
+        spin, [] { return FrontEndArt::Spinner(150, Palette::kGold); }, false);
     if (twoRings) {
         RectTransform* spin2 = B::Element(rt->transform(), "load2", corner, kCentre, at, {84, 84});
-        parts.spinner2 = B::Picture(spin2, FrontEndArt::Spinner(84, Color::white()), false);
+        parts.spinner2 = B::LazyPicture(
+            spin2, [] { return FrontEndArt::Spinner(84, Color::white()); }, false);
         spin2->transform()->SetLocalEulerAngles({0, 0, 180});
     }
 
     const Vector2 bar{1000, 56};
     RectTransform* track = B::Element(rt->transform(), "Bar", {0.5f, 0}, kCentre, {0, 230}, bar);
-    B::Picture(track, FrontEndArt::BarTrack(bar), false);
+    B::LazyPicture(
+        track, [bar] { return FrontEndArt::BarTrack(bar); }, false);
     RectTransform* fillRt =
         B::Element(track->transform(), "imgFill", kCentre, kCentre, {0, 0}, bar - Vector2{14, 14});
-    parts.fill = B::Picture(fillRt, FrontEndArt::BarFill(bar - Vector2{14, 14}), false);
+    parts.fill = B::LazyPicture(
+        fillRt,
+        [bar] {
+            return FrontEndArt::BarFill(bar - Vector2{14, 14});
+        },
+        false);
     parts.fill->type = Image::Type::Filled;
     parts.fill->fillMethod = Image::FillMethod::Horizontal;
     parts.fill->SetFillAmount(0.0f);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "engine/render/PictureCache.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -931,12 +933,15 @@ bool ItemIcons::Paint(const std::string& buttonName, Texture2D& texture) {
 }
 
 std::shared_ptr<Sprite> ItemIcons::For(const ItemRow& row, float size) {
-    auto texture = UiArt::Canvas({size, size});
-    if (!Paint(row.buttonName, *texture)) {
-        Pen pen(*texture);
-        pen.Fill(pen.Disc(50, 50, 30), Palette::kMetal);
-    }
-    return UiArt::Finish(texture);
+    const std::string name = row.buttonName;
+    return PictureCache::Get("item icon " + name, {size}, [&name, size] {
+        auto texture = UiArt::Canvas({size, size});
+        if (!Paint(name, *texture)) {
+            Pen pen(*texture);
+            pen.Fill(pen.Disc(50, 50, 30), Palette::kMetal);
+        }
+        return UiArt::Finish(texture);
+    });
 }
 
 }  // namespace rf

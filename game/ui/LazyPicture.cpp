@@ -1,12 +1,19 @@
 #include "game/ui/LazyPicture.h"
 
+#include <utility>
+
 #include "engine/ui/Image.h"
 
 namespace rf {
 
 void LazyPicture::OnEnable() {
+    Paint();
+}
+
+void LazyPicture::Paint() {
     if (painted_ || !paint || !image) return;
-    image->sprite = paint();
+    std::shared_ptr<Sprite> sprite = paint();
+    if (!image->sprite) image->sprite = std::move(sprite);
     painted_ = true;
 }
 

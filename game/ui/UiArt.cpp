@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <string>
-#include <tuple>
 
-#include "engine/core/EngineSystem.h"
-#include "engine/core/World.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -105,25 +101,6 @@ void DrawSymbol(Texture2D& t, UiArt::Symbol symbol, float n) {
     }
 }
 
-// Pictures painted in this world, by kind, size, colour and shape.
-class UiArtCache : public EngineSystem {
-  public:
-    using Key = std::tuple<int, float, float, std::uint32_t, float, float>;
-    std::map<Key, std::shared_ptr<Sprite>> sprites;
-};
-
-std::shared_ptr<Sprite> Cached(int kind, Vector2 size, Color color, float a, float b,
-                               const std::function<std::shared_ptr<Sprite>()>& paint) {
-    const Color32 c = color.To32();
-    const std::uint32_t rgba =
-        (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
-    auto& cache = World::Current().System<UiArtCache>().sprites;
-    UiArtCache::Key key{kind, size.x, size.y, rgba, a, b};
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    return cache[key] = paint();
-}
-
 }  // namespace
 
 std::shared_ptr<Texture2D> UiArt::Canvas(Vector2 size) {
@@ -138,7 +115,9 @@ std::shared_ptr<Sprite> UiArt::Finish(const std::shared_ptr<Texture2D>& texture)
 }
 
 std::shared_ptr<Sprite> UiArt::ButtonFace(Vector2 size, Color color, float radius) {
-    return Cached(0, size, color, radius, 0, [=] { return PaintButtonFace(size, color, radius); });
+    return PictureCache::Get("button face",
+                             {size.x, size.y, color.r, color.g, color.b, color.a, radius},
+                             [=] { return PaintButtonFace(size, color, radius); });
 }
 
 std::shared_ptr<Sprite> UiArt::PaintButtonFace(Vector2 size, Color color, float radius) {
@@ -158,8 +137,10 @@ std::shared_ptr<Sprite> UiArt::PaintButtonFace(Vector2 size, Color color, float 
 }
 
 std::shared_ptr<Sprite> UiArt::Panel(Vector2 size, Color color, float radius, bool outlined) {
-    return Cached(1, size, color, radius, outlined ? 1.0f : 0.0f,
-                  [=] { return PaintPanel(size, color, radius, outlined); });
+    return PictureCache::Get(
+        "panel",
+        {size.x, size.y, color.r, color.g, color.b, color.a, radius, outlined ? 1.0f : 0.0f},
+        [=] { return PaintPanel(size, color, radius, outlined); });
 }
 
 std::shared_ptr<Sprite> UiArt::PaintPanel(Vector2 size, Color color, float radius, bool outlined) {
@@ -176,6 +157,12 @@ std::shared_ptr<Sprite> UiArt::PaintPanel(Vector2 size, Color color, float radiu
 }
 
 std::shared_ptr<Sprite> UiArt::Frame(Vector2 size, Color color, float width, float radius) {
+    return PictureCache::Get("frame",
+                             {size.x, size.y, color.r, color.g, color.b, color.a, width, radius},
+                             [=] { return PaintFrame(size, color, width, radius); });
+}
+
+std::shared_ptr<Sprite> UiArt::PaintFrame(Vector2 size, Color color, float width, float radius) {
     auto tex = Canvas(size);
     Shape shape = Shape::RoundedRectangle(Rect(0, 0, tex->width(), tex->height()), radius * S);
     Raster::Stroke(*tex, shape, width * S, Palette::kOutline);
@@ -184,7 +171,8 @@ std::shared_ptr<Sprite> UiArt::Frame(Vector2 size, Color color, float width, flo
 }
 
 std::shared_ptr<Sprite> UiArt::Disc(float diameter, Color color) {
-    return Cached(2, {diameter, diameter}, color, 0, 0, [=] { return PaintDisc(diameter, color); });
+    return PictureCache::Get("disc", {diameter, color.r, color.g, color.b, color.a},
+                             [=] { return PaintDisc(diameter, color); });
 }
 
 std::shared_ptr<Sprite> UiArt::PaintDisc(float diameter, Color color) {
@@ -199,8 +187,8 @@ std::shared_ptr<Sprite> UiArt::PaintDisc(float diameter, Color color) {
 }
 
 std::shared_ptr<Sprite> UiArt::Icon(Symbol symbol, float size) {
-    return Cached(3, {size, size}, Color::white(), static_cast<float>(symbol), 0,
-                  [=] { return PaintIcon(symbol, size); });
+    return PictureCache::Get("icon", {static_cast<float>(symbol), size},
+                             [=] { return PaintIcon(symbol, size); });
 }
 
 std::shared_ptr<Sprite> UiArt::PaintIcon(Symbol symbol, float size) {
@@ -210,6 +198,11 @@ std::shared_ptr<Sprite> UiArt::PaintIcon(Symbol symbol, float size) {
 }
 
 std::shared_ptr<Sprite> UiArt::SpeedPicture(int step, Vector2 size) {
+    return PictureCache::Get("speed", {static_cast<float>(step), size.x, size.y},
+                             [=] { return PaintSpeedPicture(step, size); });
+}
+
+std::shared_ptr<Sprite> UiArt::PaintSpeedPicture(int step, Vector2 size) {
     auto tex = Canvas(size);
     const float h = tex->height();
     // Play arrows on the left, the factor on the right.

@@ -2,8 +2,8 @@
 // The interface's pictures, painted in code in the house style: flat shapes with a dark
 // outline, a lighter band on the upper third, buttons with a darker bottom edge. Sizes are
 // canvas units at the 1920x1080 reference; pictures are painted at twice that for sharp
-// scaling. Button faces, panels and frames are kept per size and colour for the running
-// world, so the many tiles of the drawer share one picture.
+// scaling. Every picture here is kept for the run by what it is drawn from (PictureCache):
+// the many tiles of the drawer share one picture, and a later world paints none again.
 
 #include <memory>
 
@@ -61,8 +61,10 @@ class UiArt {
     static std::shared_ptr<Sprite> PaintButtonFace(Vector2 size, Color color, float radius);
     static std::shared_ptr<Sprite> PaintPanel(Vector2 size, Color color, float radius,
                                               bool outlined);
+    static std::shared_ptr<Sprite> PaintFrame(Vector2 size, Color color, float width, float radius);
     static std::shared_ptr<Sprite> PaintDisc(float diameter, Color color);
     static std::shared_ptr<Sprite> PaintIcon(Symbol symbol, float size);
+    static std::shared_ptr<Sprite> PaintSpeedPicture(int step, Vector2 size);
 };
 
 }  // namespace rf

@@ -1,6 +1,7 @@
 #include "game/ui/UiBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +58,8 @@ Image* UiBuilder::LazyPicture(RectTransform* element,
         if (image && image->color == Color::clear()) image->color = color;
         return paint();
     };
+    // Showing already (outside a scene's build): painted at once.
+    if (lazy->isActiveAndEnabled()) lazy->Paint();
     return image;
 }
 
@@ -79,8 +82,9 @@ Text* UiBuilder::ChildLabel(Transform* parent, const std::string& name, const st
 }
 
 Button* UiBuilder::MakeButton(RectTransform* element, Color color, float radius) {
-    // A button built where nothing shows yet (a hidden popup) is painted when first shown.
-    if (element->gameObject()->activeInHierarchy()) {
+    // A button built where nothing shows yet (a hidden popup, or anything in a scene's build,
+    // which may still close it) is painted when first shown.
+    if (element->gameObject()->activeInHierarchy() && !World::Current().building()) {
         Picture(element, UiArt::ButtonFace(element->sizeDelta(), color, radius));
     } else {
         LazyPicture(element, [size = element->sizeDelta(), color, radius] {
