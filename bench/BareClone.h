@@ -1,8 +1,9 @@
 #pragma once
 // A copy of a Box2D world as bare Box2D would hold it: the same bodies (pose, velocity, mass,
 // flags), shapes and joints, with the game's collision rules turned into Box2D's own filter
-// data (a category bit per layer in use, its mask from the layer matrix, and a negative group
-// for each set of colliders of one object tree that never touch each other). Contacts and
+// data (a category bit per layer and crowd role in use, its mask from the layer matrix and the
+// crowd rule, and a negative group for each set of colliders of one object tree that never
+// touch each other). Contacts and
 // solver impulses are not copied: a copy's first step builds them and should not be timed.
 //
 // This header includes Box2D itself, as the bare half of a comparison must.
@@ -20,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace rf::bench {
 
@@ -27,7 +29,7 @@ namespace rf::bench {
 using BareFilters = std::map<const b2Fixture*, b2Filter>;
 
 // The game's collision rules over the fixtures of `physics` as Box2D filter data; empty when
-// they do not fit (more than 16 layers in use).
+// they do not fit (more than 16 layer and crowd role pairs in use).
 inline BareFilters BareFiltersOf(PhysicsWorld& physics) {
     auto colliderOf = [](const b2Fixture* f) {
         return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
@@ -36,17 +38,29 @@ inline BareFilters BareFiltersOf(PhysicsWorld& physics) {
     for (b2Body* b = physics.box2d().GetBodyList(); b; b = b->GetNext())
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
             fixtures.push_back(f);
-    std::map<int, int> bitOfLayer;
-    for (const b2Fixture* f : fixtures) {
+    // A fixture's class for the filter: its layer and its body's crowd role.
+    using Class = std::pair<int, CrowdRole2D>;
+    auto classOf = [&](const b2Fixture* f) {
         Collider2D* c = colliderOf(f);
-        int layer = c ? c->gameObject()->layer : 0;
-        if (!bitOfLayer.count(layer)) {
-            int bit = static_cast<int>(bitOfLayer.size());
+        Rigidbody2D* rb = c ? c->attachedRigidbody() : nullptr;
+        return Class{c ? c->gameObject()->layer : 0, rb ? rb->crowdRole() : CrowdRole2D::None};
+    };
+    auto classesMeet = [&physics](const Class& a, const Class& b) {
+        if (!physics.LayersCollide(a.first, b.first)) return false;
+        bool crowd =
+            a.first == b.first && a.second != CrowdRole2D::None && b.second != CrowdRole2D::None;
+        return !(crowd && (a.second == CrowdRole2D::Limb || b.second == CrowdRole2D::Limb));
+    };
+    std::map<Class, int> bitOfClass;
+    for (const b2Fixture* f : fixtures) {
+        Class k = classOf(f);
+        if (!bitOfClass.count(k)) {
+            int bit = static_cast<int>(bitOfClass.size());
             if (bit >= 16) {
-                std::fprintf(stderr, "bare copy: more than 16 layers in use\n");
+                std::fprintf(stderr, "bare copy: more than 16 layer and crowd classes in use\n");
                 return {};
             }
-            bitOfLayer[layer] = bit;
+            bitOfClass[k] = bit;
         }
     }
     // Colliders of one object tree that may not touch although their layers do share a group.
@@ -67,7 +81,7 @@ inline BareFilters BareFiltersOf(PhysicsWorld& physics) {
                 Collider2D* b = colliderOf(fixtures[members[y]]);
                 if (a == b || fixtures[members[x]]->GetBody() == fixtures[members[y]]->GetBody())
                     continue;
-                if (physics.LayersCollide(a->gameObject()->layer, b->gameObject()->layer) &&
+                if (classesMeet(classOf(fixtures[members[x]]), classOf(fixtures[members[y]])) &&
                     !physics.CanCollide(a, b))
                     group[find(members[x])] = find(members[y]);
             }
@@ -77,13 +91,12 @@ inline BareFilters BareFiltersOf(PhysicsWorld& physics) {
         ++groupSize[find(i)];
     BareFilters out;
     for (std::size_t i = 0; i < fixtures.size(); ++i) {
-        Collider2D* c = colliderOf(fixtures[i]);
-        int layer = c ? c->gameObject()->layer : 0;
+        Class k = classOf(fixtures[i]);
         b2Filter filter;
-        filter.categoryBits = static_cast<std::uint16_t>(1u << bitOfLayer[layer]);
+        filter.categoryBits = static_cast<std::uint16_t>(1u << bitOfClass[k]);
         filter.maskBits = 0;
-        for (auto [other, bit] : bitOfLayer)
-            if (physics.LayersCollide(layer, other))
+        for (const auto& [other, bit] : bitOfClass)
+            if (classesMeet(k, other))
                 filter.maskBits = static_cast<std::uint16_t>(filter.maskBits | (1u << bit));
         std::size_t g = find(i);
         if (groupSize[g] > 1) {

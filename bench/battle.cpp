@@ -1,10 +1,12 @@
 // A whole crowd battle against bare Box2D stepping the same bodies and joints.
 //
 // (a) Battle15: the crowd battle (BattleScenes::BuildCrowd: 15 ragdolls a side, every third
-//     one with a sword, the others with their fists), headless at the program's 1/60 s frame
-//     step, timed from the battle button to the frame where a side has nobody left (where the
-//     win panel opens). Every frame of the battle counts: behaviours, routines, clips, physics,
-//     contacts.
+//     one with a melee weapon: sword, axe, hammer, pike, mace in turn; the others with their
+//     fists), headless at the program's 1/60 s frame step, timed from the battle button to the
+//     frame where a side has nobody left (where the win panel opens). Every frame of the battle
+//     counts: behaviours, routines, clips, physics, contacts. Guns, machines and hazards have
+//     their own benchmarks; pets and machines stay out of this one, whose figure needs a battle
+//     that ends (a wolf against a wolf, a canon against a canon fight on for ever).
 // (b) Bare15: bare Box2D stepping the same bodies and joints in the same poses: a record run
 //     copies the battle's Box2D world every kSampleEvery steps (BareClone.h); each copy takes
 //     one untimed step (to build its contacts), then kBareSteps timed ones.

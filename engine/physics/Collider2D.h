@@ -25,6 +25,8 @@ class b2Fixture;
 
 namespace rf {
 
+enum class CrowdRole2D : std::uint8_t;
+
 class Behaviour;
 class PhysicsWorld;
 class Rigidbody2D;
@@ -89,6 +91,7 @@ class Collider2D : public Component {
     Affine2D builtFrame_;               // local space to carrier frame, as built
     int layer_ = 0;                     // layer the contact filter reads
     int group_ = 0;                     // its body's collision group, as the filter reads it
+    CrowdRole2D crowd_{};               // its body's crowd role, as the filter reads it
     std::vector<Collider2D*> ignored_;  // colliders this one never collides with
     bool queued_ = false, attachDirty_ = false, shapeDirty_ = false, poseDirty_ = false;
 

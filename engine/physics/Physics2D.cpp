@@ -54,20 +54,29 @@ bool Earlier(const Collider2D* a, const Collider2D* b) {
     return a->GetInstanceID() < b->GetInstanceID();
 }
 
-// Every fixture whose box overlaps the given box.
-std::vector<b2Fixture*> Candidates(PhysicsWorld& w, Vector2 lo, Vector2 hi) {
-    struct Collect : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
+// Calls `fn(fixture, collider)` for every fixture whose box overlaps the given box and that
+// passes the mask and the trigger rule, in the broad phase's order. The rule is read before
+// any shape test, so a crowd of other layers around a query costs only its tree walk.
+template <class Fn>
+void ForEachCandidate(PhysicsWorld& w, Vector2 lo, Vector2 hi, LayerMask mask, bool triggers,
+                      Fn&& fn) {
+    struct Visit {
+        const b2BroadPhase* broadPhase;
+        LayerMask mask;
+        bool triggers;
+        Fn* fn;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            if (Collider2D* c = Accept(proxy->fixture, mask, triggers)) (*fn)(proxy->fixture, c);
             return true;
         }
-    } cb;
+    };
+    const b2BroadPhase& bp = w.box2d().GetContactManager().m_broadPhase;
+    Visit visit{&bp, mask, triggers, &fn};
     b2AABB box;
     box.lowerBound = ToB2(lo);
     box.upperBound = ToB2(hi);
-    w.box2d().QueryAABB(&cb, box);
-    return std::move(cb.found);
+    bp.Query(&visit, box);
 }
 
 // Colliders that overlap `shape` placed at `xf`, in creation order.
@@ -76,31 +85,49 @@ std::vector<Collider2D*> Overlapping(PhysicsWorld& w, const b2Shape& shape, cons
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : Candidates(w, ToVector(box.lowerBound), ToVector(box.upperBound))) {
-        Collider2D* c = Accept(f, mask, triggers);
-        if (!c || std::find(out.begin(), out.end(), c) != out.end()) continue;
-        const b2Transform& bxf = f->GetBody()->GetTransform();
-        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            if (b2TestOverlap(f->GetShape(), i, &shape, 0, bxf, xf)) {
-                out.push_back(c);
-                break;
-            }
-        }
-    }
+    ForEachCandidate(w, ToVector(box.lowerBound), ToVector(box.upperBound), mask, triggers,
+                     [&](b2Fixture* f, Collider2D* c) {
+                         if (std::find(out.begin(), out.end(), c) != out.end()) return;
+                         const b2Transform& bxf = f->GetBody()->GetTransform();
+                         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                             if (b2TestOverlap(f->GetShape(), i, &shape, 0, bxf, xf)) {
+                                 out.push_back(c);
+                                 break;
+                             }
+                         }
+                     });
     std::sort(out.begin(), out.end(), Earlier);
     return out;
 }
 
+// Calls `fn(collider)` for each fixture containing `p` (a collider with several such fixtures
+// more than once).
+template <class Fn>
+void ForEachContaining(PhysicsWorld& w, Vector2 p, LayerMask mask, bool triggers, Fn&& fn) {
+    Vector2 e{0.001f, 0.001f};
+    b2Vec2 point = ToB2(p);
+    ForEachCandidate(w, p - e, p + e, mask, triggers, [&](b2Fixture* f, Collider2D* c) {
+        if (f->TestPoint(point)) fn(c);
+    });
+}
+
+// Colliders containing `p`, in creation order.
 std::vector<Collider2D*> Containing(PhysicsWorld& w, Vector2 p, LayerMask mask, bool triggers) {
     std::vector<Collider2D*> out;
-    Vector2 e{0.001f, 0.001f};
-    for (b2Fixture* f : Candidates(w, p - e, p + e)) {
-        Collider2D* c = Accept(f, mask, triggers);
-        if (!c || std::find(out.begin(), out.end(), c) != out.end()) continue;
-        if (f->TestPoint(ToB2(p))) out.push_back(c);
-    }
+    ForEachContaining(w, p, mask, triggers, [&out](Collider2D* c) {
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    });
     std::sort(out.begin(), out.end(), Earlier);
     return out;
+}
+
+// The earliest collider containing `p`, or nullptr.
+Collider2D* FirstContaining(PhysicsWorld& w, Vector2 p, LayerMask mask, bool triggers) {
+    Collider2D* first = nullptr;
+    ForEachContaining(w, p, mask, triggers, [&first](Collider2D* c) {
+        if (!first || Earlier(c, first)) first = c;
+    });
+    return first;
 }
 
 // Keeps the nearer hit; equal distances go to the earlier collider.
@@ -113,38 +140,45 @@ void Keep(RaycastHit2D& best, const RaycastHit2D& hit) {
 RaycastHit2D CastRay(PhysicsWorld& w, Vector2 origin, Vector2 dir, float length, LayerMask mask,
                      bool triggers) {
     RaycastHit2D best;
-    std::vector<Collider2D*> inside = Containing(w, origin, mask, triggers);
-    if (!inside.empty()) {
-        best.collider = inside.front();
+    if (Collider2D* inside = FirstContaining(w, origin, mask, triggers)) {
+        best.collider = inside;
         best.point = best.centroid = origin;
         best.normal = -dir;
         return best;
     }
     if (!(length > 0.0f)) return best;
-    struct Ray : b2RayCastCallback {
+    // The broad phase's own walk, clipped at the nearest hit so far; fixtures the mask or the
+    // trigger rule leave out are passed over before their shape is tested.
+    struct Ray {
+        const b2BroadPhase* broadPhase;
         LayerMask mask;
-        bool triggers = true;
-        Vector2 origin, dir;
-        float length = 0.0f;
+        bool triggers;
+        float length;
         RaycastHit2D best;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
-            Collider2D* c = Accept(f, mask, triggers);
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            Collider2D* c = Accept(proxy->fixture, mask, triggers);
             if (!c) return -1.0f;  // not this one: go on as if it were not there
+            b2RayCastOutput out;
+            if (!proxy->fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
             RaycastHit2D hit;
             hit.collider = c;
-            hit.point = hit.centroid = ToVector(point);
-            hit.normal = ToVector(normal);
-            hit.fraction = fraction;
-            hit.distance = fraction * length;
+            hit.point = hit.centroid =
+                ToVector((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
+            hit.normal = ToVector(out.normal);
+            hit.fraction = out.fraction;
+            hit.distance = out.fraction * length;
             Keep(best, hit);
-            return fraction;
+            return out.fraction;
         }
-    } ray;
-    ray.mask = mask;
-    ray.triggers = triggers;
-    ray.length = length;
-    w.box2d().RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
+    };
+    const b2BroadPhase& bp = w.box2d().GetContactManager().m_broadPhase;
+    Ray ray{&bp, mask, triggers, length, {}};
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * length);
+    input.maxFraction = 1.0f;
+    bp.RayCast(&ray, input);
     return ray.best;
 }
 
@@ -237,9 +271,7 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
     b2Transform start;
     start.Set(ToB2(origin), 0.0f);
     RaycastHit2D best;
-    for (b2Fixture* f : Candidates(w, lo - r, hi + r)) {
-        Collider2D* c = Accept(f, mask, countTriggers);
-        if (!c) continue;
+    ForEachCandidate(w, lo - r, hi + r, mask, countTriggers, [&](b2Fixture* f, Collider2D* c) {
         const b2Transform& bxf = f->GetBody()->GetTransform();
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2DistanceInput din;
@@ -278,7 +310,7 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
             hit.centroid = origin + dir * hit.distance;
             Keep(best, hit);
         }
-    }
+    });
     return best;
 }
 
@@ -312,8 +344,7 @@ Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, Laye
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask, QueryTriggers triggers) {
     PhysicsWorld& w = Ready();
-    std::vector<Collider2D*> all = Containing(w, point, mask, CountTriggers(triggers, w));
-    return all.empty() ? nullptr : all.front();
+    return FirstContaining(w, point, mask, CountTriggers(triggers, w));
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mask,

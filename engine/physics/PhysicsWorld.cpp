@@ -138,6 +138,10 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 bool PhysicsWorld::CanCollide(const Collider2D* a, const Collider2D* b) const {
     if (a->group_ != 0 && a->group_ == b->group_) return false;
     if (!LayersCollide(a->layer_, b->layer_)) return false;
+    if (a->layer_ == b->layer_ && a->crowd_ != CrowdRole2D::None &&
+        b->crowd_ != CrowdRole2D::None &&
+        (a->crowd_ == CrowdRole2D::Limb || b->crowd_ == CrowdRole2D::Limb))
+        return false;
     if (a->ignored_.empty() || b->ignored_.empty()) return true;
     const auto& ig = a->ignored_.size() <= b->ignored_.size() ? a->ignored_ : b->ignored_;
     const Collider2D* other = &ig == &a->ignored_ ? b : a;
@@ -162,6 +166,7 @@ void PhysicsWorld::SetIgnoreCollision(Collider2D* a, Collider2D* b, bool ignore)
 void PhysicsWorld::Refilter(Collider2D* c) {
     c->layer_ = c->gameObject()->layer;
     c->group_ = c->body_ ? c->body_->collisionGroup_ : 0;
+    c->crowd_ = c->body_ ? c->body_->crowdRole_ : CrowdRole2D::None;
     for (b2Fixture* f : c->fixtures_)
         f->Refilter();
 }
@@ -467,6 +472,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D* c, const Affine2D& frame) {
     c->fixtures_.clear();
     c->layer_ = c->gameObject()->layer;
     c->group_ = c->body_ ? c->body_->collisionGroup_ : 0;
+    c->crowd_ = c->body_ ? c->body_->crowdRole_ : CrowdRole2D::None;
     std::vector<Shape2D> shapes;
     c->BuildShapes(shapes);
     c->fixtures_ = ShapeBuilder::Build(c->carrier_, shapes, frame, c->isTrigger_, c);

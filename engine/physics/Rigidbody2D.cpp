@@ -91,6 +91,12 @@ void Rigidbody2D::SetCollisionGroup(int group) {
     if (physics_) physics_->BodyGroupChanged(this);
 }
 
+void Rigidbody2D::SetCrowdRole(CrowdRole2D role) {
+    if (role == crowdRole_) return;
+    crowdRole_ = role;
+    if (physics_) physics_->BodyGroupChanged(this);
+}
+
 int Rigidbody2D::NewCollisionGroup() {
     static int last = 0;
     return ++last;

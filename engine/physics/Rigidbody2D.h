@@ -59,6 +59,17 @@ enum class CollisionDetectionMode2D {
     Continuous,
 };
 
+// A body's part in a crowd: the bodies of many like objects on one layer (a side's fighters).
+// Crowd bodies of one layer meet core to core only; a limb passes through the other members'
+// cores and limbs. A packed crowd so keeps its spacing (its cores push each other) without the
+// many limb contacts of bodies standing inside each other's reach. A body outside any crowd
+// (None, the default) meets everything the layer matrix and its group let it.
+enum class CrowdRole2D : std::uint8_t {
+    None,
+    Core,
+    Limb,
+};
+
 enum class RigidbodySleepMode2D {
     StartAwake,  // may fall asleep when it comes to rest
     NeverSleep,
@@ -107,6 +118,9 @@ class Rigidbody2D : public Component {
     void SetCollisionGroup(int group);
     // A group id not given out before in this run (positive, counting up).
     static int NewCollisionGroup();
+    // The body's part in its layer's crowd (see CrowdRole2D); applies to its colliders at once.
+    CrowdRole2D crowdRole() const { return crowdRole_; }
+    void SetCrowdRole(CrowdRole2D role);
 
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void SetSleepMode(RigidbodySleepMode2D mode);
@@ -165,6 +179,7 @@ class Rigidbody2D : public Component {
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     CollisionDetectionMode2D detectionMode_ = CollisionDetectionMode2D::Discrete;
     int collisionGroup_ = 0;
+    CrowdRole2D crowdRole_ = CrowdRole2D::None;
 
     // Box2D side, managed by the physics world.
     PhysicsWorld* physics_ = nullptr;

@@ -1,6 +1,8 @@
 #include "game/content/BattleScenes.h"
 
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -14,12 +16,13 @@ namespace {
 
 constexpr float kStartAfter = 0.5f;
 constexpr float kSwordStartAfter = 3.0f;
-// The crowd: fighters this far apart in each line, the lines this far apart, a sword this far
-// before every third fighter.
+// The crowd: fighters this far apart in each line, the lines this far apart, a melee weapon
+// this far before every third fighter (the kinds in turn, alike on both sides).
 constexpr float kCrowdSpacing = 1.6f;
 constexpr float kCrowdGap = 6.0f;
-constexpr float kCrowdSwordAhead = 1.2f;
-constexpr int kCrowdSwordEvery = 3;
+constexpr float kCrowdWeaponAhead = 1.2f;
+constexpr int kCrowdArmedEvery = 3;
+const char* const kCrowdWeapons[] = {"sword", "axe", "hammer", "pike", "mace"};
 
 // The field and its managers now; the people once the managers are awake (they count them),
 // and the battle button `start` seconds later.
@@ -43,10 +46,12 @@ void BattleScenes::StartBattleIn(GameObject* owner, float seconds) {
 void BattleScenes::PlaceCrowd(int perSide) {
     std::vector<FighterKind> line(static_cast<std::size_t>(perSide), FighterKind::Ragdoll);
     FighterScenes::Lines(line, line, kCrowdSpacing, kCrowdGap);
-    for (int k = 0; k < perSide; k += kCrowdSwordEvery) {
-        float x = kCrowdGap * 0.5f + static_cast<float>(k) * kCrowdSpacing - kCrowdSwordAhead;
-        Instantiate("sword_L", {-x, 1.0f, 0.0f});
-        Instantiate("sword_R", {x, 1.0f, 0.0f});
+    constexpr int kinds = static_cast<int>(std::size(kCrowdWeapons));
+    for (int k = 0; k < perSide; k += kCrowdArmedEvery) {
+        float x = kCrowdGap * 0.5f + static_cast<float>(k) * kCrowdSpacing - kCrowdWeaponAhead;
+        const std::string weapon = kCrowdWeapons[(k / kCrowdArmedEvery) % kinds];
+        Instantiate(weapon + "_L", {-x, 1.0f, 0.0f});
+        Instantiate(weapon + "_R", {x, 1.0f, 0.0f});
     }
 }
 

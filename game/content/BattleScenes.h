@@ -6,7 +6,8 @@
 //   fight-three  three green ragdolls against three red ones, unarmed
 //   fight-sword  a green ragdoll walks to the sword dropped beside it, then meets a red one
 //   fight-kinds  a ragdoll, an android and a bamboo fighter on each side
-//   fight-crowd  fifteen ragdolls a side, every third one walking to a sword dropped before it
+//   fight-crowd  fifteen ragdolls a side, every third one walking to a melee weapon dropped
+//                before it (a sword, an axe, a hammer, a pike, a mace in turn)
 //                (the crowd battle that the benchmark times and the tests play)
 
 #include <vector>
@@ -27,15 +28,15 @@ class BattleScenes {
     static constexpr const char* kCrowd = "fight-crowd";
 
     // The crowd battle's set-up: the fighters of the scene, and how long they have to reach
-    // their swords before the battle button is pressed.
+    // their weapons before the battle button is pressed.
     static constexpr int kCrowdPerSide = 15;
     static constexpr float kCrowdStartAfter = 3.0f;
 
     static void Register(World& world);
     // Presses the battle button `seconds` from now (while `owner` lives).
     static void StartBattleIn(GameObject* owner, float seconds);
-    // The crowd battle with `perSide` ragdolls a side in two facing lines, a sword of its side
-    // dropped before every third one, on a plain field wide enough for them; the battle button
+    // The crowd battle with `perSide` ragdolls a side in two facing lines, a melee weapon of its
+    // side dropped before every third one, on a plain field wide enough for them; the battle button
     // is pressed kCrowdStartAfter seconds after the fighters are placed. The scene builds it
     // with kCrowdPerSide; benchmarks and tests build it with their own counts.
     static void BuildCrowd(int perSide);

@@ -314,10 +314,14 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
         sole->SetSize(l.footRect.size() * kPixel);
         feet[side] = sr;
     }
-    // The fighter's own parts never touch each other.
+    // The fighter's own parts never touch each other. Among its side's fighters only the head
+    // and trunk push: arms and legs pass through the neighbours, as a packed line stands.
     const int group = Rigidbody2D::NewCollisionGroup();
-    for (Rigidbody2D* rb : bodies)
-        rb->SetCollisionGroup(group);
+    for (int k = 0; k < 12; ++k) {
+        bodies[k]->SetCollisionGroup(group);
+        bodies[k]->SetCrowdRole(k <= static_cast<int>(BP::Body3) ? CrowdRole2D::Core
+                                                                 : CrowdRole2D::Limb);
+    }
 
     // Body parts.
     const Template* bleed = Effect(spec.family == BodyFamily::Bone ? FighterEffects::kBoneDust

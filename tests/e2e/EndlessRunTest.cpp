@@ -33,7 +33,8 @@ dump
 )";
 
 // Four androids bought through the shop and a sword for each, then eight seconds of the fight;
-// later rounds send two more of each.
+// later rounds send two more of each and one more of each in turn (a side's fighters crowd the
+// tower close, so a larger army would bring it down before the sixth wave).
 const char* kArmy = R"(click character
 click android
 click android
@@ -54,6 +55,12 @@ click sword
 click sword
 wait 8
 )";
+const char* kOneMore = R"(click character
+click android
+click stabbing
+click sword
+wait 8
+)";
 
 class EndlessRunTest : public ProgramFixture {
   protected:
@@ -68,11 +75,11 @@ class EndlessRunTest : public ProgramFixture {
 };
 
 TEST_F(EndlessRunTest, APlayerBuysAnArmyHoldsFiveWavesAndBringsTheRedTowerDown) {
-    // An army in the first rounds, two fighters more every eight seconds after, the ladder as the
-    // coins allow, and a look at the state after each round.
+    // An army in the first two rounds, two or one fighters more every eight seconds after, the
+    // ladder as the coins allow, and a look at the state after each round.
     std::string script = kToTheRun;
     for (int round = 0; round < 19; ++round) {
-        script += round < 4 ? kArmy : kReinforcement;
+        script += round < 2 ? kArmy : round % 2 == 0 ? kReinforcement : kOneMore;
         if (round == 3 || round == 14) script += "click btnArmor\n";
         script += "dump\n";
         if (round == 1) script += "screenshot {dir}/bought.png\n";

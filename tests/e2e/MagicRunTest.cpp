@@ -66,12 +66,13 @@ TEST_F(MagicRunTest, TheTurnedFighterGoesBackWhenTheBookIsGone) {
     // The book's holder stands by the middle line with a red rainbow just over it: a second
     // into the battle the rainbow kills the holder, whose book goes with its body 4 s later.
     // The book has cast by then, so one red fighter turns green first and, once the book is
-    // gone, goes back. A second green fighter far back keeps the battle going meanwhile.
+    // gone, goes back. A second fighter of each side far back keeps the battle going meanwhile
+    // (the turned one takes its time to reach the other red one).
     ProgramResult r = Play(std::string("wait 0.1\n"
                                        "tapworld 12 2\n"
                                        "tapworld -14 2\n"
                                        "tapworld -2 2\n"
-                                       "tapworld 14 2\n"
+                                       "tapworld 20 2\n"
                                        "click ranged\n") +
                            kScrollToBook + Unlock("bookMagic") +
                            "tapworld -1.5 1\n"

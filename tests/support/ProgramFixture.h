@@ -18,15 +18,15 @@
 
 namespace rf::test {
 
-// The end of a crowd run's script: the field settles, a dump, the battle starts, a dump 20 s in
-// and another a minute in.
+// The end of a crowd run's script: the field settles, a dump, the battle starts, a dump 10 s in
+// (mid-fight: fifteen gunners a side are done within half a minute) and another a minute in.
 inline constexpr const char* kMinuteOfBattle =
     "wait 4\n"
     "dump\n"
     "click Btn_Battle\n"
-    "wait 20\n"
+    "wait 10\n"
     "dump\n"
-    "wait 40\n"
+    "wait 50\n"
     "dump\n";
 
 class ProgramFixture : public ::testing::Test {

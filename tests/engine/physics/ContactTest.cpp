@@ -341,6 +341,59 @@ TEST_F(ContactTest, ACollisionGroupChangedAtRuntimeRefilters) {
     EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f);
 }
 
+TEST_F(ContactTest, CrowdBodiesOfOneLayerMeetCoreToCoreOnly) {
+    // A box dropped onto a resting one: within one layer's crowd only two cores stack; a limb
+    // falls through the other member onto the ground; a body outside the crowd, or one on
+    // another layer, meets a limb as before.
+    using R = CrowdRole2D;
+    struct Case {
+        const char* name;
+        R lower, upper;
+        int upperLayer;
+        bool stacks;
+    };
+    const Case cases[] = {
+        {"no roles", R::None, R::None, 0, true},
+        {"two cores", R::Core, R::Core, 0, true},
+        {"a limb on a core", R::Core, R::Limb, 0, false},
+        {"a core on a limb", R::Limb, R::Core, 0, false},
+        {"two limbs", R::Limb, R::Limb, 0, false},
+        {"a limb on a body outside the crowd", R::None, R::Limb, 0, true},
+        {"two limbs of two layers", R::Limb, R::Limb, 13, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* ground = Ground();
+        GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
+        GameObject* upper = Box("upper", {0.0f, 2.0f}, {1.0f, 1.0f});
+        upper->layer = c.upperLayer;
+        Body(lower)->SetCrowdRole(c.lower);
+        Body(upper)->SetCrowdRole(c.upper);
+        EXPECT_EQ(Body(upper)->crowdRole(), c.upper);
+        Step(60);
+        EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f) << c.name;
+        EXPECT_NEAR(Pos(upper).y, c.stacks ? 1.5f : 0.5f, 0.05f) << c.name;
+        Destroy(ground);
+        Destroy(lower);
+        Destroy(upper);
+        Step();
+    }
+}
+
+TEST_F(ContactTest, ACrowdRoleChangedAtRuntimeRefilters) {
+    Ground();
+    GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
+    GameObject* upper = Box("upper", {0.0f, 1.55f}, {1.0f, 1.0f});
+    Body(lower)->SetCrowdRole(CrowdRole2D::Core);
+    Body(upper)->SetCrowdRole(CrowdRole2D::Core);
+    Log(upper, "U.");
+    Step(20);
+    EXPECT_NEAR(Pos(upper).y, 1.5f, 0.05f);
+    Body(upper)->SetCrowdRole(CrowdRole2D::Limb);
+    Step(30);
+    EXPECT_EQ(Count("U.Exit:lower"), 1);
+    EXPECT_NEAR(Pos(upper).y, 0.5f, 0.05f);
+}
+
 TEST_F(ContactTest, AContinuousBodyStopsAtAThinBodyThatADiscreteOnePassesThrough) {
     Physics2D::SetGravity({0.0f, 0.0f});
     for (auto mode : {CollisionDetectionMode2D::Discrete, CollisionDetectionMode2D::Continuous}) {

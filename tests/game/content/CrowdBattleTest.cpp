@@ -1,4 +1,4 @@
-// The crowd battle that the benchmarks time, small: the fighters before a sword take it before
+// The crowd battle that the benchmarks time, small: the fighters before a weapon take it before
 // the battle starts, the battle ends with a side out, and one seed plays it the same way twice
 // (the poses of every body hashed at its end).
 
@@ -68,9 +68,10 @@ Outcome Play(std::uint64_t seed) {
     return out;
 }
 
-TEST(CrowdBattleTest, SwordsAreTakenThenASideWinsTheSameWayEachTimeForOneSeed) {
+TEST(CrowdBattleTest, WeaponsAreTakenThenASideWinsTheSameWayEachTimeForOneSeed) {
     Outcome first = Play(7);
-    // A sword lies before every third fighter of each side (the first and the fourth).
+    // A weapon lies before every third fighter of each side (the first and the fourth: a sword
+    // and an axe).
     EXPECT_EQ(first.armedLeft, 2);
     EXPECT_EQ(first.armedRight, 2);
     EXPECT_NE(first.winner, "none") << "no winner within 120 s";

@@ -35,7 +35,9 @@ TEST(GroundArt, PiecesPaintedAheadMatchPiecesPaintedWhenAsked) {
             if (!a) continue;
             EXPECT_EQ(a->texture()->GetPixels32(), b->texture()->GetPixels32()) << "tile " << i;
             EXPECT_EQ(a->texture()->name, b->texture()->name);
-            if (k + 1 < ahead.size()) EXPECT_GT(a->texture()->id(), madeMeanwhile->id());
+            if (k + 1 < ahead.size()) {
+                EXPECT_GT(a->texture()->id(), madeMeanwhile->id());
+            }
             EXPECT_EQ(GroundArt::TileSprite(ahead[k], i), a);
             ++compared;
         }
