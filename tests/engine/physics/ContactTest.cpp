@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,24 @@ class ContactTest : public PhysicsScene {
             run = 0;
         }
         return out;
+    }
+    // A box dropped onto a resting one, both set up by `setUp(lower, upper)`: whether it comes
+    // to rest on the lower box (else it falls through onto the ground); the field is cleared.
+    bool Stacks(const std::function<void(GameObject*, GameObject*)>& setUp,
+                const std::string& name) {
+        GameObject* ground = Ground();
+        GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
+        GameObject* upper = Box("upper", {0.0f, 2.0f}, {1.0f, 1.0f});
+        setUp(lower, upper);
+        Step(60);
+        EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f) << name;  // the ground holds both kinds
+        const float y = Pos(upper).y;
+        EXPECT_TRUE(std::fabs(y - 1.5f) < 0.05f || std::fabs(y - 0.5f) < 0.05f) << name << " " << y;
+        Destroy(ground);
+        Destroy(lower);
+        Destroy(upper);
+        Step();
+        return y > 1.0f;
     }
 };
 
@@ -309,36 +329,57 @@ TEST_F(ContactTest, BodiesOfOneCollisionGroupPassThroughEachOtherAndTouchTheRest
         {"one of them in a group", a, 0, true},
     };
     for (const Case& c : cases) {
+        bool stacks = Stacks(
+            [&c](GameObject* lower, GameObject* upper) {
+                Body(lower)->SetCollisionGroup(c.lower);
+                Body(upper)->SetCollisionGroup(c.upper);
+                EXPECT_EQ(Body(upper)->collisionGroup(), c.upper);
+            },
+            c.name);
+        EXPECT_EQ(stacks, c.stacks) << c.name;
+    }
+}
+
+TEST_F(ContactTest, AGroupOrACrowdRoleChangedAtRuntimeRefilters) {
+    // A box resting on another falls through it once a change lets it pass.
+    using Boxes = std::function<void(GameObject * lower, GameObject * upper)>;
+    struct Case {
+        const char* name;
+        Boxes before, change;
+    };
+    const Case cases[] = {
+        {"one group for both", [](GameObject*, GameObject*) {},
+         [](GameObject* lower, GameObject* upper) {
+             const int group = Rigidbody2D::NewCollisionGroup();
+             Body(lower)->SetCollisionGroup(group);
+             Body(upper)->SetCollisionGroup(group);
+         }},
+        {"a crowd core becomes a limb",
+         [](GameObject* lower, GameObject* upper) {
+             Body(lower)->SetCrowdRole(CrowdRole2D::Core);
+             Body(upper)->SetCrowdRole(CrowdRole2D::Core);
+         },
+         [](GameObject*, GameObject* upper) { Body(upper)->SetCrowdRole(CrowdRole2D::Limb); }},
+    };
+    for (const Case& c : cases) {
         GameObject* ground = Ground();
         GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
-        GameObject* upper = Box("upper", {0.0f, 2.0f}, {1.0f, 1.0f});
-        Body(lower)->SetCollisionGroup(c.lower);
-        Body(upper)->SetCollisionGroup(c.upper);
-        EXPECT_EQ(Body(upper)->collisionGroup(), c.upper);
-        Step(60);
-        EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f) << c.name;  // the ground holds both kinds
-        EXPECT_NEAR(Pos(upper).y, c.stacks ? 1.5f : 0.5f, 0.05f) << c.name;
+        GameObject* upper = Box("upper", {0.0f, 1.55f}, {1.0f, 1.0f});
+        c.before(lower, upper);
+        const std::string label = std::string(c.name) + ".";
+        Log(upper, label);
+        Step(20);
+        EXPECT_NEAR(Pos(upper).y, 1.5f, 0.05f) << c.name;
+        c.change(lower, upper);
+        Step(30);
+        EXPECT_EQ(Count(label + "Exit:lower"), 1) << c.name;
+        EXPECT_NEAR(Pos(upper).y, 0.5f, 0.05f) << c.name;
+        EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f) << c.name;
         Destroy(ground);
         Destroy(lower);
         Destroy(upper);
         Step();
     }
-}
-
-TEST_F(ContactTest, ACollisionGroupChangedAtRuntimeRefilters) {
-    Ground();
-    GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
-    GameObject* upper = Box("upper", {0.0f, 1.55f}, {1.0f, 1.0f});
-    Log(upper, "U.");
-    Step(20);
-    EXPECT_NEAR(Pos(upper).y, 1.5f, 0.05f);
-    const int group = Rigidbody2D::NewCollisionGroup();
-    Body(lower)->SetCollisionGroup(group);
-    Body(upper)->SetCollisionGroup(group);
-    Step(30);
-    EXPECT_EQ(Count("U.Exit:lower"), 1);
-    EXPECT_NEAR(Pos(upper).y, 0.5f, 0.05f);
-    EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f);
 }
 
 TEST_F(ContactTest, CrowdBodiesOfOneLayerMeetCoreToCoreOnly) {
@@ -362,36 +403,16 @@ TEST_F(ContactTest, CrowdBodiesOfOneLayerMeetCoreToCoreOnly) {
         {"two limbs of two layers", R::Limb, R::Limb, 13, true},
     };
     for (const Case& c : cases) {
-        GameObject* ground = Ground();
-        GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
-        GameObject* upper = Box("upper", {0.0f, 2.0f}, {1.0f, 1.0f});
-        upper->layer = c.upperLayer;
-        Body(lower)->SetCrowdRole(c.lower);
-        Body(upper)->SetCrowdRole(c.upper);
-        EXPECT_EQ(Body(upper)->crowdRole(), c.upper);
-        Step(60);
-        EXPECT_NEAR(Pos(lower).y, 0.5f, 0.05f) << c.name;
-        EXPECT_NEAR(Pos(upper).y, c.stacks ? 1.5f : 0.5f, 0.05f) << c.name;
-        Destroy(ground);
-        Destroy(lower);
-        Destroy(upper);
-        Step();
+        bool stacks = Stacks(
+            [&c](GameObject* lower, GameObject* upper) {
+                upper->layer = c.upperLayer;
+                Body(lower)->SetCrowdRole(c.lower);
+                Body(upper)->SetCrowdRole(c.upper);
+                EXPECT_EQ(Body(upper)->crowdRole(), c.upper);
+            },
+            c.name);
+        EXPECT_EQ(stacks, c.stacks) << c.name;
     }
-}
-
-TEST_F(ContactTest, ACrowdRoleChangedAtRuntimeRefilters) {
-    Ground();
-    GameObject* lower = Box("lower", {0.0f, 0.5f}, {1.0f, 1.0f});
-    GameObject* upper = Box("upper", {0.0f, 1.55f}, {1.0f, 1.0f});
-    Body(lower)->SetCrowdRole(CrowdRole2D::Core);
-    Body(upper)->SetCrowdRole(CrowdRole2D::Core);
-    Log(upper, "U.");
-    Step(20);
-    EXPECT_NEAR(Pos(upper).y, 1.5f, 0.05f);
-    Body(upper)->SetCrowdRole(CrowdRole2D::Limb);
-    Step(30);
-    EXPECT_EQ(Count("U.Exit:lower"), 1);
-    EXPECT_NEAR(Pos(upper).y, 0.5f, 0.05f);
 }
 
 TEST_F(ContactTest, AContinuousBodyStopsAtAThinBodyThatADiscreteOnePassesThrough) {
