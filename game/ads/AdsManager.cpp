@@ -125,15 +125,11 @@ void AdsManager::InitializeInterstitial() {
     ev.hidden.Add(this, [this](const std::string&, const AdInfo&) { OnInterstitialHidden(); });
     ev.revenuePaid.Add(
         this, [this](const std::string&, const AdInfo& info) { OnInterstitialRevenuePaid(info); });
-    LoadInterstitial();
-}
-
-void AdsManager::LoadInterstitial() {
-    Ads().Load(AdFormat::Interstitial, Units().interstitial);
+    LoadInter();
 }
 
 void AdsManager::LoadInter() {
-    LoadInterstitial();
+    Ads().Load(AdFormat::Interstitial, Units().interstitial);
 }
 
 void AdsManager::OnInterstitialLoaded() {
@@ -142,7 +138,7 @@ void AdsManager::OnInterstitialLoaded() {
 
 void AdsManager::OnInterstitialLoadFailed() {
     // One immediate retry per run of failures.
-    if (++countLoadIntertitical <= 1) LoadInterstitial();
+    if (++countLoadIntertitical <= 1) LoadInter();
 }
 
 void AdsManager::OnInterstitialDisplayFailed() {
@@ -176,7 +172,7 @@ void AdsManager::SetShowAoAOn() {
 void AdsManager::showIntertital() {
     if (!AdsOn()) return;
     if (!Ads().IsReady(AdFormat::Interstitial, Units().interstitial)) {
-        LoadInterstitial();
+        LoadInter();
         return;
     }
     if (!RootManager::Instance->isCapInter) return;
@@ -399,7 +395,7 @@ void AdsManager::showIntertitialFocus() {
         return;
     }
     RF_LOG_DEBUG("ads: no interstitial ready for the resume; loading one");
-    LoadInterstitial();
+    LoadInter();
 }
 
 Routine AdsManager::ShowResumeInterstitial(std::function<void()> complete) {

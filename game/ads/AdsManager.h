@@ -95,7 +95,6 @@ class AdsManager : public Singleton<AdsManager> {
     void InitializeBanner();
     void InitializeInterstitial();
     void InitializeRewarded();
-    void LoadInterstitial();
 
     void OnInterstitialLoaded();
     void OnInterstitialLoadFailed();
