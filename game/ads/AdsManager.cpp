@@ -155,8 +155,7 @@ void AdsManager::OnInterstitialHidden() {
 }
 
 void AdsManager::OnInterstitialRevenuePaid(const AdInfo& info) {
-    TrackAdRevenue(info);
-    Analytics_SendEvent_ViewAds(info);
+    ImpressionReport::Report(info);
 }
 
 void AdsManager::AllowAppOpenAgain() {
@@ -333,8 +332,7 @@ void AdsManager::OnRewardGranted() {
 
 void AdsManager::OnRewardedRevenuePaid(const AdInfo& info) {
     RF_LOG_DEBUG("ads: rewarded impression paid");
-    TrackAdRevenue(info);
-    Analytics_SendEvent_ViewAds(info);
+    ImpressionReport::Report(info);
 }
 
 void AdsManager::OnLoadingOverlayClose() {
@@ -418,10 +416,6 @@ void AdsManager::FinishResumeShow() {
 }
 
 // ---- paid impressions ----
-
-void AdsManager::TrackAdRevenue(const AdInfo& info) {
-    ImpressionReport::TrackAdRevenue(info);
-}
 
 void AdsManager::Analytics_SendEvent_ViewAds(const AdInfo& info) {
     ImpressionReport::SendViewAdsEvent(info);
