@@ -14,6 +14,7 @@
 #include "game/sandbox/GameController.h"
 #include "game/services/HandleFireBase.h"
 #include "mobile/core/MobilePackages.h"
+#include "mobile/ui/PanelKit.h"
 
 namespace rf {
 namespace {
@@ -46,7 +47,7 @@ void LogEvent(const std::string& name) {
 // ---- the object and its start ----
 
 GameObject* AdsManager::MakeObject() {
-    GameObject* go = AdOverlays::MakeCanvas(kTemplate, kOverlayOrder);
+    GameObject* go = PanelKit::MakeCanvas(kTemplate, kOverlayOrder)->gameObject();
     auto* ads = go->AddComponent<AdsManager>();
     ads->MaxSdkKey = MobilePackages::Current().settings().sdkKey;
     AdOverlays::Parts parts = AdOverlays::Build(go->transform());
