@@ -4,18 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
 #include "game/modes/endless/PanelProgessEndless.h"
-#include "game/services/HandleFireBase.h"
-#include "game/ui/RewardPopups.h"
 #include "game/ui/RewardTables.h"
 
 namespace rf {
-
-const RewardTables& PanelRewardCoinEndless::Tables() const {
-    return tables ? *tables : RewardTables::Current();
-}
 
 void PanelRewardCoinEndless::OnEnable() {
     const bool left = number >= 0 && number < kGrants;
@@ -35,26 +28,6 @@ bool PanelRewardCoinEndless::Grant() {
     ++number;
     gameObject()->SetActive(false);
     return paid;
-}
-
-void PanelRewardCoinEndless::WatchAds_Coin() {
-    PanelRewardCoinEndless* self = this;
-    // Advertising switched off: the coins come at once.
-    if (RewardPopups::AskForCoinVideo(
-            this, [self](bool completed) { self->OnRewardedVideo(completed); },
-            panelNotInternet.get()))
-        Grant();
-}
-
-void PanelRewardCoinEndless::OnRewardedVideo(bool completed) {
-    if (!completed) return;
-    if (AdsManager::Instance) AdsManager::Instance->LoadRewardedAd();
-    if (Grant() && HandleFireBase::Instance)
-        HandleFireBase::Instance->LogEventWithString(kRewardEvent);
-}
-
-void PanelRewardCoinEndless::BtnExit() {
-    gameObject()->SetActive(false);
 }
 
 }  // namespace rf
