@@ -10,8 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -42,12 +40,12 @@
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 #include "game/sandbox/SpawnFlash.h"
+#include "game/ui/FrontEndKit.h"
 #include "game/ui/ItemDrawer.h"
 #include "game/ui/PanelLimitHuman.h"
 #include "game/ui/PulseHint.h"
 #include "game/ui/RewardPopups.h"
 #include "game/ui/SceneNames.h"
-#include "game/ui/UIMeage.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
 
@@ -245,16 +243,9 @@ void BuildRun(const BattleScene::PlayField& field) {
     manager->T2 = red;
 
     // The interface of the run.
-    GameObject* root = GameObject::Create("EndlessCanvas");
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1.0f;
-    root->AddComponent<Canvas>()->SetSortingOrder(EndlessScene::kCanvasOrder);
-    auto* adapt = root->AddComponent<UIMeage>();
-    adapt->mainCamera = field.camera ? field.camera->gameObject() : nullptr;
-    adapt->can = scaler;
-    RectTransform::Of(root);
-    Transform* canvas = root->transform();
+    Transform* canvas =
+        FrontEndKit::Canvas("EndlessCanvas", field.camera ? field.camera->gameObject() : nullptr,
+                            EndlessScene::kCanvasOrder);
 
     Text* txtGreen = nullptr;
     Text* txtRed = nullptr;
