@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/modes/endless/PanelProgessEndless.h"
 #include "game/sandbox/GameController.h"
 #include "game/ui/RewardTables.h"
 
@@ -45,7 +45,7 @@ void PanelRewardCoin::SetCoin2(int first, int second, int third) {
     if (count >= 0 && count <= kMaxCount) {
         const int amounts[3] = {first, second, third};
         // A balance near the top stays at the top rather than wrapping round.
-        GameData::Coins(PanelProgessEndless::SaturatedAdd(GameData::Coins(), amounts[count]));
+        GameData::Coins(Mathf::SaturatedAdd(GameData::Coins(), amounts[count]));
     }
     if (GameController::Instance) GameController::Instance->UpdateCoin();
 }

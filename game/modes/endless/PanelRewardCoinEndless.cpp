@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/modes/endless/PanelProgessEndless.h"
 #include "game/ui/RewardTables.h"
 
 namespace rf {
@@ -22,7 +22,7 @@ bool PanelRewardCoinEndless::Grant() {
     if (paid) {
         // A balance near the top stays at the top rather than wrapping round.
         GameData::EndlessCoins(
-            PanelProgessEndless::SaturatedAdd(GameData::EndlessCoins(), Tables().endless[number]));
+            Mathf::SaturatedAdd(GameData::EndlessCoins(), Tables().endless[number]));
         if (txtCoin2) txtCoin2->text = std::to_string(GameData::EndlessCoins());
     }
     ++number;
