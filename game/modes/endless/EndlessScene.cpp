@@ -28,8 +28,7 @@
 #include "game/modes/endless/EndlessData.h"
 #include "game/modes/endless/EndlessManager.h"
 #include "game/modes/endless/EndlessView.h"
-#include "game/modes/endless/PanelEndGreen.h"
-#include "game/modes/endless/PanelEndRed.h"
+#include "game/modes/endless/PanelEnd.h"
 #include "game/modes/endless/PanelProgessEndless.h"
 #include "game/modes/endless/PanelRewardCoinEndless.h"
 #include "game/modes/endless/TowerArt.h"
@@ -168,10 +167,10 @@ GameObject* EndPanel(Transform* parent, const char* name, bool green) {
              green ? "The red tower is down: the green side wins!"
                    : "Your tower fell: the red side wins.",
              42.0f, FontStyle::Normal);
-    auto* panel = rt->gameObject()->AddComponent<Panel>();
+    PanelEnd* panel = rt->gameObject()->AddComponent<Panel>();
     RectTransform* replay =
         B::Element(rt->transform(), "BntReplay", {0.5f, 0}, {0.5f, 0}, {0, 36}, {380, 116});
-    B::MakeButton(replay, Palette::kOrange)->onClick.AddListener(panel, &Panel::BntReplay);
+    B::MakeButton(replay, Palette::kOrange)->onClick.AddListener(panel, &PanelEnd::BntReplay);
     B::ChildLabel(replay->transform(), "Text", "PLAY AGAIN", 50.0f);
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
