@@ -46,10 +46,7 @@ inline BareFilters BareFiltersOf(PhysicsWorld& physics) {
         return Class{c ? c->gameObject()->layer : 0, rb ? rb->crowdRole() : CrowdRole2D::None};
     };
     auto classesMeet = [&physics](const Class& a, const Class& b) {
-        if (!physics.LayersCollide(a.first, b.first)) return false;
-        bool crowd =
-            a.first == b.first && a.second != CrowdRole2D::None && b.second != CrowdRole2D::None;
-        return !(crowd && (a.second == CrowdRole2D::Limb || b.second == CrowdRole2D::Limb));
+        return physics.ClassesMeet(a.first, a.second, b.first, b.second);
     };
     std::map<Class, int> bitOfClass;
     for (const b2Fixture* f : fixtures) {

@@ -257,6 +257,8 @@ void World::DestroyComponentNow(Component* c) {
     c->life_->alive = false;
     std::erase(go->transform()->listeners_, c);
     auto& comps = go->components_;
+    // Forgotten before the component goes (a lookup from its destructor finds no cached
+    // pointer to it) and after (what was cached meanwhile).
     go->ComponentsChanged();
     comps.erase(
         std::remove_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; }),

@@ -135,13 +135,15 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return (layerMasks_[static_cast<std::size_t>(a)] >> b) & 1u;
 }
 
+bool PhysicsWorld::ClassesMeet(int layerA, CrowdRole2D roleA, int layerB, CrowdRole2D roleB) const {
+    if (!LayersCollide(layerA, layerB)) return false;
+    const bool crowd = layerA == layerB && roleA != CrowdRole2D::None && roleB != CrowdRole2D::None;
+    return !(crowd && (roleA == CrowdRole2D::Limb || roleB == CrowdRole2D::Limb));
+}
+
 bool PhysicsWorld::CanCollide(const Collider2D* a, const Collider2D* b) const {
     if (a->group_ != 0 && a->group_ == b->group_) return false;
-    if (!LayersCollide(a->layer_, b->layer_)) return false;
-    if (a->layer_ == b->layer_ && a->crowd_ != CrowdRole2D::None &&
-        b->crowd_ != CrowdRole2D::None &&
-        (a->crowd_ == CrowdRole2D::Limb || b->crowd_ == CrowdRole2D::Limb))
-        return false;
+    if (!ClassesMeet(a->layer_, a->crowd_, b->layer_, b->crowd_)) return false;
     if (a->ignored_.empty() || b->ignored_.empty()) return true;
     const auto& ig = a->ignored_.size() <= b->ignored_.size() ? a->ignored_ : b->ignored_;
     const Collider2D* other = &ig == &a->ignored_ ? b : a;

@@ -28,6 +28,7 @@ namespace rf {
 
 class Collider2D;
 class ContactTracker;
+enum class CrowdRole2D : std::uint8_t;
 class Joint2D;
 class PhysicsFilter;
 class Rigidbody2D;
@@ -50,8 +51,11 @@ class PhysicsWorld : public EngineSystem {
     std::uint32_t LayerMaskOf(int layer) const;
     void SetLayerMask(int layer, std::uint32_t mask);
     bool LayersCollide(int a, int b) const;
-    // Whether two colliders may touch: they are not of one collision group, their layers
-    // collide and the pair is not ignored.
+    // Whether the layer matrix and the crowd rule let bodies of these layers and crowd roles
+    // meet (CrowdRole2D: two crowd members of one layer meet core to core only).
+    bool ClassesMeet(int layerA, CrowdRole2D roleA, int layerB, CrowdRole2D roleB) const;
+    // Whether two colliders may touch: they are not of one collision group, their layers and
+    // crowd roles meet and the pair is not ignored.
     bool CanCollide(const Collider2D* a, const Collider2D* b) const;
     void SetIgnoreCollision(Collider2D* a, Collider2D* b, bool ignore);
 

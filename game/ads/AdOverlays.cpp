@@ -10,7 +10,6 @@
 #include "game/ui/RotationLoad.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
-#include "mobile/ui/PanelKit.h"
 
 namespace rf {
 namespace {
@@ -59,10 +58,6 @@ RectTransform* OverlayCard(Transform* canvas, const CardLook& look) {
 }
 
 }  // namespace
-
-GameObject* AdOverlays::MakeCanvas(const std::string& name, int sortingOrder) {
-    return PanelKit::MakeCanvas(name, sortingOrder)->gameObject();
-}
 
 AdOverlays::Parts AdOverlays::Build(Transform* canvas) {
     Parts parts;

@@ -7,8 +7,6 @@
 //   resume interstitial is about to show.
 // Both start hidden.
 
-#include <string>
-
 namespace rf {
 
 class Button;
@@ -22,8 +20,7 @@ struct AdOverlays {
         GameObject* resume = nullptr;
     };
 
-    // A root object with a canvas for 1920x1080 drawn at `sortingOrder`.
-    static GameObject* MakeCanvas(const std::string& name, int sortingOrder);
+    // Both overlays on the manager's canvas.
     static Parts Build(Transform* canvas);
 };
 

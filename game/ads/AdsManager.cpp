@@ -14,6 +14,7 @@
 #include "game/sandbox/GameController.h"
 #include "game/services/HandleFireBase.h"
 #include "mobile/core/MobilePackages.h"
+#include "mobile/ui/PanelKit.h"
 
 namespace rf {
 namespace {
@@ -46,7 +47,7 @@ void LogEvent(const std::string& name) {
 // ---- the object and its start ----
 
 GameObject* AdsManager::MakeObject() {
-    GameObject* go = AdOverlays::MakeCanvas(kTemplate, kOverlayOrder);
+    GameObject* go = PanelKit::MakeCanvas(kTemplate, kOverlayOrder)->gameObject();
     auto* ads = go->AddComponent<AdsManager>();
     ads->MaxSdkKey = MobilePackages::Current().settings().sdkKey;
     AdOverlays::Parts parts = AdOverlays::Build(go->transform());
@@ -125,15 +126,11 @@ void AdsManager::InitializeInterstitial() {
     ev.hidden.Add(this, [this](const std::string&, const AdInfo&) { OnInterstitialHidden(); });
     ev.revenuePaid.Add(
         this, [this](const std::string&, const AdInfo& info) { OnInterstitialRevenuePaid(info); });
-    LoadInterstitial();
-}
-
-void AdsManager::LoadInterstitial() {
-    Ads().Load(AdFormat::Interstitial, Units().interstitial);
+    LoadInter();
 }
 
 void AdsManager::LoadInter() {
-    LoadInterstitial();
+    Ads().Load(AdFormat::Interstitial, Units().interstitial);
 }
 
 void AdsManager::OnInterstitialLoaded() {
@@ -142,7 +139,7 @@ void AdsManager::OnInterstitialLoaded() {
 
 void AdsManager::OnInterstitialLoadFailed() {
     // One immediate retry per run of failures.
-    if (++countLoadIntertitical <= 1) LoadInterstitial();
+    if (++countLoadIntertitical <= 1) LoadInter();
 }
 
 void AdsManager::OnInterstitialDisplayFailed() {
@@ -159,8 +156,7 @@ void AdsManager::OnInterstitialHidden() {
 }
 
 void AdsManager::OnInterstitialRevenuePaid(const AdInfo& info) {
-    TrackAdRevenue(info);
-    Analytics_SendEvent_ViewAds(info);
+    ImpressionReport::Report(info);
 }
 
 void AdsManager::AllowAppOpenAgain() {
@@ -176,7 +172,7 @@ void AdsManager::SetShowAoAOn() {
 void AdsManager::showIntertital() {
     if (!AdsOn()) return;
     if (!Ads().IsReady(AdFormat::Interstitial, Units().interstitial)) {
-        LoadInterstitial();
+        LoadInter();
         return;
     }
     if (!RootManager::Instance->isCapInter) return;
@@ -337,8 +333,7 @@ void AdsManager::OnRewardGranted() {
 
 void AdsManager::OnRewardedRevenuePaid(const AdInfo& info) {
     RF_LOG_DEBUG("ads: rewarded impression paid");
-    TrackAdRevenue(info);
-    Analytics_SendEvent_ViewAds(info);
+    ImpressionReport::Report(info);
 }
 
 void AdsManager::OnLoadingOverlayClose() {
@@ -399,7 +394,7 @@ void AdsManager::showIntertitialFocus() {
         return;
     }
     RF_LOG_DEBUG("ads: no interstitial ready for the resume; loading one");
-    LoadInterstitial();
+    LoadInter();
 }
 
 Routine AdsManager::ShowResumeInterstitial(std::function<void()> complete) {
@@ -422,10 +417,6 @@ void AdsManager::FinishResumeShow() {
 }
 
 // ---- paid impressions ----
-
-void AdsManager::TrackAdRevenue(const AdInfo& info) {
-    ImpressionReport::TrackAdRevenue(info);
-}
 
 void AdsManager::Analytics_SendEvent_ViewAds(const AdInfo& info) {
     ImpressionReport::SendViewAdsEvent(info);

@@ -95,7 +95,6 @@ class AdsManager : public Singleton<AdsManager> {
     void InitializeBanner();
     void InitializeInterstitial();
     void InitializeRewarded();
-    void LoadInterstitial();
 
     void OnInterstitialLoaded();
     void OnInterstitialLoadFailed();
@@ -125,7 +124,6 @@ class AdsManager : public Singleton<AdsManager> {
     Routine ShowResumeInterstitial(std::function<void()> complete);
     void HideResumeOverlay();
     void FinishResumeShow();
-    void TrackAdRevenue(const AdInfo& info);
     void AddDumpFields();
 
     // The current rewarded request's callback, until it hears its outcome.

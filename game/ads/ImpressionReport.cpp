@@ -32,4 +32,9 @@ void ImpressionReport::SendViewAdsEvent(const AdInfo& info) {
     }
 }
 
+void ImpressionReport::Report(const AdInfo& info) {
+    TrackAdRevenue(info);
+    SendViewAdsEvent(info);
+}
+
 }  // namespace rf

@@ -30,6 +30,8 @@ struct ImpressionReport {
     static void TrackAdRevenue(const AdInfo& info);
     // The analytics event above.
     static void SendViewAdsEvent(const AdInfo& info);
+    // One paid impression: the record, then the event.
+    static void Report(const AdInfo& info);
 };
 
 }  // namespace rf

@@ -79,12 +79,7 @@ void MaxAOA::OnAppOpenDismissedEvent() {
 
 void MaxAOA::OnAppOpenRevenuePaid(const AdInfo& info) {
     RF_LOG_DEBUG("ads: app-open impression paid");
-    TrackAdRevenue(info);
-    Analytics_SendEvent_ViewAds(info);
-}
-
-void MaxAOA::TrackAdRevenue(const AdInfo& info) {
-    ImpressionReport::TrackAdRevenue(info);
+    ImpressionReport::Report(info);
 }
 
 void MaxAOA::Analytics_SendEvent_ViewAds(const AdInfo& info) {

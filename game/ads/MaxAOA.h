@@ -52,7 +52,6 @@ class MaxAOA : public Singleton<MaxAOA> {
   private:
     void OnSdkInitialized();
     void OnAppOpenRevenuePaid(const AdInfo& info);
-    void TrackAdRevenue(const AdInfo& info);
     void LoadAd();
 
     bool registered_ = false;

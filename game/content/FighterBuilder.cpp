@@ -83,6 +83,11 @@ Vector2 Turned(Vector2 v, float degrees) {
     return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
+// The head and the three torso segments: what pushes the neighbours in a side's crowd.
+bool IsTrunk(BP p) {
+    return p == BP::Head || p == BP::Body1 || p == BP::Body2 || p == BP::Body3;
+}
+
 bool IsArm(BP p) {
     return p == BP::UpHandLeft || p == BP::UpHandRight || p == BP::LowerHandLeft ||
            p == BP::LowerHandRight;
@@ -319,8 +324,8 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
     const int group = Rigidbody2D::NewCollisionGroup();
     for (int k = 0; k < 12; ++k) {
         bodies[k]->SetCollisionGroup(group);
-        bodies[k]->SetCrowdRole(k <= static_cast<int>(BP::Body3) ? CrowdRole2D::Core
-                                                                 : CrowdRole2D::Limb);
+        bodies[k]->SetCrowdRole(IsTrunk(static_cast<BP>(k)) ? CrowdRole2D::Core
+                                                            : CrowdRole2D::Limb);
     }
 
     // Body parts.

@@ -20,6 +20,7 @@
 
 #include "game/core/Singleton.h"
 #include "mobile/analytics/Analytics.h"
+#include "mobile/analytics/AnalyticsNameRules.h"
 #include "mobile/config/RemoteConfig.h"
 
 namespace rf {
@@ -42,7 +43,7 @@ class HandleFireBase : public Singleton<HandleFireBase> {
     // Blasts, bombs, throwables and the other special items: a prefix of their own.
     static constexpr const char* kSelectItemSpecial = "select_item_special_";
     // The analytics package refuses longer event names.
-    static constexpr std::size_t kMaxEventNameLength = 40;
+    static constexpr std::size_t kMaxEventNameLength = AnalyticsNameRules::kMaxEventName;
     static constexpr const char* kTemplate = "HandleFireBase";
 
     // The build's fixed texts: the sign-up-method user property, the four remote defaults

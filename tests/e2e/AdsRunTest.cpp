@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/render/Texture2D.h"
 #include "game/core/GameData.h"
@@ -27,11 +27,8 @@ class AdsRunTest : public ProgramFixture {
     }
     // The events of the analytics file of the data directory with that name.
     int Events(const std::string& name) const {
-        std::istringstream in(TempDir::Read(data() + "/analytics.jsonl"));
-        int n = 0;
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && nlohmann::json::parse(line).value("event", "") == name) ++n;
-        return n;
+        const std::vector<std::string> events = AnalyticsEvents();
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
     }
     static std::string Showing(const nlohmann::json& dump) {
         const nlohmann::json& s = dump.at("mediation_ads").at("showing");

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/ProgramFixture.h"
 
@@ -153,8 +155,8 @@ TEST_F(NativeAdsRunTest, AnOpenedAdHoldsBackTheAppOpenAdUntilThePlayerIsBack) {
     EXPECT_EQ(dumps[1]["root"]["isShowAoA"], true) << "back in the game";
     EXPECT_EQ(Native(dumps[1])["requests"].get<int>(), Native(dumps[0])["requests"].get<int>())
         << "the fresh ad was asked for at the opening";
-    const std::string events = TempDir::Read(data() + "/analytics.jsonl");
-    EXPECT_NE(events.find("ads_native_show"), std::string::npos) << events;
+    const std::vector<std::string> events = AnalyticsEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "ads_native_show"), events.end());
 }
 
 TEST_F(NativeAdsRunTest, TheShowcaseDrawsEveryKindOfViewAtBothSizes) {

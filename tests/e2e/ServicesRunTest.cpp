@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -16,19 +15,7 @@
 namespace rf::test {
 namespace {
 
-class ServicesRunTest : public ProgramFixture {
-  protected:
-    // The events of analytics.jsonl in order.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> names;
-        std::ifstream in(data() + "/analytics.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json j = nlohmann::json::parse(line);
-            if (j.contains("event")) names.push_back(j.at("event").get<std::string>());
-        }
-        return names;
-    }
-};
+class ServicesRunTest : public ProgramFixture {};
 
 TEST_F(ServicesRunTest, ASandboxBattleLogsEveryEventWithAValidNameAndServesTheCapping) {
     EarlierRun([] { GameData::TutorialDone(1); });
@@ -75,7 +62,7 @@ TEST_F(ServicesRunTest, ASandboxBattleLogsEveryEventWithAValidNameAndServesTheCa
     EXPECT_EQ(dumps[0].at("stored").at("InterCappingSeconds"), 45);
     EXPECT_FALSE(dumps[1].at("sandbox").at("winPanel").is_null()) << dumps[1];
 
-    const std::vector<std::string> events = Events();
+    const std::vector<std::string> events = AnalyticsEvents();
     std::set<std::string> kinds;
     for (const std::string& name : events) {
         EXPECT_TRUE(AnalyticsNameRules::IsValidEventName(name)) << name;

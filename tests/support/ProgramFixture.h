@@ -64,6 +64,17 @@ class ProgramFixture : public ::testing::Test {
             if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
+    // The names of the analytics events the runs left in the data directory, in order.
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> names;
+        std::istringstream in(TempDir::Read(data() + "/analytics.jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty()) continue;
+            const nlohmann::json j = nlohmann::json::parse(line);
+            if (j.contains("event")) names.push_back(j.at("event").get<std::string>());
+        }
+        return names;
+    }
     // `wait 1` and `dump` for `seconds` seconds.
     static std::string Watch(int seconds) {
         std::string s;
