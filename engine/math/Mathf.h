@@ -2,6 +2,7 @@
 // Scalar helpers in the units the game uses (degrees for angles, seconds for time).
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace rf::Mathf {
@@ -85,6 +86,17 @@ inline int FloorToInt(float v) {
 }
 inline int CeilToInt(float v) {
     return static_cast<int>(std::ceil(v));
+}
+// a + b and a - b held within the int's range instead of wrapping round.
+inline int SaturatedAdd(int a, int b) {
+    return static_cast<int>(std::clamp(static_cast<long long>(a) + b,
+                                       static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
+inline int SaturatedSub(int a, int b) {
+    return static_cast<int>(std::clamp(static_cast<long long>(a) - b,
+                                       static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
 }
 
 }  // namespace rf::Mathf

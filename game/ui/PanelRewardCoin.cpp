@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
-#include "game/modes/endless/PanelProgessEndless.h"
 #include "game/sandbox/GameController.h"
-#include "game/services/HandleFireBase.h"
-#include "game/ui/RewardPopups.h"
 #include "game/ui/RewardTables.h"
 
 namespace rf {
@@ -26,10 +23,6 @@ const RewardTables::Amounts* LevelRow(const RewardTables& tables) {
 }
 
 }  // namespace
-
-const RewardTables& PanelRewardCoin::Tables() const {
-    return tables ? *tables : RewardTables::Current();
-}
 
 void PanelRewardCoin::OnEnable() {
     ShowOffer();
@@ -52,7 +45,7 @@ void PanelRewardCoin::SetCoin2(int first, int second, int third) {
     if (count >= 0 && count <= kMaxCount) {
         const int amounts[3] = {first, second, third};
         // A balance near the top stays at the top rather than wrapping round.
-        GameData::Coins(PanelProgessEndless::SaturatedAdd(GameData::Coins(), amounts[count]));
+        GameData::Coins(Mathf::SaturatedAdd(GameData::Coins(), amounts[count]));
     }
     if (GameController::Instance) GameController::Instance->UpdateCoin();
 }
@@ -67,29 +60,11 @@ void PanelRewardCoin::CountGrant() {
         controller->numWatched = std::min(controller->numWatched + 1, kMaxCount);
 }
 
-void PanelRewardCoin::WatchAds_Coin() {
-    PanelRewardCoin* self = this;
-    if (!RewardPopups::AskForCoinVideo(
-            this, [self](bool completed) { self->OnRewardedVideo(completed); },
-            panelNotInternet.get()))
-        return;
-    // Advertising switched off: the coins come at once.
+bool PanelRewardCoin::Grant() {
     GrantCoins();
     CountGrant();
     gameObject()->SetActive(false);
-}
-
-void PanelRewardCoin::OnRewardedVideo(bool completed) {
-    if (!completed) return;
-    if (AdsManager::Instance) AdsManager::Instance->LoadRewardedAd();
-    GrantCoins();
-    CountGrant();
-    gameObject()->SetActive(false);
-    if (HandleFireBase::Instance) HandleFireBase::Instance->LogEventWithString(kRewardEvent);
-}
-
-void PanelRewardCoin::BtnExit() {
-    gameObject()->SetActive(false);
+    return true;
 }
 
 }  // namespace rf

@@ -11,6 +11,7 @@
 #include "game/core/RootManager.h"
 #include "game/modes/endless/PanelRewardCoinEndless.h"
 #include "game/ui/BattleHud.h"
+#include "game/ui/CoinVideoPopup.h"
 #include "game/ui/PanelRewardCoin.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
@@ -63,6 +64,13 @@ PopupParts CoinPopup(Transform* ui, const char* name, const char* title) {
     return parts;
 }
 
+// The popup's offer label and its two buttons.
+void Wire(const PopupParts& parts, CoinVideoPopup& popup) {
+    popup.txtCoin = parts.offer;
+    parts.watch->onClick.AddListener(&popup, &CoinVideoPopup::WatchAds_Coin);
+    parts.close->onClick.AddListener(&popup, &CoinVideoPopup::BtnExit);
+}
+
 }  // namespace
 
 bool RewardPopups::AskForCoinVideo(Behaviour* owner, std::function<void(bool)> onAnswer,
@@ -83,10 +91,8 @@ bool RewardPopups::AskForCoinVideo(Behaviour* owner, std::function<void(bool)> o
 PanelRewardCoin* RewardPopups::BuildCoinReward(Transform* ui, GameObject* notInternet) {
     PopupParts parts = CoinPopup(ui, "panelCoinReward", "FREE COINS");
     auto* popup = parts.root->AddComponent<PanelRewardCoin>();
-    popup->txtCoin = parts.offer;
     popup->panelNotInternet = notInternet;
-    parts.watch->onClick.AddListener(popup, &PanelRewardCoin::WatchAds_Coin);
-    parts.close->onClick.AddListener(popup, &PanelRewardCoin::BtnExit);
+    Wire(parts, *popup);
     parts.root->SetActive(false);
     return popup;
 }
@@ -94,7 +100,6 @@ PanelRewardCoin* RewardPopups::BuildCoinReward(Transform* ui, GameObject* notInt
 PanelRewardCoinEndless* RewardPopups::BuildEndlessCoinReward(Transform* ui, Text* balance) {
     PopupParts parts = CoinPopup(ui, "panelRewardCoinEndless", "BONUS COINS");
     auto* panel = parts.root->AddComponent<PanelRewardCoinEndless>();
-    panel->txtCoin = parts.offer;
     panel->txtCoin2 = balance;
     panel->panelNotInternet = BattleHud::NoInternetNotice(ui);
     panel->btnWatch = parts.watch;
@@ -103,8 +108,7 @@ PanelRewardCoinEndless* RewardPopups::BuildEndlessCoinReward(Transform* ui, Text
                  "No more bonus coins this run", 44.0f);
     used->gameObject()->SetActive(false);
     panel->txtAllUsed = used->gameObject();
-    parts.watch->onClick.AddListener(panel, &PanelRewardCoinEndless::WatchAds_Coin);
-    parts.close->onClick.AddListener(panel, &PanelRewardCoinEndless::BtnExit);
+    Wire(parts, *panel);
     parts.root->SetActive(false);
     return panel;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Template.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataEquids.h"
 #include "game/core/GameData.h"
@@ -181,7 +182,7 @@ void EndlessManager::BuyCoin() {
 void EndlessManager::Pay(int price) {
     // The test before every payment keeps the balance at 0 or more; a negative price (not a
     // catalogue price) is a grant and saturates at the int's top.
-    GameData::EndlessCoins(PanelProgessEndless::SaturatedAdd(Balance(), -price));
+    GameData::EndlessCoins(Mathf::SaturatedAdd(Balance(), -price));
     ShowBalance();
 }
 

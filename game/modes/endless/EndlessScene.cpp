@@ -10,8 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -30,8 +28,7 @@
 #include "game/modes/endless/EndlessData.h"
 #include "game/modes/endless/EndlessManager.h"
 #include "game/modes/endless/EndlessView.h"
-#include "game/modes/endless/PanelEndGreen.h"
-#include "game/modes/endless/PanelEndRed.h"
+#include "game/modes/endless/PanelEnd.h"
 #include "game/modes/endless/PanelProgessEndless.h"
 #include "game/modes/endless/PanelRewardCoinEndless.h"
 #include "game/modes/endless/TowerArt.h"
@@ -42,12 +39,12 @@
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 #include "game/sandbox/SpawnFlash.h"
+#include "game/ui/FrontEndKit.h"
 #include "game/ui/ItemDrawer.h"
 #include "game/ui/PanelLimitHuman.h"
 #include "game/ui/PulseHint.h"
 #include "game/ui/RewardPopups.h"
 #include "game/ui/SceneNames.h"
-#include "game/ui/UIMeage.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/UiBuilder.h"
 
@@ -170,10 +167,10 @@ GameObject* EndPanel(Transform* parent, const char* name, bool green) {
              green ? "The red tower is down: the green side wins!"
                    : "Your tower fell: the red side wins.",
              42.0f, FontStyle::Normal);
-    auto* panel = rt->gameObject()->AddComponent<Panel>();
+    PanelEnd* panel = rt->gameObject()->AddComponent<Panel>();
     RectTransform* replay =
         B::Element(rt->transform(), "BntReplay", {0.5f, 0}, {0.5f, 0}, {0, 36}, {380, 116});
-    B::MakeButton(replay, Palette::kOrange)->onClick.AddListener(panel, &Panel::BntReplay);
+    B::MakeButton(replay, Palette::kOrange)->onClick.AddListener(panel, &PanelEnd::BntReplay);
     B::ChildLabel(replay->transform(), "Text", "PLAY AGAIN", 50.0f);
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
@@ -245,16 +242,9 @@ void BuildRun(const BattleScene::PlayField& field) {
     manager->T2 = red;
 
     // The interface of the run.
-    GameObject* root = GameObject::Create("EndlessCanvas");
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1.0f;
-    root->AddComponent<Canvas>()->SetSortingOrder(EndlessScene::kCanvasOrder);
-    auto* adapt = root->AddComponent<UIMeage>();
-    adapt->mainCamera = field.camera ? field.camera->gameObject() : nullptr;
-    adapt->can = scaler;
-    RectTransform::Of(root);
-    Transform* canvas = root->transform();
+    Transform* canvas =
+        FrontEndKit::Canvas("EndlessCanvas", field.camera ? field.camera->gameObject() : nullptr,
+                            EndlessScene::kCanvasOrder);
 
     Text* txtGreen = nullptr;
     Text* txtRed = nullptr;

@@ -1,8 +1,8 @@
 #include "game/modes/endless/PanelProgessEndless.h"
 
-#include <climits>
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
@@ -17,13 +17,6 @@ float PanelProgessEndless::BarValue(float distance) {
 int PanelProgessEndless::IncomeAt(float leftBar) {
     const float x = (1.0f - leftBar) * kIncomeSpan;
     return static_cast<int>(x) + kIncomeBase;
-}
-
-int PanelProgessEndless::SaturatedAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
 }
 
 void PanelProgessEndless::Start() {
@@ -61,7 +54,7 @@ void PanelProgessEndless::AddIncome() {
     coin = GameData::EndlessCoins();
     // Without a bar the left side counts as far from the red tower (the full pay).
     const float left = objLeft ? objLeft->value() : 0.0f;
-    coin = SaturatedAdd(coin, IncomeAt(left));
+    coin = Mathf::SaturatedAdd(coin, IncomeAt(left));
     GameData::EndlessCoins(coin);
     if (txtCoin) txtCoin->text = std::to_string(GameData::EndlessCoins());
 }

@@ -49,8 +49,6 @@ class PanelProgessEndless : public Singleton<PanelProgessEndless> {
     // value.
     static float BarValue(float distance);
     static int IncomeAt(float leftBar);
-    // a + b within the int's range.
-    static int SaturatedAdd(int a, int b);
 
   protected:
     void Start() override;

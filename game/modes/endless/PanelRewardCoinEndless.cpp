@@ -2,20 +2,13 @@
 
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsManager.h"
 #include "game/core/GameData.h"
-#include "game/modes/endless/PanelProgessEndless.h"
-#include "game/services/HandleFireBase.h"
-#include "game/ui/RewardPopups.h"
 #include "game/ui/RewardTables.h"
 
 namespace rf {
-
-const RewardTables& PanelRewardCoinEndless::Tables() const {
-    return tables ? *tables : RewardTables::Current();
-}
 
 void PanelRewardCoinEndless::OnEnable() {
     const bool left = number >= 0 && number < kGrants;
@@ -29,32 +22,12 @@ bool PanelRewardCoinEndless::Grant() {
     if (paid) {
         // A balance near the top stays at the top rather than wrapping round.
         GameData::EndlessCoins(
-            PanelProgessEndless::SaturatedAdd(GameData::EndlessCoins(), Tables().endless[number]));
+            Mathf::SaturatedAdd(GameData::EndlessCoins(), Tables().endless[number]));
         if (txtCoin2) txtCoin2->text = std::to_string(GameData::EndlessCoins());
     }
     ++number;
     gameObject()->SetActive(false);
     return paid;
-}
-
-void PanelRewardCoinEndless::WatchAds_Coin() {
-    PanelRewardCoinEndless* self = this;
-    // Advertising switched off: the coins come at once.
-    if (RewardPopups::AskForCoinVideo(
-            this, [self](bool completed) { self->OnRewardedVideo(completed); },
-            panelNotInternet.get()))
-        Grant();
-}
-
-void PanelRewardCoinEndless::OnRewardedVideo(bool completed) {
-    if (!completed) return;
-    if (AdsManager::Instance) AdsManager::Instance->LoadRewardedAd();
-    if (Grant() && HandleFireBase::Instance)
-        HandleFireBase::Instance->LogEventWithString(kRewardEvent);
-}
-
-void PanelRewardCoinEndless::BtnExit() {
-    gameObject()->SetActive(false);
 }
 
 }  // namespace rf

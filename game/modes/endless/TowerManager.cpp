@@ -1,10 +1,10 @@
 #include "game/modes/endless/TowerManager.h"
 
-#include <climits>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/arena/SpawnManager.h"
@@ -43,10 +43,7 @@ bool TowerManager::RunEnded() const {
 
 void TowerManager::TakeDamage(int damage) {
     // Saturating subtraction: a huge hit or a huge heal stays within the int's range.
-    long long next = static_cast<long long>(healthy) - damage;
-    if (next < INT_MIN) next = INT_MIN;
-    if (next > INT_MAX) next = INT_MAX;
-    healthy = static_cast<int>(next);
+    healthy = Mathf::SaturatedSub(healthy, damage);
     if (healthy >= 0) {
         ShowHealth(healthy);
         return;

@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameTags.h"
@@ -31,8 +32,8 @@ TEST(PanelProgessEndlessMath, BarsAndIncomeFollowTheTable) {
     };
     for (Pay p : {Pay{0, 70}, Pay{0.25f, 65}, Pay{0.5f, 60}, Pay{0.75f, 55}, Pay{1, 50}})
         EXPECT_EQ(PanelProgessEndless::IncomeAt(p.bar), p.paid) << p.bar;
-    EXPECT_EQ(PanelProgessEndless::SaturatedAdd(INT_MAX - 10, 70), INT_MAX);
-    EXPECT_EQ(PanelProgessEndless::SaturatedAdd(INT_MIN + 1, -5), INT_MIN);
+    EXPECT_EQ(Mathf::SaturatedAdd(INT_MAX - 10, 70), INT_MAX);
+    EXPECT_EQ(Mathf::SaturatedAdd(INT_MIN + 1, -5), INT_MIN);
 }
 
 TEST_F(PanelProgessEndlessTest, TheIncomeStartsWithTheFirstGreenUnitAndKeepsEveryPurchase) {
