@@ -140,6 +140,26 @@ bool DataAssets::ParseJson(const std::string& file, const std::string& text, jso
     return false;
 }
 
+bool DataAssets::ExactFields(const std::string& file, const std::string& key, const json& entry,
+                             std::initializer_list<const char*> names) {
+    bool ok = true;
+    for (const auto& item : entry.items()) {
+        bool known = false;
+        for (const char* name : names)
+            known = known || item.key() == name;
+        if (!known) {
+            Error(file, key + "." + item.key(), "unknown field");
+            ok = false;
+        }
+    }
+    for (const char* name : names)
+        if (!entry.contains(name)) {
+            Error(file, key + "." + name, "missing");
+            ok = false;
+        }
+    return ok;
+}
+
 DataAssets& DataAssets::Current() {
     return World::Current().System<DataAssets>();
 }

@@ -20,6 +20,7 @@
 // than run with silently lost content.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -82,6 +83,10 @@ class DataAssets : public EngineSystem {
     // The text as JSON; false, with a message naming the file, on any failure of the JSON
     // library. What every data file of the game is parsed through.
     static bool ParseJson(const std::string& file, const std::string& text, nlohmann::json& out);
+    // Whether the object `entry` at `key` has exactly the fields `names`: a message naming the
+    // file and the key for each field missing and each one unknown.
+    static bool ExactFields(const std::string& file, const std::string& key,
+                            const nlohmann::json& entry, std::initializer_list<const char*> names);
 
   private:
     bool loaded_ = false;

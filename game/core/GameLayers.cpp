@@ -52,33 +52,28 @@ void GameLayers::SetUpCollisions() {
     Physics2D::SetLayerCollisionMask(kTouchArea, LayerMask(0));
     Physics2D::SetLayerCollisionMask(kAnchor, LayerMask(1u << kPortal));
     Physics2D::SetLayerCollisionMask(kPortal, LayerMask(1u << kAnchor));
-    // Shots: friendly fire is decided here, not by the shots themselves.
     struct SideLayers {
         int layer;
         std::initializer_list<int> passes;  // the layers that pass through it
     };
-    // A shot passes its own side, every held weapon and every shot.
     const SideLayers sides[] = {
+        // Shots: friendly fire is decided here, not by the shots themselves. A shot passes its
+        // own side, every held weapon and every shot.
         {kProjectile_L,
          {kFighter_L, kWeapon_L, kShield_L, kMount_L, kCarSeat2_L, kWeapon_R, kProjectile_L,
           kProjectile_R}},
         {kProjectile_R,
          {kFighter_R, kWeapon_R, kShield_R, kMount_R, kCarSeat2_R, kWeapon_L, kProjectile_L,
           kProjectile_R}},
+        // Towers: a side's own fighters, what they hold and wear, their mounts and shots pass
+        // through its tower (a fist or a blade on its own tower would hurt it); the ground and
+        // the other side meet it.
+        {kTower_L, {kFighter_L, kWeapon_L, kShield_L, kMount_L, kCarSeat2_L, kProjectile_L}},
+        {kTower_R, {kFighter_R, kWeapon_R, kShield_R, kMount_R, kCarSeat2_R, kProjectile_R}},
     };
     for (const SideLayers& side : sides)
         for (int layer : side.passes)
             Physics2D::IgnoreLayerCollision(side.layer, layer);
-    // Towers: a side's own fighters, what they hold and wear, their mounts and shots pass
-    // through its tower (a fist or a blade on its own tower would hurt it); the ground and
-    // the other side meet it.
-    const SideLayers towers[] = {
-        {kTower_L, {kFighter_L, kWeapon_L, kShield_L, kMount_L, kCarSeat2_L, kProjectile_L}},
-        {kTower_R, {kFighter_R, kWeapon_R, kShield_R, kMount_R, kCarSeat2_R, kProjectile_R}},
-    };
-    for (const SideLayers& tower : towers)
-        for (int layer : tower.passes)
-            Physics2D::IgnoreLayerCollision(tower.layer, layer);
 }
 
 }  // namespace rf

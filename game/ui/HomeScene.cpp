@@ -142,9 +142,10 @@ void CampaignArea(Transform* content) {
         number->outlineWidth = 3.0f;
         RectTransform* lock =
             B::Stretched(rt->transform(), "lockObj_" + std::to_string(i + 1), {0, 0}, {1, 1});
+        // The number stays readable, dimmed, with the lock in the corner beside it.
         B::Picture(lock, UiArt::Panel(cell, Palette::kOutline, 20.0f, false), false,
-                   Color(1, 1, 1, 0.86f));
-        B::Symbol(lock->transform(), UiArt::Icon(UiArt::Symbol::Lock, 56), 56);
+                   Color(1, 1, 1, 0.7f));
+        B::Symbol(lock->transform(), UiArt::Icon(UiArt::Symbol::Lock, 36), 36, {33, -33});
         auto* item = rt->gameObject()->AddComponent<ItemLevel>();
         item->Index = i;
         item->lockObj = lock->gameObject();

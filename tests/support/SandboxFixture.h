@@ -73,6 +73,13 @@ class SandboxFixture : public MobileTestWorld {
         ASSERT_TRUE(world.LoadSceneNow("battle"));
         Frame();
     }
+    // The campaign at level `level` (0-based) with the tutorial done.
+    void LoadCampaignLevel(int level) {
+        Campaign();
+        GameData::TutorialDone(1);
+        GameData::CurrentLevel(level);
+        LoadBattle();
+    }
     // The sandbox with the tutorial done (the ragdoll is then selected at start).
     void LoadSandbox() {
         GameData::TutorialDone(1);

@@ -100,21 +100,10 @@ bool ReadLevel(const std::string& file, const std::string& key, const json& entr
         Error(file, key, "expected an object");
         return false;
     }
+    if (!DataAssets::ExactFields(file, key, entry,
+                                 {"level", "coin", "points", "equipment", "people"}))
+        return false;
     bool ok = true;
-    for (const auto& item : entry.items()) {
-        const std::string& k = item.key();
-        if (k != "level" && k != "coin" && k != "points" && k != "equipment" && k != "people") {
-            Error(file, key + "." + k, "unknown field");
-            ok = false;
-        }
-    }
-    for (const char* field : {"level", "coin", "points", "equipment", "people"}) {
-        if (!entry.contains(field)) {
-            Error(file, key + "." + field, "missing");
-            ok = false;
-        }
-    }
-    if (!ok) return false;
     if (!Whole(entry["level"], number, number)) {
         Error(file, key + ".level", "expected " + std::to_string(number) + " (levels in order)");
         ok = false;

@@ -19,6 +19,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vector2.h"
+#include "game/content/ArenaTemplates.h"
 #include "game/core/Equids.h"
 
 namespace rf {
@@ -38,7 +39,8 @@ struct CampaignLevelData {
 
 class CampaignLevels : public EngineSystem {
   public:
-    static constexpr int kLevelCount = 30;
+    // One entry per level object.
+    static constexpr int kLevelCount = ArenaTemplates::kLevelCount;
 
     std::vector<CampaignLevelData> levels;
 

@@ -155,12 +155,6 @@ TEST_F(CampaignTableTest, EveryLevelsPointsStandOnTheRedHalfOfItsOwnMap) {
     }
 }
 
-}  // namespace
-}  // namespace rf::test
-
-namespace rf::test {
-namespace {
-
 TEST_F(CampaignTableTest, EveryTemplateTheLevelsNameExists) {
     const Equids& items = DataAssets::Current().dataEquids.data;
     for (int i = 0; i < 30; ++i) {
@@ -176,10 +170,7 @@ TEST_F(CampaignTableTest, EveryTemplateTheLevelsNameExists) {
 TEST_F(CampaignTableTest, RealRedSidesCountEachPersonOnce) {
     for (int level = 0; level < 30; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
-        Campaign();
-        GameData::TutorialDone(1);
-        GameData::CurrentLevel(level);
-        LoadBattle();
+        LoadCampaignLevel(level);
         Seconds(0.6f);
         const CampaignLevelData& table = *CampaignLevels::Current().Find(level);
         EXPECT_EQ(gc().value_Right, static_cast<int>(table.people.size()));

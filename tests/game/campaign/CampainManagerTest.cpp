@@ -26,12 +26,9 @@ class CampainManagerTest : public SandboxFixture {
     // The battle scene in the campaign at `level`, stand-in templates for every item; the
     // level object is placed on the first frame.
     void StartLevel(int level) {
-        Campaign();
-        GameData::CurrentLevel(level);
-        GameData::TutorialDone(1);
         if (!provided_) ProvideAll();
         provided_ = true;
-        LoadBattle();
+        LoadCampaignLevel(level);
     }
     const CampaignLevelData& Table(int level) { return *CampaignLevels::Current().Find(level); }
     std::vector<std::string> RedNames() {

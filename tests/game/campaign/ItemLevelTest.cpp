@@ -85,11 +85,8 @@ class WinProgressTest : public SandboxFixture {
   protected:
     PanelWinAll& Green() { return *gc().panelGreenWin->GetComponent<PanelWinAll>(); }
     void CampaignAt(int current, int unlocked) {
-        Campaign();
-        GameData::TutorialDone(1);
-        GameData::CurrentLevel(current);
         GameData::UnlockedLevel(unlocked);
-        LoadBattle();
+        LoadCampaignLevel(current);
     }
 };
 
