@@ -1,6 +1,8 @@
 #pragma once
 // Seeded generators. `Random` draws what the rules depend on (damage, poses, waves);
-// `EffectRandom` draws what only looks (particle scatter), so an effect never changes a battle.
+// `EffectRandom` draws what only looks (particle scatter), so an effect never changes a battle;
+// `ServiceRandom` draws for the services around the game (a notification's minute and text),
+// whose number of draws depends on the day and the hour: a battle never depends on them.
 // The draws are our own arithmetic over a fixed-width generator, identical on every platform.
 
 #include <cstdint>
@@ -23,7 +25,7 @@ class RandomGenerator {
     std::uint64_t state_[2] = {0, 0};
 };
 
-// One process-wide stream of draws; Stream tells the gameplay and the effect streams apart.
+// One process-wide stream of draws; Stream tells the gameplay, effect and service streams apart.
 template <int Stream>
 struct RandomStream {
     static void InitState(std::uint64_t seed) { gen().Seed(seed); }
@@ -38,5 +40,6 @@ struct RandomStream {
 
 using Random = RandomStream<0>;
 using EffectRandom = RandomStream<1>;
+using ServiceRandom = RandomStream<2>;
 
 }  // namespace rf

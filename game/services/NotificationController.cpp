@@ -107,7 +107,7 @@ void NotificationController::Push_Notification() {
     if (!notificationData) return;
     const TimePoint nowTime = NotificationPackage().now();
     const CivilTime N = LocalTime::ToCivil(nowTime);
-    const int G = Random::Range(1, 3);
+    const int G = ServiceRandom::Range(1, 3);
     const std::string firstKey = FirstConnectionKey();
     const std::string dayKey = DayCounterKey();
 
@@ -158,13 +158,13 @@ void NotificationController::Schedule(const std::vector<PlanEntry>& plan, const 
         if (e.relative) {
             delay = slot.timePush * 3600.0;
         } else {
-            const int minute = Random::Range(0, 10) > 5 ? 30 : 0;
+            const int minute = ServiceRandom::Range(0, 10) > 5 ? 30 : 0;
             const CivilTime at =
                 LocalTime::AddDays(LocalTime::AtTime(now, slot.timePush, minute, 0), e.dayOffset);
             delay = std::chrono::duration<double>(LocalTime::FromCivil(at) - nowTime).count();
         }
         const int n = static_cast<int>(slot.list_StrInfor.size());
-        const std::size_t r = static_cast<std::size_t>(n >= 2 ? Random::Range(0, n) : 0);
+        const std::size_t r = static_cast<std::size_t>(n >= 2 ? ServiceRandom::Range(0, n) : 0);
         // A time already past would show at once; it is left out instead.
         if (delay <= 0.0) continue;
         ScheduleCustom(e.id, static_cast<float>(delay), slot.list_StrInfor[r], slot.list_Title[r]);

@@ -61,7 +61,7 @@ class NotificationPlannerTest : public MobileTestWorld {
 
     // The gap the next launch will draw (1 or 2), read off a copy of the shared generator.
     static int NextGap() {
-        RandomGenerator copy = Random::gen();
+        RandomGenerator copy = ServiceRandom::gen();
         return copy.Range(1, 3);
     }
 
@@ -215,6 +215,18 @@ TEST_F(NotificationPlannerTest, DayZeroIsPlannedOnlyForAFirstRunFromFourToTwenty
             EXPECT_EQ(seen[1].delay, 6 * 3600.0);
             EXPECT_EQ(seen[1].due.hour, (c.hour + 6) % 24);
         }
+    }
+}
+
+TEST_F(NotificationPlannerTest, PlanningAtAnyHourLeavesTheGameplayDrawsAlone) {
+    // How many notifications a launch plans depends on the hour; the battles that follow must
+    // not: the gameplay generator gives the same next draw after a first run at any hour.
+    for (int hour : {3, 12, 22}) {
+        SCOPED_TRACE(hour);
+        PlayerPrefs::DeleteKey(NotificationController::FirstConnectionKey());
+        RandomGenerator before = Random::gen();
+        EXPECT_FALSE(Launch({2031, 5, 6, hour, 0, 0}).empty());
+        EXPECT_EQ(Random::gen().Next(), before.Next());
     }
 }
 
