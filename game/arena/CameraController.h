@@ -40,7 +40,9 @@ class CameraController : public Behaviour {
 
     // ---- settings ----
     // Largest press-to-release distance (pixels) and time (seconds) of a tap; both inclusive.
-    float maxDistanceForTap = 40.0f;
+    // A press that moves further is a drag (it pans), for the field's placement taps too.
+    static constexpr float kTapDistance = 40.0f;
+    float maxDistanceForTap = kTapDistance;
     float maxDurationForTap = 0.4f;
     // Use the mouse path where the device can.
     bool useMouse = true;

@@ -42,18 +42,20 @@ namespace {
 
 // ---- the tuning of every hazard, in one place ----
 struct Tuning {
+    // The blasts push each body by its offset from the blast times the force, so a body 2
+    // units out takes twice the force below.
     // Proximity bomb (worn): blast radius and push; it goes off at 3 units, hits for 1000.
     float bombRadius = 4.0f;
-    int bombForce = 1500;
+    int bombForce = 750;
     // Stuck laser bomb: how near an enemy sets it off; the laser's reach, cut and push.
     float laserWatch = 5.0f;
     float laserRadius = 4.5f;
     int laserDamage = 600;
-    int laserForce = 800;
+    int laserForce = 400;
     // Land mine: the touched part's hit, the push of the blast and its radius (the kick on
     // the torso is the mine's own 20000).
     int mineDamage = 500;
-    int mineForce = 1200;
+    int mineForce = 600;
     float mineRadius = 4.0f;
     // Bear trap: the caught part's hit, without knock-back. It wounds a fresh lower leg of
     // every body kind but breaks none: a broken limb is switched off 2 s later with whatever
@@ -62,8 +64,9 @@ struct Tuning {
     int trapForce = 0;
     // Petrol can: blast radius and push (every body part in it takes 800).
     float canRadius = 5.0f;
-    int canForce = 1800;
-    // Chemical bomb: how near an enemy sets it off, the cloud's radius and its hit per step.
+    int canForce = 900;
+    // Chemical bomb: the circle drawn round it (it watches a fixed 20 units), the cloud's
+    // radius and its hit per step.
     float chemicalWatch = 8.0f;
     float cloudRadius = 3.5f;
     int cloudDamageMin = 2;

@@ -1,6 +1,5 @@
 #include "game/hazards/Blast.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,20 +18,16 @@ bool Blast::AreaTest(Vector2 centre, float radius, LayerMask mask) {
 }
 
 int Blast::Push(Vector2 centre, float radius, LayerMask mask, int force, int damage) {
-    std::vector<GameObject*> reached;
-    for (Collider2D* c : Physics2D::OverlapCircleAll(centre, radius, mask)) {
+    const std::vector<Collider2D*> found = Physics2D::OverlapCircleAll(centre, radius, mask);
+    for (Collider2D* c : found) {
         GameObject* go = c->gameObject();
-        if (std::find(reached.begin(), reached.end(), go) != reached.end()) continue;
-        auto* rb = go->GetComponent<Rigidbody2D>();
-        if (!rb) continue;
-        reached.push_back(go);
-        Vector2 offset = Vector2(go->transform()->position()) - centre;
-        float length = offset.magnitude();
-        if (length > 1e-4f) rb->AddForce(offset * (static_cast<float>(force) / length));
+        if (auto* rb = go->GetComponent<Rigidbody2D>())
+            rb->AddForce((Vector2(go->transform()->position()) - centre) *
+                         static_cast<float>(force));
         if (damage > 0)
             if (auto* part = go->GetComponent<IBodyPartDamage>()) part->TakeDamage(damage, force);
     }
-    return static_cast<int>(reached.size());
+    return static_cast<int>(found.size());
 }
 
 GameObject* Blast::SpawnEffect(const Template* effect, Vector3 position) {

@@ -2,12 +2,13 @@
 // What the hazards share: the area test and the blast of a bomb, a mine or a can, and the
 // effect copy they leave behind.
 //
-// A blast pushes every object with a collider of `mask` in the circle away from the centre, in
-// the engine's force mode, along the unit direction times `force` (so the push is the same at
-// every distance and an object exactly at the centre is not pushed: no direction, no NaN). An
-// object without a rigid body of its own is left out. Each object counts once per blast, however
-// many of its colliders the circle finds, so a fighter with more colliders is not hit harder.
-// With `damage` above 0 every body part among them then takes `TakeDamage(damage, force)`.
+// A blast goes through every collider of `mask` in the circle, in the query's order. Each one's
+// object is pushed away from the centre, in the engine's force mode, by its offset from the
+// centre times `force`: the offset is not normalised, so an object twice as far is pushed twice
+// as hard and one exactly at the centre not at all. An object without a rigid body of its own is
+// not pushed. With `damage` above 0 a body part among them then takes `TakeDamage(damage,
+// force)`. Every collider counts: an object with two colliders in the circle is pushed and hit
+// twice.
 
 #include "engine/core/Tags.h"
 #include "engine/math/Vector2.h"
@@ -26,7 +27,7 @@ class Blast {
     // True when a collider of `mask` overlaps the circle.
     static bool AreaTest(Vector2 centre, float radius, LayerMask mask);
     // The push (and with `damage` > 0 the hit) of one blast over one mask. Returns how many
-    // objects it reached.
+    // colliders it reached.
     static int Push(Vector2 centre, float radius, LayerMask mask, int force, int damage = 0);
     // A copy of `effect` at `position` with the template's own rotation and no parent, removed
     // a second later. Nothing for no template.

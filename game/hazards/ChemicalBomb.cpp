@@ -23,11 +23,11 @@ void ChemicalBomb::Battle() {
 }
 
 bool ChemicalBomb::HasTarget_L() const {
-    return Blast::AreaTest(transform()->position(), fieldoImpact, layerPoint_L);
+    return Blast::AreaTest(transform()->position(), kWatchRadius, layerPoint_L);
 }
 
 bool ChemicalBomb::HasTarget_R() const {
-    return Blast::AreaTest(transform()->position(), fieldoImpact, layerPoint_R);
+    return Blast::AreaTest(transform()->position(), kWatchRadius, layerPoint_R);
 }
 
 void ChemicalBomb::CheckEnemy() {

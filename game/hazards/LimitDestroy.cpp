@@ -20,9 +20,12 @@ void LimitDestroy::OnTriggerEnter2D(Collider2D* other) {
 
 void LimitDestroy::Remove(GameObject* go) {
     if (!go) return;
-    // A foot is a child of its leg: it takes the fighter too.
+    // A foot is a child of its leg: it takes the fighter too. A limb cut off a living fighter
+    // (its balance switched off by the cut) is no longer the fighter: it goes alone.
     if (auto* part = go->GetComponentInParent<Blance>()) {
-        if (CharacterController* fighter = part->player.get()) {
+        CharacterController* fighter = part->player.get();
+        const bool severed = fighter && !fighter->isDie && !part->enabled();
+        if (fighter && !severed) {
             fighter->Die();
             Destroy(fighter->gameObject());
             return;

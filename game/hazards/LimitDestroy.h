@@ -3,7 +3,8 @@
 // destroyed at once (a solid contact: the object carrying the touching body; a trigger entry:
 // the entering collider's own object). Whatever it is, it goes through its own removal: a
 // fighter's body part takes its whole fighter, dead, out of the battle (so the side's count,
-// its lists and the win panel stay right), and a pet's part takes its pet.
+// its lists and the win panel stay right), a limb already cut off goes alone, and a pet's part
+// takes its pet.
 
 #include "engine/core/Behaviour.h"
 

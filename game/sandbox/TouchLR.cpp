@@ -66,6 +66,7 @@ void TouchLR::OnMouseDown() {
     if (IsPointerOverUIObject()) return;
     pressAccepted_ = true;
     Vector2 screen = PointerPosition();
+    pressScreen_ = screen;
     Vector3 world;
     if (Camera* camera = Camera::main())
         world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
@@ -80,6 +81,7 @@ void TouchLR::OnMouseUp() {
     const bool cancelled =
         Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Canceled;
     if (!accepted || cancelled || IsPointerOverUIObject()) return;
+    if (Vector2::Distance(PointerPosition(), pressScreen_) > maxDistanceForTap) return;
     if (Time::time - touch0StartTime <= maxDurationForTap + 1e-6) SpawnEquids();
 }
 

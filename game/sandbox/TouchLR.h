@@ -12,7 +12,9 @@
 // wherever it ends. The tap rule runs on the game clock, which the speed button scales.
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/arena/CameraController.h"
 #include "game/sandbox/ItemCatalog.h"
 
 namespace rf {
@@ -37,6 +39,9 @@ class TouchLR : public Behaviour {
     Ref<SpriteRenderer> touch;
     // Longest press that still counts as a tap, in game seconds.
     float maxDurationForTap = 0.4f;
+    // Furthest a tap's release may land from its press, in screen pixels: a press that moves
+    // further is a drag that pans the camera (the camera's own tap rule), and places nothing.
+    float maxDistanceForTap = CameraController::kTapDistance;
     // The spawn effect.
     const Template* effect_Spawn = nullptr;
 
@@ -55,6 +60,7 @@ class TouchLR : public Behaviour {
 
   private:
     bool pressAccepted_ = false;
+    Vector2 pressScreen_;
     const Template* SideTemplate(const ItemRow& row) const;
     // The side is full: shows its notice. Counts every person, but only fighters are refused.
     bool SideFull() const;

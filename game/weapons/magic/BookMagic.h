@@ -36,7 +36,7 @@ class BookMagic : public Behaviour {
     static constexpr float kBob = 0.12f;
     static constexpr float kBobSpeed = 3.0f;
 
-    bool isLeft = true;    // a left-side book
+    bool isLeft = false;   // a left-side book
     bool isMagic = false;  // the spell was cast on the current target
     std::vector<Ref<GameObject>>
         enemyList;                        // the last search's finds (the holder stands while any)

@@ -20,10 +20,10 @@ class RainBow : public Behaviour {
     static constexpr int kDamage = 1000;
     static constexpr float kEffectLifetime = 5.0f;
 
-    bool isLeft = true;
+    bool isLeft = false;
     LayerMask layerPoint_L;  // the left side's colliders (a right rainbow's targets)
     LayerMask layerPoint_R;  // the right side's colliders (a left rainbow's targets)
-    float fieldoImpact = 6.0f;
+    float fieldoImpact = 0.0f;
     const Template* effect = nullptr;
 
     void Battle();

@@ -20,12 +20,12 @@ class Broom : public Behaviour {
     static constexpr float kMaxRightStep = 10.0f;
 
     Ref<GameObject> Enemy;
-    float speed = 3.0f;     // template: units per second
+    float speed = 0.0f;     // template: units per second
     std::string str;        // template: the enemy tag
-    float farValue = 6.0f;  // template: nearer than this, the broom halts
+    float farValue = 0.0f;  // template: nearer than this, the broom halts
     bool isMove = false;
-    bool isLeft = true;  // template
-    int i = 1;           // direction of flight: +1 toward larger x, -1 toward smaller
+    bool isLeft = false;  // template
+    int i = 1;            // direction of flight: +1 toward larger x, -1 toward smaller
     Ref<CharacterController> player;
 
     void Battle();

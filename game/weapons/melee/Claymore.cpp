@@ -62,7 +62,6 @@ void Claymore::AreaHit() {
         if (!go) continue;
         Vector3 at = go->transform()->position();
         Vector2 offset{at.x - mine.x, at.y - mine.y};
-        if (offset.magnitude() > kMaxPushDistance) offset = offset.normalized() * kMaxPushDistance;
         if (auto* rb = go->GetComponent<Rigidbody2D>())
             rb->AddForce(offset * static_cast<float>(force));
         if (auto* part = go->GetComponent<IBodyPartDamage>()) part->TakeDamage(kDamage, force);

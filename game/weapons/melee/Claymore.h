@@ -5,8 +5,8 @@
 // `fieldoImpact` of that point is pushed away from the mine, every enemy body part there takes
 // 1000, the blast effects show and the mine is gone.
 //
-// The push grows with the distance from the mine, as the blast is drawn; it is capped at
-// `kMaxPushDistance`, so a body at the edge of a wide blast is not flung out of the arena.
+// The push is the body's offset from the mine itself (not from the blast centre) times `force`,
+// not normalised: a body twice as far from the mine is pushed twice as hard.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -23,7 +23,6 @@ class Claymore : public Behaviour {
   public:
     static constexpr float kTestRadius = 3.0f;
     static constexpr int kDamage = 1000;
-    static constexpr float kMaxPushDistance = 4.0f;
 
     Ref<Animation> anim;  // template
     bool isLeft = false;  // template

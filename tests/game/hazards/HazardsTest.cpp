@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -35,9 +37,13 @@ class HazardsTest : public HazardWorld {
         return Instantiate(name, {foot.x, 0.02f, 0.0f});
     }
     static float HealthOf(Blance* part) { return part->healthy; }
+    // Kept where it was made, up in the air.
+    static void Hold(GameObject* go) {
+        if (auto* rb = go->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Kinematic);
+    }
 };
 
-TEST_F(HazardsTest, ABlastPushesAlongTheUnitDirectionOncePerBodyAndSkipsWhatHasNoBody) {
+TEST_F(HazardsTest, ABlastPushesEachColliderByItsOffsetTimesTheForceAndSkipsWhatHasNoBody) {
     GameObject* near = Crate({1.0f, 6.0f});
     GameObject* far = Crate({2.0f, 6.0f});
     GameObject* centre = Crate({0.0f, 6.0f});
@@ -47,19 +53,93 @@ TEST_F(HazardsTest, ABlastPushesAlongTheUnitDirectionOncePerBodyAndSkipsWhatHasN
     bodiless->transform()->SetPosition({-1.0f, 6.0f, 0.0f});
     bodiless->AddComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f});
 
-    EXPECT_EQ(Blast::Push({0.0f, 6.0f}, 3.0f, LayerMask::All(), 100), 4);
+    // Every collider found counts, the bodiless one too (it is only not pushed).
+    EXPECT_EQ(Blast::Push({0.0f, 6.0f}, 3.0f, LayerMask::All(), 100), 6);
     Seconds(0.04f);
     const float vNear = near->GetComponent<Rigidbody2D>()->velocity().x;
     EXPECT_GT(vNear, 0.5f);
-    // The same push at twice the distance, and none (and no NaN) at the centre.
-    EXPECT_NEAR(far->GetComponent<Rigidbody2D>()->velocity().x, vNear, 1e-3f);
+    // Twice as far, twice the push; none (and no NaN) at the centre.
+    EXPECT_NEAR(far->GetComponent<Rigidbody2D>()->velocity().x, 2.0f * vNear, 1e-3f);
     Vector2 still = centre->GetComponent<Rigidbody2D>()->velocity();
     EXPECT_FALSE(std::isnan(still.x) || std::isnan(still.y));
     EXPECT_FLOAT_EQ(still.x, 0.0f);
-    // Two colliders, one push (straight up from the centre: the same speed as one unit away).
+    // Two colliders 1.5 up, two pushes of 1.5 each (gravity taken out by the centre's fall).
     EXPECT_NEAR(twice->GetComponent<Rigidbody2D>()->velocity().y -
                     centre->GetComponent<Rigidbody2D>()->velocity().y,
-                vNear, 1e-3f);
+                3.0f * vNear, 1e-3f);
+}
+
+// A body part stand-in that stays where it is put (no gravity) and writes down its hits.
+class HitLog : public Behaviour, public IBodyPartDamage {
+  public:
+    std::vector<std::pair<int, int>> hits;
+    void TakeDamage(int damage, int force) override { hits.emplace_back(damage, force); }
+    void TakeDamage_Stab(int damage, int force) override { hits.emplace_back(damage, force); }
+    void TakeDamage_Armor(int) override {}
+    void TakeDamage_Shield(int) override {}
+};
+
+HitLog* Dummy(Vector2 at, int layer) {
+    GameObject* go = GameObject::Create("Dummy");
+    go->layer = layer;
+    go->transform()->SetPosition({at.x, at.y, 0.0f});
+    go->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    go->AddComponent<CircleCollider2D>()->SetRadius(0.02f);
+    return go->AddComponent<HitLog>();
+}
+
+TEST_F(HazardsTest, EachBlastHitsForItsOwnDamageJustInsideItsRadiusAndNothingJustOutside) {
+    struct Case {
+        const char* name;
+        float radius;  // the template's blast radius
+        int damage;
+    };
+    const Case cases[] = {
+        {"Worn_bomb_Body_L", 4.0f, BombAttack::kBlastDamage},
+        {"pertro_L", 5.0f, PetroGas::kBlastDamage},
+    };
+    EXPECT_EQ(BombAttack::kBlastDamage, 1000);
+    EXPECT_EQ(PetroGas::kBlastDamage, 800);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector2 at{0.0f, 20.0f};
+        Ref<GameObject> hazard = Instantiate(c.name, {at.x, at.y, 0.0f});
+        ASSERT_TRUE(hazard);
+        Hold(hazard.get());
+        // A friend just inside (the blasts have no side) and an enemy just outside, above (out
+        // of the way of the shot that sets the can off).
+        HitLog* inside = Dummy({at.x - c.radius + 0.05f, at.y}, GameLayers::kFighter_L);
+        HitLog* outside = Dummy({at.x, at.y + c.radius + 0.05f}, GameLayers::kFighter_R);
+        if (hazard->GetComponent<BombAttack>()) {
+            // An enemy to set it off, right on it.
+            Dummy(at, GameLayers::kFighter_R);
+            Seconds(1.1f);
+        } else {
+            Fire(ProjectileKind::Bullet, true, {at.x - 1.5f, at.y, 0.0f}, {20.0f, 0.0f});
+            Seconds(0.3f);
+        }
+        EXPECT_FALSE(hazard);
+        ASSERT_EQ(inside->hits.size(), 1u);
+        EXPECT_EQ(inside->hits[0].first, c.damage);
+        EXPECT_TRUE(outside->hits.empty());
+        Destroy(inside->gameObject());
+        Destroy(outside->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(HazardsTest, TheProximityBombGoesOffForAnEnemyJustInsideThreeUnitsOnly) {
+    for (float d : {2.95f, 3.05f}) {
+        SCOPED_TRACE(d);
+        Ref<GameObject> bomb = Instantiate("Worn_bomb_Body_L", {0.0f, 20.0f, 0.0f});
+        Hold(bomb.get());
+        HitLog* enemy = Dummy({d, 20.0f}, GameLayers::kFighter_R);
+        Seconds(1.5f);
+        EXPECT_EQ(!bomb, d < 3.0f);
+        if (bomb) Destroy(bomb.get());
+        Destroy(enemy->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(HazardsTest, TheProximityBombWaitsASecondThenBlowsUpOnceHurtingBothSidesInItsBlast) {
@@ -270,6 +350,24 @@ TEST_F(HazardsTest, AChemicalBombReleasesItsCloudASecondAfterItsSidesStartAndGoe
     EXPECT_FALSE(bomb);
 }
 
+TEST_F(HazardsTest, AChemicalBombWatchesTwentyUnitsWhateverItsDrawnCircle) {
+    for (float d : {15.0f, 19.9f, 20.1f}) {
+        SCOPED_TRACE(d);
+        Ref<GameObject> bomb = Instantiate("chemicalBom_R", {0.0f, 20.0f, 0.0f});
+        Hold(bomb.get());
+        auto* c = bomb->GetComponent<ChemicalBomb>();
+        ASSERT_LT(c->fieldoImpact, 15.0f);
+        HitLog* enemy = Dummy({-d, 20.0f}, GameLayers::kFighter_L);
+        gm().m_StartAction_R.Fire();
+        Seconds(1.3f);
+        EXPECT_EQ(c->smokeEffect->activeSelf(), d < 20.0f);
+        Destroy(bomb.get());
+        Destroy(enemy->gameObject());
+        gm().m_StartAction_R.Clear();
+        Frame();
+    }
+}
+
 TEST_F(HazardsTest, TheCloudHurtsAPartOncePerStepHoweverManyOfItsCollidersAreInside) {
     CharacterController* plain = Place(FighterKind::Ragdoll, false, -2.0f);
     CharacterController* doubled = Place(FighterKind::Ragdoll, false, 2.0f);
@@ -314,6 +412,29 @@ TEST_F(HazardsTest, TheWorldLimitTakesAFighterOutWholeAndDeadAndAnythingElseAlon
     EXPECT_EQ(gc().value_Left, 1);
     EXPECT_TRUE(green->gameObject());
     EXPECT_FALSE(crate);
+}
+
+TEST_F(HazardsTest, ALimbCutOffAFighterGoesAloneAtTheWorldLimit) {
+    Ref<CharacterController> red = Place(FighterKind::Ragdoll, false, 5.0f);
+    Place(FighterKind::Ragdoll, true, -5.0f);
+    gm().isBattle = true;
+    Seconds(0.5f);
+    Blance* forearm = Part(red.get(), BP::LowerHandLeft);
+    forearm->Break_Body(true);
+    Ref<GameObject> limb = forearm->gameObject();
+    // Flung away from the body, into a limit.
+    limb->transform()->SetPosition({20.0f, 6.0f, 0.0f});
+    GameObject* limit = GameObject::Create("Limit_Test");
+    limit->transform()->SetPosition({20.0f, 6.0f, 0.0f});
+    auto* box = limit->AddComponent<BoxCollider2D>();
+    box->SetSize({0.6f, 0.6f});
+    box->SetIsTrigger(true);
+    limit->AddComponent<LimitDestroy>();
+    Seconds(0.3f);
+    EXPECT_FALSE(limb);
+    ASSERT_TRUE(red);
+    EXPECT_FALSE(red->isDie);
+    EXPECT_EQ(gc().value_Right, 1);
 }
 
 }  // namespace

@@ -46,8 +46,11 @@ TEST_F(TouchLRTest, ATapCountsUpToMaxDurationOfGameTimeAtEverySpeed) {
 
 TEST_F(TouchLRTest, TheItemLandsAtThePressPointOnThePressedHalfsSide) {
     LoadSandbox();  // the ragdoll is selected
-    const Vector3 release = RightPoint() + Vector3{2, 1, 0};
-    TapWorld(LeftPoint(), 5, &release);
+    // Released a little off the press point (a finger is never quite still).
+    Input::TouchDown(1, ScreenOf(LeftPoint()));
+    Frames(3);
+    Input::TouchUp(1, ScreenOf(LeftPoint()) + Vector2{CameraController::kTapDistance - 5.0f, 0.0f});
+    Frames(2);
     ASSERT_EQ(Left(), 1u);
     EXPECT_EQ(Right(), 0u);
     EXPECT_EQ(gc().listObject_Left[0]->name, "Ragdoll_Xanh_L");
@@ -60,6 +63,24 @@ TEST_F(TouchLRTest, TheItemLandsAtThePressPointOnThePressedHalfsSide) {
     EXPECT_NEAR(Find("SpawnEffect")->transform()->position().x, LeftPoint().x, 0.01f);
     Seconds(1.05f);
     EXPECT_EQ(Find("SpawnEffect"), nullptr);
+}
+
+TEST_F(TouchLRTest, AQuickDragPansAndPlacesNothingAtEitherEnd) {
+    LoadSandbox();  // the ragdoll is selected
+    // Within the tap's time, dragged across to the other half and back short of the start.
+    for (float back : {0.0f, 200.0f}) {
+        SCOPED_TRACE(back);
+        const Vector2 press = ScreenOf(LeftPoint());
+        Input::TouchDown(1, press);
+        Frame();
+        for (int k = 1; k <= 4; ++k) {
+            Input::TouchMove(1, press + Vector2{100.0f * static_cast<float>(k), 0.0f});
+            Frame();
+        }
+        Input::TouchUp(1, press + Vector2{400.0f - back, 0.0f});
+        Frames(2);
+        EXPECT_EQ(Left() + Right(), 0u);
+    }
 }
 
 TEST_F(TouchLRTest, PressesAndReleasesOverTheInterfacePlaceNothing) {

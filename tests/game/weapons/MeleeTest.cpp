@@ -144,7 +144,8 @@ TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
     RF_HAND(stab_Woon)
     RF_HAND(stab_WarAxe)
     RF_HAND(stab_arbiter)
-    RF_HAND(stab_blade_L) RF_HAND(stab_blade_R) RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
+    RF_HAND(stab_blade_L)
+    RF_HAND(stab_blade_R) RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
 #undef RF_HAND
         int kinds = 0;
     for (int k = 0; k < static_cast<int>(StabbingType::Count); ++k) {
@@ -315,7 +316,7 @@ TEST_F(Melee, AClaymoreWaitsForTheBattleThenBlastsTheFirstEnemyAheadOnce) {
     EXPECT_TRUE(enemy->isDie);
 }
 
-TEST_F(Melee, AClaymoresPushGrowsWithDistanceUpToItsCap) {
+TEST_F(Melee, AClaymoresPushGrowsWithTheDistanceFromTheMine) {
     Ref<GameObject> mine = GameObject::Create("mine");
     mine->transform()->SetPosition({0, 30, 0});
     auto* c = mine->AddComponent<Claymore>();
@@ -337,8 +338,8 @@ TEST_F(Melee, AClaymoresPushGrowsWithDistanceUpToItsCap) {
     EXPECT_NEAR(bodies[0]->velocity().x, 0.0f, 1e-4f);
     EXPECT_GT(bodies[1]->velocity().x, 0.0f);
     EXPECT_NEAR(bodies[2]->velocity().x, 2 * bodies[1]->velocity().x, 1e-3f);
-    // Far beyond the cap it is pushed no harder than at the cap.
-    EXPECT_NEAR(bodies[3]->velocity().x, bodies[2]->velocity().x, 1e-3f);
+    // Three times as far, three times the push: no cap.
+    EXPECT_NEAR(bodies[3]->velocity().x, 3 * bodies[2]->velocity().x, 1e-3f);
     EXPECT_TRUE(own->calls.empty());
     EXPECT_EQ(bodies[1]->GetComponent<Receivers>()->calls,
               (std::vector<std::string>{"part 1000 10"}));
