@@ -39,15 +39,17 @@
 namespace rf {
 namespace {
 
-// The broom's flight: units a second, and the distance to the enemy's torso where it halts.
-constexpr float kBroomSpeed = 4.0f;
-constexpr float kBroomReach = 2.5f;
 // The broom's stick and bristles, in units from the broom object (its picture's bounds). The
 // handle reaches 3.35 ahead of the seat, further than a walker's fists reach the rider's head
 // when the walker steps into it, so a bare-handed walker meets the stick before it can land
 // its blows on the rider.
 constexpr Vector2 kBroomSize{6.25f, 0.8f};
 constexpr Vector2 kBroomMiddle{0.225f, -1.2f};
+// The broom's flight: units a second, and the distance from the broom to the enemy's torso
+// where it halts: the stick's reach ahead of the seat and a torso's height above the stick, so
+// it halts as its stick meets the enemy instead of shoving the enemy along.
+constexpr float kBroomSpeed = 4.0f;
+constexpr float kBroomReach = kBroomMiddle.x + kBroomSize.x * 0.5f + 1.65f;
 
 using BP = BodyPart;
 

@@ -212,8 +212,10 @@ void CharacterController::Armor_Broom(GameObject* item) {
         Vector3 s = part->transform()->localScale();
         part->transform()->SetLocalScale({s.x < 0.0f ? -s.x : s.x, s.y, s.z});
     }
-    // Settled on the broom, the fighter faces the enemy side.
+    // Settled on the broom, the fighter faces the enemy side. The broom flies it: as on any
+    // mount, its own walk no longer moves it.
     Invoke(&CharacterController::TurnToEnemySide, 2.0f);
+    speed = 0.0f;
     isBroom = true;
     isPetMounts = true;
 }

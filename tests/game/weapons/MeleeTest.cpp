@@ -145,7 +145,8 @@ TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
     RF_HAND(stab_WarAxe)
     RF_HAND(stab_arbiter)
     RF_HAND(stab_blade_L)
-    RF_HAND(stab_blade_R) RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
+    RF_HAND(stab_blade_R)
+    RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
 #undef RF_HAND
         int kinds = 0;
     for (int k = 0; k < static_cast<int>(StabbingType::Count); ++k) {
@@ -486,8 +487,8 @@ TEST_F(Melee, ABroomsStickHitsTheBareHandedEnemyItFliesInto) {
         Physics2D::GetIgnoreLayerCollision(sweep->gameObject()->layer, GameLayers::kFighter_L));
     EXPECT_FALSE(
         Physics2D::GetIgnoreLayerCollision(sweep->gameObject()->layer, GameLayers::kFighter_R));
-    // Only the broom flies (neither fighter fights) and the rider's fists are tagged out: what
-    // the enemy loses, the broom dealt.
+    // The rider does not fight and its fists are tagged out: what the enemy loses as it comes
+    // on into the halted broom, the stick dealt.
     for (Rigidbody2D* arm : {rider->UpHandLeft.get(), rider->LowerHandLeft.get(),
                              rider->UpHandRight.get(), rider->LowerHandRight.get()})
         arm->gameObject()->SetTag(GameTags::Picked);
@@ -500,7 +501,59 @@ TEST_F(Melee, ABroomsStickHitsTheBareHandedEnemyItFliesInto) {
     const float full = health(enemy);
     gm().isBattle = true;
     rider->Broom->GetComponent<Broom>()->Battle();
+    gm().m_StartAction_R.Fire();
     EXPECT_TRUE(RunUntil([&] { return health(enemy) < full; }, 6.0f));
+}
+
+TEST_F(Melee, ABroomFliesItsRiderAtItsOwnSpeedAndHaltsWhereItsStickMeetsTheEnemy) {
+    for (bool green : {true, false}) {
+        SCOPED_TRACE(green ? "green rider" : "red rider");
+        const float s = green ? 1.0f : -1.0f;
+        Ref<CharacterController> rider = Place(FighterKind::Ragdoll, green, -10.0f * s);
+        Ref<CharacterController> enemy = Place(FighterKind::Ragdoll, !green, 8.0f * s);
+        Seconds(1.0f);
+        rider->Armor_Broom(GameObject::Create("broomItem"));
+        Seconds(1.0f);
+        const float enemyStart = enemy->Body1->transform()->position().x;
+        auto* broom = rider->Broom->GetComponent<Broom>();
+        gm().isBattle = true;
+        gm().m_StartAction_L.Fire();
+        gm().m_StartAction_R.Fire();
+        // Before its first check the broom hovers: the rider's walk does not carry it.
+        const float x0 = rider->Broom->transform()->position().x;
+        Seconds(0.9f);
+        EXPECT_NEAR(rider->Broom->transform()->position().x, x0, 1e-3f);
+        // In flight: 4 units a second toward the enemy.
+        Seconds(0.2f);
+        ASSERT_TRUE(broom->isMove);
+        const float x1 = rider->Broom->transform()->position().x;
+        Seconds(0.5f);
+        EXPECT_NEAR((rider->Broom->transform()->position().x - x1) * s, 2.0f, 0.1f);
+        // It halts by the enemy and holds there: the enemy is not driven off the field.
+        float farthest = 0.0f;
+        auto health = [](CharacterController* f) {
+            float sum = 0.0f;
+            for (Rigidbody2D* rb : f->Parts())
+                if (rb) sum += CharacterController::PartOf(rb)->healthy;
+            return sum;
+        };
+        const float full = health(enemy.get());
+        bool halted = false;
+        for (int k = 0; k < 60 && enemy && !enemy->isDie; ++k) {
+            Seconds(0.1f);
+            farthest =
+                std::max(farthest, (enemy->Body1->transform()->position().x - enemyStart) * s);
+            halted = halted || !broom->isMove;
+        }
+        EXPECT_TRUE(halted);
+        EXPECT_LT(farthest, 6.0f);
+        ASSERT_TRUE(enemy);
+        EXPECT_LT(health(enemy.get()), full);
+        Destroy(rider->gameObject());
+        Destroy(enemy->gameObject());
+        gm().isBattle = false;
+        Seconds(0.1f);
+    }
 }
 
 // ---- the thrown hatchet, the javelin, the candy ----
