@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PositionFollower.h"
 #include "engine/core/Tags.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -312,9 +313,14 @@ void MeleeTemplates::SetUpFlyingSword(CharacterController& fighter, GameObject* 
     float side = left ? 1.0f : -1.0f;
     int layer = left ? GameLayers::kWeapon_L : GameLayers::kWeapon_R;
     // Home: upright behind the shoulder; wind-up: raised over the head, point toward the enemy.
-    GameObject* home = Child(root, "swordHome", {-1.2f * side, 1.8f, 0.0f}, root->layer);
+    // Both go with the body (which moves on its own, away from the root), neither turning nor
+    // mirroring with it.
+    GameObject* anchors = Child(root, "swordAnchors", {}, root->layer);
+    if (Rigidbody2D* torso = fighter.Body1.get())
+        anchors->AddComponent<PositionFollower>()->target = torso->transform();
+    GameObject* home = Child(anchors, "swordHome", {-1.2f * side, 1.8f, 0.0f}, root->layer);
     home->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
-    GameObject* windUp = Child(root, "swordWindUp", {0.6f * side, 3.6f, 0.0f}, root->layer);
+    GameObject* windUp = Child(anchors, "swordWindUp", {0.6f * side, 3.6f, 0.0f}, root->layer);
     windUp->transform()->SetLocalRotation(Quaternion::Euler(0, 0, left ? 20.0f : 160.0f));
     sword->transform()->SetLocalPosition(home->transform()->localPosition());
     sword->transform()->SetLocalRotation(home->transform()->localRotation());

@@ -1,7 +1,5 @@
 #include "game/weapons/melee/SwordAttack.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -52,9 +50,7 @@ void SwordAttack::TurnToward(const Transform* target, float fraction) {
 
 bool SwordAttack::WindUpAngleReached() const {
     if (!pos) return false;
-    float mine = transform()->localEulerAngles().z;
-    float theirs = pos->localEulerAngles().z;
-    return std::fabs(Mathf::DeltaAngle(mine, theirs)) <= kWindUpToleranceDegrees;
+    return Mathf::Approximately(transform()->localEulerAngles().z, pos->localEulerAngles().z);
 }
 
 void SwordAttack::Update() {

@@ -1,7 +1,8 @@
 #pragma once
 // A fighter's flying sword (`CharacterController::swordPrisma`): it rests at its home point
-// `pos3`; in battle it winds up toward `pos` (turning to its rotation), flies at the nearest
-// enemy's aim point, returns home and starts over. A blade trigger on the same object does the
+// `pos3`; in battle it winds up toward `pos` (turning to its rotation until its angle equals
+// that of `pos`, as plain numbers in [0, 360), no wrap), flies at the nearest enemy's aim point,
+// returns home and starts over. A blade trigger on the same object does the
 // hurting. It goes when its owner dies.
 
 #include <string>
@@ -18,9 +19,6 @@ class Transform;
 
 class SwordAttack : public Behaviour {
   public:
-    // The wind-up is done once the sword's angle is within this of the wind-up point's,
-    // compared round the circle.
-    static constexpr float kWindUpToleranceDegrees = 0.5f;
     static constexpr float kHomeTurnRate = 5.0f;
 
     Ref<Transform> pos;   // template: the wind-up point

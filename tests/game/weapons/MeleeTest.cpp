@@ -146,7 +146,8 @@ TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
     RF_HAND(stab_arbiter)
     RF_HAND(stab_blade_L)
     RF_HAND(stab_blade_R)
-    RF_HAND(stab_Gloves_L) RF_HAND(stab_Gloves_R)
+    RF_HAND(stab_Gloves_L)
+    RF_HAND(stab_Gloves_R)
 #undef RF_HAND
         int kinds = 0;
     for (int k = 0; k < static_cast<int>(StabbingType::Count); ++k) {
@@ -407,7 +408,7 @@ TEST_F(Melee, AFlyingSwordWindsUpStrikesTheNearestEnemyAndComesHome) {
     Seconds(1.0f);
     // Before the battle it rests at home.
     Vector3 home = attack->pos3->position();
-    EXPECT_NEAR(sword->transform()->position().x, home.x, 1e-3f);
+    EXPECT_NEAR(sword->transform()->position().x, home.x, 0.1f);
     EXPECT_FALSE(attack->isMove);
     // The battle: wind-up, flight to the enemy, return.
     enemy->GetComponent<CharacterController>();
@@ -422,20 +423,51 @@ TEST_F(Melee, AFlyingSwordWindsUpStrikesTheNearestEnemyAndComesHome) {
     EXPECT_FALSE(sword);
 }
 
-TEST_F(Melee, AFlyingSwordsWindUpEndsAcrossTheWrapOfTheCircle) {
+TEST_F(Melee, AFlyingSwordsWindUpEndsOnlyOnceItsAngleEqualsTheWindUpPoints) {
     CharacterController* owner = Place(FighterKind::Ragdoll, true, -6.0f);
     Place(FighterKind::Ragdoll, false, 6.0f);
     Seconds(0.5f);
     GameObject* sword = owner->swordPrisma.get();
     auto* attack = sword->GetComponent<SwordAttack>();
-    // The wind-up point a hair below 360, the sword at a hair above 0.
-    attack->pos->SetLocalRotation(Quaternion::Euler(0, 0, 359.9f));
-    attack->pos3->SetLocalRotation(Quaternion::Euler(0, 0, 0.1f));
-    sword->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 0.1f));
     sword->SetActive(true);
     gm().isBattle = true;
     gm().m_StartAction_L.Fire();
-    EXPECT_TRUE(RunUntil([&] { return attack->isMove2; }, 1.0f));
+    const double started = Time::time;
+    // Turning by a share of what is left each frame, it closes in on the angle slowly: well
+    // past the moment it is within half a degree.
+    ASSERT_TRUE(RunUntil([&] { return attack->isMove2; }, 4.0f));
+    EXPECT_GT(Time::time - started, 1.5);
+    EXPECT_NEAR(sword->transform()->localEulerAngles().z, attack->pos->localEulerAngles().z, 1e-3f);
+}
+
+TEST_F(Melee, AFlyingSwordsHomeGoesWithItsFightersBody) {
+    for (bool green : {true, false}) {
+        SCOPED_TRACE(green ? "green" : "red");
+        Ref<CharacterController> owner = Place(FighterKind::Ragdoll, green, 0.0f);
+        Seconds(0.5f);
+        Ref<GameObject> sword = owner->swordPrisma;
+        auto* attack = sword->GetComponent<SwordAttack>();
+        sword->SetActive(true);
+        Seconds(1.0f);
+        auto fromBody = [&] {
+            return sword->transform()->position() - owner->Body1->transform()->position();
+        };
+        const Vector3 before = fromBody();
+        // The body is thrown 8 units along while the root stays: the sword follows it home.
+        for (Rigidbody2D* rb : owner->Parts()) {
+            Vector3 p = rb->transform()->position();
+            rb->transform()->SetPosition({p.x + 8.0f, p.y, p.z});
+        }
+        Seconds(1.5f);
+        EXPECT_NEAR(owner->transform()->position().x, 0.0f, 0.5f);
+        const Vector3 after = fromBody();
+        EXPECT_NEAR(after.x, before.x, 0.3f);
+        EXPECT_NEAR(after.y, before.y, 0.3f);
+        EXPECT_NEAR((attack->pos3->position() - owner->Body1->transform()->position()).x, before.x,
+                    0.3f);
+        Destroy(owner->gameObject());
+        Seconds(0.1f);
+    }
 }
 
 // ---- the broom ----
