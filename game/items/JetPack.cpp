@@ -25,6 +25,13 @@ void JetPack::OnEnable() {
     if (CharacterController* rider = player.get())
         for (const Ref<GameObject>& part : rider->body)
             if (part) part->transform()->SetParent(transform(), true);
+    TakeTorsoPlace();
+}
+
+void JetPack::TakeTorsoPlace() {
+    // The body now hangs under the pack: the pack stands where the torso stood among the
+    // fighter's children, so whatever aims at a fighter's second child aims at the body.
+    transform()->SetSiblingIndex(kTorsoSibling);
 }
 
 void JetPack::Battle() {
@@ -69,10 +76,17 @@ bool JetPack::Target(Vector3& at) const {
 void JetPack::TakeOff() {
     speedMove = kFlightSpeed;
     speedMove2 = kFlightSpeed;
-    if (CharacterController* rider = player.get())
-        for (const Ref<GameObject>& part : rider->body)
-            if (part)
-                if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->SetGravityScale(0.0f);
+    CharacterController* rider = player.get();
+    if (!rider) return;
+    for (const Ref<GameObject>& part : rider->body)
+        if (part)
+            if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->SetGravityScale(0.0f);
+    // The pack flies the fighter from now on: its walk no longer moves it.
+    rider->speed = 0.0f;
+    if (Rigidbody2D* torso = mk.get()) {
+        seat_ = transform()->InverseTransformPoint(torso->transform()->position());
+        seated_ = true;
+    }
 }
 
 void JetPack::Update() {
@@ -89,14 +103,19 @@ void JetPack::Update() {
     }
 }
 
-// The per-frame move carries the body (the parts hang under the pack); in flight the torso is
-// held still against it, so the body neither drifts from the pack nor tumbles on old momentum.
+// The per-frame move carries the body (the parts hang under the pack). In flight the torso is
+// also held to its seat under the pack, upright, against whatever else moves it: its own
+// gravity once its fighter is dead and limp, a knock, the walk before the take-off. So the pack
+// never flies on without its body. The hold is a velocity toward the seat, capped, so a torso
+// held off by something solid pushes at it instead of jumping through it.
 void JetPack::FixedUpdate() {
     Rigidbody2D* body = mk.get();
-    if (!body || speedMove <= 0.0f) return;
-    Vector3 target;
-    if (!Target(target)) return;
-    body->SetVelocity({0.0f, 0.0f});
+    if (!body || speedMove <= 0.0f || !seated_) return;
+    const Vector3 seat = transform()->TransformPoint(seat_);
+    const Vector3 at = body->transform()->position();
+    Vector2 v = Vector2{seat.x - at.x, seat.y - at.y} / Time::fixedDeltaTime;
+    if (v.magnitude() > kHoldSpeed) v = v.normalized() * kHoldSpeed;
+    body->SetVelocity(v);
     body->SetAngularVelocity(0.0f);
 }
 

@@ -60,7 +60,10 @@ void Point2::OffChildren() {
         if (!pack) return;
         pack->transform()->SetParent(nullptr, true);
         pack->transform()->SetParent(owner->transform(), true);
-        if (auto* jet = pack->GetComponent<JetPack>()) jet->Battle();
+        if (auto* jet = pack->GetComponent<JetPack>()) {
+            jet->TakeTorsoPlace();
+            jet->Battle();
+        }
         return;
     }
     // Back in their old places, lowest first, so each lands where it was.

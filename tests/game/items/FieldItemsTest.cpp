@@ -118,6 +118,65 @@ TEST_F(Transport, AJetPackTakesOffTwoSecondsAfterTheStartAndFliesAtTheClosestEne
     EXPECT_EQ(pack->IsInvoking(&JetPack::FindEnemyGame), true);
 }
 
+TEST_F(Transport, TwoJetPacksCarryTheirBodiesAtFourUnitsASecondIntoEachOther) {
+    Ref<CharacterController> green = Place(FighterKind::Ragdoll, true, -12.0f);
+    Ref<CharacterController> red = Place(FighterKind::Ragdoll, false, 12.0f);
+    Frames(10);
+    for (CharacterController* f : {green.get(), red.get()})
+        f->Pick_Armor(Armour(ArmorType::JetPack, f->isPlayer_Left,
+                             {f == green.get() ? -30.0f : 30.0f, 5.0f, 0.0f}));
+    // Each pack stands in its torso's place: a fighter's second child is with its body.
+    for (CharacterController* f : {green.get(), red.get()})
+        EXPECT_EQ(f->transform()->GetChild(1), f->jetPack->transform());
+    Battle();
+    RunUntil([] { return false; }, 2.1f);
+    auto packX = [](CharacterController* f) { return f->jetPack->transform()->position().x; };
+    const float g0 = packX(green.get()), r0 = packX(red.get());
+    RunUntil([] { return false; }, 1.0f);
+    EXPECT_NEAR(packX(green.get()) - g0, 4.0f, 0.2f);
+    EXPECT_NEAR(r0 - packX(red.get()), 4.0f, 0.2f);
+    // They meet, each body under its pack the whole way.
+    float worst = 0.0f;
+    const bool met = RunUntil(
+        [&] {
+            for (CharacterController* f : {green.get(), red.get()}) {
+                Vector3 d = f->jetPack->transform()->position() - f->Body1->transform()->position();
+                worst = std::max(worst, Vector2{d.x, d.y}.magnitude());
+            }
+            return std::fabs(packX(green.get()) - packX(red.get())) < 3.0f;
+        },
+        5.0f);
+    EXPECT_TRUE(met);
+    EXPECT_LT(worst, 1.5f);
+}
+
+TEST_F(Transport, AJetPackGoesOnCarryingItsFightersBodyAfterTheFighterDies) {
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "green" : "red");
+        const float s = left ? 1.0f : -1.0f;
+        Ref<CharacterController> wearer = Place(FighterKind::Ragdoll, left, -12.0f * s);
+        Ref<CharacterController> enemy = Place(FighterKind::Ragdoll, !left, 14.0f * s);
+        Frames(10);
+        wearer->Pick_Armor(Armour(ArmorType::JetPack, left, {-30.0f * s, 5.0f, 0.0f}));
+        Battle();
+        RunUntil([] { return false; }, 2.5f);
+        JetPack* pack = PackOf(wearer.get());
+        ASSERT_EQ(pack->speedMove, JetPack::kFlightSpeed);
+        wearer->Die();
+        const float x = pack->transform()->position().x;
+        RunUntil([] { return false; }, 1.5f);
+        ASSERT_TRUE(wearer);
+        // Still flying at the enemy, the limp body with it.
+        EXPECT_GT((pack->transform()->position().x - x) * s, 4.0f);
+        Vector3 d = pack->transform()->position() - wearer->Body1->transform()->position();
+        EXPECT_LT(Vector2(d.x, d.y).magnitude(), 1.5f);
+        Destroy(wearer->gameObject());
+        Destroy(enemy->gameObject());
+        gm().isBattle = false;
+        RunUntil([] { return false; }, 0.1f);
+    }
+}
+
 TEST_F(Transport, ARefusedItemStaysUntakenForOthers) {
     CharacterController* green = Place(FighterKind::Ragdoll, true, -6.0f);
     Frames(10);
