@@ -70,7 +70,7 @@ void GameController::minus(Side side, int count) {
         SetLabel(s.label, std::to_string(s.value));
     } else {
         SetLabel(s.label, kCountResetText);
-        NotifiReset();
+        if (!IsInvoking(&GameController::NotifiReset)) Invoke(&GameController::NotifiReset, 0.0f);
     }
 }
 

@@ -92,7 +92,9 @@ class GameController : public Singleton<GameController> {
     void AddObject_Right(GameObject* placed, int count);
     void minus_Left(GameObject* removed, int count);
     void minus_Right(GameObject* removed, int count);
-    // The end-of-battle check.
+    // The end-of-battle check. A decrement that leaves a side at 0 or below arms it for the
+    // next frame, after every removal of this one: the last people of both sides removed
+    // together are a draw (both counts 0, no win panel) whichever went first.
     void NotifiReset();
     // Clears a side: its count label, its eight callback lists, and everything placed on it.
     void RemoveObject_Left();

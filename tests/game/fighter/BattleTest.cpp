@@ -132,6 +132,7 @@ TEST_F(Battle, UnarmedDuelEndsWithADeathTheCountAndTheWinPanel) {
     EXPECT_EQ(greenLost ? gc().value_Left : gc().value_Right, 1);  // counted until it goes
     ASSERT_TRUE(RunUntil([&] { return !body; }, 4.1f));
     EXPECT_EQ(greenLost ? gc().value_Left : gc().value_Right, 0);
+    Frame();  // the end check, once the frame's removals are all done
     EXPECT_TRUE((greenLost ? redWin : greenWin)->activeSelf());
     EXPECT_FALSE((greenLost ? greenWin : redWin)->activeSelf());
 }

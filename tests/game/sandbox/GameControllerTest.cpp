@@ -63,7 +63,7 @@ TEST_F(GameControllerTest, CountsShowOnTheLabelsAndTheLastPersonOfASideOpensTheO
     StartBattle();
 
     Destroy(green);
-    Frame();
+    Frames(2);
     EXPECT_EQ(gc().value_Left, 0);
     EXPECT_EQ(gc().txtNumberObj_Left->text, GameController::kCountResetText);
     EXPECT_TRUE(Shown(gc().panelRedWin));
@@ -71,18 +71,38 @@ TEST_F(GameControllerTest, CountsShowOnTheLabelsAndTheLastPersonOfASideOpensTheO
     EXPECT_TRUE(Shown(gc().hand));
     // A later decrement opens nothing more.
     gc().minus_Right(nullptr, 1);
+    Frame();
     EXPECT_FALSE(Shown(gc().panelGreenWin));
     EXPECT_FALSE(gc().HaveObj());
 }
 
-TEST_F(GameControllerTest, BothLastPeopleInOneFrameLetTheFirstDecrementDecide) {
+TEST_F(GameControllerTest, BothLastPeopleRemovedInOneFrameAreADrawWhicheverGoesFirst) {
+    for (bool greenFirst : {true, false}) {
+        SCOPED_TRACE(greenFirst ? "green first" : "red first");
+        LoadSandbox();
+        GameObject* green = Place(true);
+        GameObject* red = Place(false);
+        StartBattle();
+        Destroy(greenFirst ? green : red);
+        Destroy(greenFirst ? red : green);
+        Frames(3);
+        EXPECT_EQ(gc().value_Left, 0);
+        EXPECT_EQ(gc().value_Right, 0);
+        EXPECT_FALSE(Shown(gc().panelGreenWin));
+        EXPECT_FALSE(Shown(gc().panelRedWin));
+        EXPECT_TRUE(Shown(gc().hand));
+    }
+}
+
+TEST_F(GameControllerTest, TheLastPersonRemovedAFrameAfterTheOtherSidesLosesStill) {
     LoadSandbox();
     GameObject* green = Place(true);
     GameObject* red = Place(false);
     StartBattle();
     Destroy(red);
-    Destroy(green);
     Frame();
+    Destroy(green);
+    Frames(3);
     EXPECT_TRUE(Shown(gc().panelGreenWin));
     EXPECT_FALSE(Shown(gc().panelRedWin));
 }
@@ -103,7 +123,7 @@ TEST_F(GameControllerTest, TheCampaignOpensThePanelWithoutTheHandAndTheEndlessMo
         GameObject* red = Place(false);
         StartBattle();
         Destroy(red);
-        Frame();
+        Frames(2);
         EXPECT_EQ(Shown(gc().hand), c.hand);
         EXPECT_EQ(Shown(gc().panelGreenWin), c.panel);
     }
@@ -114,9 +134,11 @@ TEST_F(GameControllerTest, ADecrementOutsideABattleOrBelowZeroOpensNoPanel) {
     Place(true);
     gc().minus_Right(nullptr, 1);
     EXPECT_EQ(gc().value_Right, -1);
+    Frame();
     EXPECT_FALSE(Shown(gc().panelGreenWin));
     StartBattle();
     gc().minus_Left(nullptr, 1);  // 0 left, -1 right: neither side wins
+    Frame();
     EXPECT_FALSE(Shown(gc().panelGreenWin));
     EXPECT_FALSE(Shown(gc().panelRedWin));
     EXPECT_TRUE(Shown(gc().hand));
@@ -170,7 +192,7 @@ TEST_F(GameControllerTest, TheWinPanelHidesItselfAndEndsTheTutorial) {
     GameObject* red = Place(false);
     StartBattle();
     Destroy(red);
-    Frame();
+    Frames(2);
     ASSERT_TRUE(Shown(gc().panelGreenWin));
     Frame();
     EXPECT_EQ(GameData::TutorialDone(), 1);
