@@ -243,5 +243,36 @@ TEST_F(HazardRunTest, FifteenASideAmongEveryHazardFightAMinuteWithoutAReport) {
     }
 }
 
+// A worn bomb takes its wearer and the enemy it goes off by together: the battle is a draw on
+// whichever side the bomber stands, not a win for one side.
+TEST_F(HazardRunTest, AWornBombEndsInTheSameDrawOnEitherSide) {
+    for (bool green : {true, false}) {
+        SCOPED_TRACE(green ? "green bomber" : "red bomber");
+        std::string script =
+            "wait 0.1\n"
+            "tapworld -10 2\n"
+            "tapworld 8 2\n"
+            "click bom\n"
+            "wait 0.2\n"
+            "click x_Bomb\n"
+            "wait 4\n"
+            "tapworld " +
+            std::string(green ? "-9" : "7") +
+            " 1\n"
+            "wait 3\n"
+            "click Btn_Battle\n";
+        // The win panel hides itself after a while: look every half second.
+        for (int k = 0; k < 40; ++k)
+            script += "wait 0.5\ndump\n";
+        ProgramResult r = Play(script);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        auto dumps = Dumps(r.out);
+        ASSERT_EQ(dumps.size(), 40u) << r.out;
+        for (const nlohmann::json& d : dumps)
+            EXPECT_TRUE(d.at("sandbox").at("winPanel").is_null()) << d.dump();
+        EXPECT_EQ(dumps.back().at("fighters"), (nlohmann::json{{"left", 0}, {"right", 0}}));
+    }
+}
+
 }  // namespace
 }  // namespace rf::test
