@@ -23,14 +23,13 @@ void Pumpkin::OnEnable() {
 void Pumpkin::OnDisable() {
     BattleStart::Leave(this);
     CancelInvoke();
-    throwing_ = finding_ = false;
+    finding_ = false;
 }
 
 void Pumpkin::Battle() {
     if (item != PumpkinType::pumpkin) return;
-    // Both sides' start lists name it: one throw timer, one pumpkin a tick.
-    if (throwing_) return;
-    throwing_ = true;
+    // Both sides' start lists name it: a thrower there at the battle start runs two throw
+    // timers side by side, two pumpkins a tick.
     InvokeRepeating(&Pumpkin::ThrowAtNearest, kFirstThrow, kThrowPeriod);
 }
 

@@ -49,7 +49,6 @@ class Pumpkin : public Behaviour {
     void OnDisable() override;
 
   private:
-    bool throwing_ = false;
     bool finding_ = false;
 };
 

@@ -179,15 +179,32 @@ TEST_F(MagicWorld, TheLaserGadgetCastsAtTheEnemyOnce) {
     EXPECT_FALSE(green->isDie);
 }
 
-TEST_F(MagicWorld, ThePumpkinThrowsOneAtATickWithinReach) {
-    Armed(true, -4.0f, "pumpkin_L", true);
-    Place(FighterKind::Ragdoll, false, 4.0f);
-    Seconds(0.7f);  // the thrower has found its target
-    gm().Btn_Battle();
-    Seconds(0.15f);
-    EXPECT_EQ(Count("PumpkinShot_L"), 1) << "one throw timer, whichever side fired";
-    Seconds(2.0f);
-    EXPECT_EQ(Count("PumpkinShot_L"), 1) << "the first has gone, the second flies";
+TEST_F(MagicWorld, ThePumpkinThrowsTwoATickWornAtTheStartAndOneWornInBattle) {
+    for (bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "worn at the start" : "worn in battle");
+        Ref<CharacterController> red = Place(FighterKind::Ragdoll, false, 4.0f);
+        // A green fighter at the start, with the pumpkin or without (a battle needs both sides).
+        Ref<CharacterController> green = atStart ? Armed(true, -4.0f, "pumpkin_L", true)
+                                                 : Place(FighterKind::Ragdoll, true, -8.0f);
+        Seconds(0.7f);
+        gm().Btn_Battle();
+        ASSERT_TRUE(gm().isBattle);
+        Ref<CharacterController> first = green;
+        // Worn in battle, its first tick (0.1 s) finds no target yet: it throws at the next.
+        if (!atStart) green = Armed(true, -4.0f, "pumpkin_L", true);
+        // The most pumpkins out at once over a tick or two (each lives at most 2 s).
+        int most = 0;
+        for (int k = 0; k < (atStart ? 60 : 180); ++k) {
+            Frame();
+            most = std::max(most, Count("PumpkinShot_L"));
+        }
+        // Both start lists call it at the start: two throw timers, two pumpkins a tick.
+        EXPECT_EQ(most, atStart ? 2 : 1);
+        for (CharacterController* f : {red.get(), green.get(), first.get()})
+            if (f) Destroy(f->gameObject());
+        gm().isBattle = false;
+        Seconds(2.5f);
+    }
 }
 
 TEST_F(MagicWorld, ThePumpkinWaitsForAnEnemyWithinReach) {
