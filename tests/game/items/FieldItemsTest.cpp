@@ -58,6 +58,27 @@ TEST_F(Transport, APortalTakesAFighterOnceAndItArrivesWholeAtTheMirroredExit) {
     // The torso is again the root's second child, where the enemy searches look.
     EXPECT_EQ(green->transform()->GetChild(1), second)
         << green->transform()->GetChild(1)->gameObject()->name << " " << second->gameObject()->name;
+    // Once in a life: a second portal right on the fighter takes it nowhere.
+    const float out = green->Body1->position().x;
+    Instantiate("Teleport_L", {out, green->Body1->position().y, 0.0f});
+    EXPECT_FALSE(RunUntil([&] { return anchor->InTransit(); }, 1.5f));
+    EXPECT_NEAR(green->Body1->position().x, out, 3.0f);
+}
+
+TEST_F(Transport, AJetPackWearerComesOutOfAPortalWithThePackInTheTorsosPlace) {
+    CharacterController* green = Place(FighterKind::Ragdoll, true, -6.0f);
+    Place(FighterKind::Ragdoll, false, 12.0f);
+    Frames(10);
+    green->Pick_Armor(Armour(ArmorType::JetPack, true, {-30.0f, 5.0f, 0.0f}));
+    Battle();
+    Point2* anchor = AnchorOf(green);
+    GameObject* portal = Instantiate("Teleport_L", {-20.0f, 1.0f, 0.0f});
+    Frames(2);
+    anchor->Children();
+    anchor->Pass(portal->GetComponent<Teleport>()->teleSpawn->transform(), {20.0f, 1.0f, 0.0f});
+    anchor->isTele = true;
+    ASSERT_TRUE(RunUntil([&] { return !anchor->InTransit(); }, 1.0f));
+    EXPECT_EQ(green->transform()->GetChild(1), green->jetPack->transform());
 }
 
 TEST_F(Transport, BeforeTheBattleAPortalTakesNobody) {

@@ -149,7 +149,7 @@ TEST_F(Melee, EveryMeleeItemOfTheDrawerStrikesInABattle) {
     RF_HAND(stab_Gloves_L)
     RF_HAND(stab_Gloves_R)
 #undef RF_HAND
-        int kinds = 0;
+    int kinds = 0;
     for (int k = 0; k < static_cast<int>(StabbingType::Count); ++k) {
         auto kind = static_cast<StabbingType>(k);
         const ItemRow* row = FindItemRow(Kind(kind).item);
@@ -345,6 +345,29 @@ TEST_F(Melee, AClaymoresPushGrowsWithTheDistanceFromTheMine) {
     EXPECT_TRUE(own->calls.empty());
     EXPECT_EQ(bodies[1]->GetComponent<Receivers>()->calls,
               (std::vector<std::string>{"part 1000 10"}));
+}
+
+TEST_F(Melee, AClaymoreFiresForAnEnemyJustInsideThreeOfItsPointAheadOnly) {
+    for (float d : {2.7f, 3.3f}) {  // the target's box reaches 0.25 toward the point
+        SCOPED_TRACE(d);
+        Ref<GameObject> mine = GameObject::Create("mine");
+        mine->transform()->SetPosition({0, 30, 0});
+        auto* c = mine->AddComponent<Claymore>();
+        c->isLeft = true;
+        c->layerPoint_R = LayerMask(1u << GameLayers::kFighter_R);
+        c->fieldoImpact = 20;  // the blast is wide: only the test circle decides
+        c->far = {2, 0, 0};
+        Receivers* r = Target(GameLayers::kFighter_R, {2 + d, 30, 0});
+        Frame();
+        gm().isBattle = true;
+        c->Battle();
+        Seconds(1.5f);
+        EXPECT_EQ(!mine, d < 3.0f);
+        EXPECT_EQ(r->calls.empty(), d > 3.0f);
+        if (mine) Destroy(mine.get());
+        Destroy(r->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(Melee, ARightClaymoreLooksTheOtherWay) {
