@@ -127,5 +127,37 @@ TEST_F(Aim, EveryRangedKindOfTheDrawerShootsAtAndHurtsTheEnemyFromBothSides) {
     }
 }
 
+// Every flying shot of a drawer kind, launched at its gun's speed, flies as far as its weapon
+// fires before it is gone (a homing rocket toward an aim point at that distance).
+TEST_F(Aim, EveryShotFliesAsFarAsItsWeaponFires) {
+    for (int k = 0; k < static_cast<int>(RangedType::Count); ++k) {
+        const RangedKind& row = Kind(static_cast<RangedType>(k));
+        if (!FindItemRow(row.item) || row.fire == GunFire::None) continue;
+        std::string shot = row.shot;
+        if (row.fire == GunFire::Effect)
+            shot = row.type == RangedType::Flame ? "Bullet_Flame" : "Bullet_Tesla";
+        SCOPED_TRACE(row.name);
+        const Vector3 from{0.0f, 300.0f, 0.0f};
+        GameObject* mark = GameObject::Create("far enemy");
+        mark->SetTag(GameTags::Team_R);
+        mark->transform()->SetPosition({row.reach, 300.0f, 0.0f});
+        for (int c = 0; c < 2; ++c)
+            GameObject::Create("aim")->transform()->SetParent(mark->transform(), false);
+        Ref<GameObject> go = Projectile::Launch(world.templates().Find(shot + "_L"), from, {},
+                                                {GunShots::Speed(shot), 0.0f});
+        ASSERT_TRUE(go);
+        go->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        float farthest = 0.0f;
+        for (int i = 0; i < 600 && go; ++i) {
+            farthest = std::max(farthest, go->transform()->position().x - from.x);
+            Frame();
+        }
+        EXPECT_GE(farthest, 0.95f * row.reach) << shot;
+        if (go) Destroy(go.get());
+        Destroy(mark);
+        Frame();
+    }
+}
+
 }  // namespace
 }  // namespace rf::test
