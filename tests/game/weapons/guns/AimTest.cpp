@@ -7,6 +7,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "game/content/EquipmentBuilder.h"
+#include "game/content/FighterKinds.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/weapons/projectiles/Projectile.h"
 #include "tests/game/weapons/guns/GunWorld.h"
@@ -156,6 +157,47 @@ TEST_F(Aim, EveryShotFliesAsFarAsItsWeaponFires) {
         if (go) Destroy(go.get());
         Destroy(mark);
         Frame();
+    }
+}
+
+// The boss gunners (the two mutants) fire through their robot gun: within its 30 units its
+// volleys fly level at the enemy and hurt it, from both sides.
+TEST_F(Aim, TheBossGunnersRobotGunShootsAtTheEnemy) {
+    for (FighterKind kind : {FighterKind::Mutan, FighterKind::MutanGreen}) {
+        for (bool left : {true, false}) {
+            SCOPED_TRACE(std::string(FighterKinds::Get(kind).stem) + (left ? " green" : " red"));
+            const float s = left ? 1.0f : -1.0f;
+            CharacterController* boss = Place(kind, left, -s * 12.0f);
+            CharacterController* enemy = Place(FighterKind::Ragdoll, !left, s * 12.0f);
+            enemy->speed = 0.0f;
+            boss->speed = 0.0f;
+            Seconds(1.5f);
+            const float health = Health(enemy);
+            gm().Btn_Battle();
+            const std::string shot = std::string("Bullet_Machine") + (left ? "_L" : "_R");
+            Vector2 first;
+            bool fired = false;
+            RunUntil(
+                [&] {
+                    for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
+                        if (!fired && p->gameObject()->name == shot) {
+                            first = p->GetComponent<Rigidbody2D>()->velocity();
+                            fired = true;
+                        }
+                    return fired && Health(enemy) < health;
+                },
+                8.0f);
+            ASSERT_TRUE(fired);
+            EXPECT_GT(first.x * s, 0.0f) << first.x << ", " << first.y;
+            EXPECT_LT(std::fabs(std::atan2(first.y, std::fabs(first.x))) * 57.29578f, 20.0f);
+            EXPECT_LT(Health(enemy), health);
+            gm().isBattle = false;
+            Destroy(boss->gameObject());
+            Destroy(enemy->gameObject());
+            for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
+                Destroy(p->gameObject());
+            Frame();
+        }
     }
 }
 
