@@ -62,6 +62,14 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+Vector3 Transform::poseRight() const {
+    const Matrix4x4& m = localToWorldMatrix();
+    const Vector3 x = m.MultiplyVector(Vector3::right());
+    const Vector3 y = m.MultiplyVector(Vector3::up());
+    const Vector3 axis = Vector3(x.x, x.y, 0.0f).normalized();
+    return x.x * y.y - x.y * y.x < 0.0f ? -axis : axis;
+}
+
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Changed();

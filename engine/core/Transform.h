@@ -47,6 +47,11 @@ class Transform : public Component {
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
+    // The right axis of the drawn pose with its mirror counted in the object's own x scale: the
+    // world matrix's x axis in the plane, reversed when the pose is mirrored. It equals right()
+    // while no ancestor mirrors, and it is kept by SetParent under a mirrored parent (which
+    // folds the mirror into the parent and so turns right() round).
+    Vector3 poseRight() const;
 
     void Translate(Vector3 d) { SetPosition(position() + d); }
     // Adds Euler degrees in local space.

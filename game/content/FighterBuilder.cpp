@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationClip.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/FighterArt.h"
@@ -34,6 +35,7 @@
 #include "game/items/JetPack.h"
 #include "game/items/Point2.h"
 #include "game/weapons/guns/GunMutan.h"
+#include "game/weapons/guns/GunRobot.h"
 #include "game/weapons/melee/Broom.h"
 
 namespace rf {
@@ -59,6 +61,9 @@ constexpr float kPixel = 0.01f;
 // The boss gunners' gun part: its size and where it is drawn (in front of the body).
 constexpr float kMutantGunScale = 1.4f;
 constexpr int kMutantGunOrder = 13;
+// The boss gunner's robot gun: its shot and launch speed.
+constexpr const char* kRobotGunShot = "Bullet_Machine";
+constexpr float kRobotGunSpeed = 30.0f;
 constexpr float kPartScale = 10.0f;
 constexpr float kWorldPixel = kPixel * kPartScale;
 
@@ -217,6 +222,33 @@ void AddPicture(GameObject* holder, const PieceLook& look, int order) {
 
 const Template* Effect(const char* name) {
     return World::Current().templates().Find(name, "fighter effect");
+}
+
+// The boss gunner's fire: the robot gun on the chest, its two muzzles level ahead of the heavy
+// gun's grip, shooting the way the fighter faces. Its attack clip holds the pose half a second
+// in (the event), and the attack ends 3 s later.
+void AddRobotGun(CharacterController& fighter, GameObject* chest, bool left, int layer) {
+    GameObject* go = Child(chest, "robotGun", {0.04f, -0.03f, 0.0f}, true, layer);
+    auto* gun = go->AddComponent<GunRobot>();
+    gun->isLeft = left;
+    gun->player = &fighter;
+    int k = 0;
+    for (Ref<Transform>* point : {&gun->point1, &gun->point2}) {
+        const float y = k++ == 0 ? 0.005f : -0.005f;
+        *point = Child(go, "muzzle", {0.04f, y, 0.0f}, true, layer)->transform();
+    }
+    TemplateRegistry& templates = World::Current().templates();
+    gun->bulletPrefab_L = templates.Find(std::string(kRobotGunShot) + "_L");
+    gun->bulletPrefab_R = templates.Find(std::string(kRobotGunShot) + "_R");
+    gun->bulletSpeed = kRobotGunSpeed;
+    gun->layerPoint_L = LayerMask((1u << GameLayers::kFighter_L) | (1u << GameLayers::kTower_L));
+    gun->layerPoint_R = LayerMask((1u << GameLayers::kFighter_R) | (1u << GameLayers::kTower_R));
+    auto* anim = go->AddComponent<Animator>();
+    anim->AddState({"idle", AnimationClip::Create("idle", 1.0f, WrapMode::Loop)});
+    auto attack = AnimationClip::Create("attack", 1.0f);
+    attack->AddEvent(0.5f, &GunRobot::EventAction);
+    anim->AddState({GunRobot::kAttackState, attack});
+    gun->anim = anim;
 }
 
 }  // namespace
@@ -514,6 +546,7 @@ GameObject* FighterBuilder::Assemble(FighterKind kind, bool left, bool fighter) 
             {left ? kMutantGunScale : -kMutantGunScale, kMutantGunScale, 1.0f});
         AddPicture(gun, GearArt::GunPart("m249_L1"), kMutantGunOrder);
         gun->AddComponent<GunMutan>()->parent = arm;
+        AddRobotGun(*cc, parts[static_cast<int>(BP::Body1)], left, layer);
     }
     return root;
 }

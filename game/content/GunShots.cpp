@@ -137,7 +137,7 @@ constexpr GunArt::Look kCentred(float size, float turn = 0) {
 const std::array<Thrown, 3> kThrown = {{
     // The hatchet's spin is its MoveHatche's, not its body's.
     {"ThrownHatchet", "hatchet", kCentred(1.8f, -50), 16.0f, 0.0f, 1.0f, 0.5f, 0.3f},
-    {"ThrownGrenade", "x_Grenade", kCentred(1.1f), 13.0f, -240.0f, 1.0f, 0.4f, 0.3f},
+    {"ThrownGrenade", "x_Grenade", kCentred(1.1f), 15.0f, -240.0f, 1.0f, 0.4f, 0.3f},
     {"Shuriken", "ninja", kCentred(0.9f), 22.0f, 900.0f, 0.2f, 0.1f, 0.25f},
 }};
 
@@ -183,10 +183,10 @@ GameObject* Grenade(bool left, TemplateRegistry& t) {
     b->damage_Min = 150;
     b->damage_Max = 250;
     b->force = 6000;
-    b->isRocket = true;
-    b->isToilet = true;  // bursts at every contact, the ground too
+    // It bursts at every contact, the ground too, with its side's blast.
+    b->isToilet = true;
     b->effect = t.Find(ProjectileEffects::kSpark);
-    b->effectRock = t.Find(ProjectileEffects::kBlast);
+    b->effectRock = t.Find(ProjectileEffects::ShellBlast(left));
     return go;
 }
 

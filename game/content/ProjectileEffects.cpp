@@ -10,6 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/content/EffectSound.h"
 #include "game/content/Palette.h"
+#include "game/core/GameLayers.h"
+#include "game/weapons/projectiles/ShotBlast.h"
 
 namespace rf {
 namespace {
@@ -126,6 +128,33 @@ ParticleSystem* ProjectileEffects::Emitter(GameObject* go, Color from, Color to,
     return ps;
 }
 
+namespace {
+
+// The explosion: a burst of fire and a puff of smoke, with its bang.
+GameObject* BlastLook(const char* name) {
+    GameObject* go = Effect(name, BlastClip());
+    ParticleSystem* fire =
+        ProjectileEffects::Emitter(go, Palette::kFireLight, Palette::kFire.WithAlpha(0.0f),
+                                   {0.4f, 0.9f}, {3.0f, 9.0f}, {0.2f, 0.5f});
+    fire->duration = 0.3f;
+    fire->bursts = {{0.0f, 40}};
+    fire->endSizeMultiplier = 1.8f;
+    fire->destroyWhenDone = true;
+    GameObject* smokeObject = GameObject::Create("smoke");
+    smokeObject->transform()->SetParent(go->transform(), false);
+    ParticleSystem* smoke = ProjectileEffects::Emitter(smokeObject, Palette::kSmoke.WithAlpha(0.8f),
+                                                       Palette::kSmoke.WithAlpha(0.0f),
+                                                       {0.5f, 1.0f}, {1.0f, 3.0f}, {0.5f, 0.9f});
+    smoke->duration = 0.3f;
+    smoke->bursts = {{0.05f, 18}};
+    smoke->gravityModifier = -0.15f;
+    smoke->endSizeMultiplier = 2.0f;
+    smoke->sortingOrder = kOverFighters - 1;
+    return go;
+}
+
+}  // namespace
+
 void ProjectileEffects::RegisterTemplates(TemplateRegistry& t) {
     t.Register(kSpark, [] {
         GameObject* go = Effect(kSpark, SparkClip());
@@ -138,26 +167,17 @@ void ProjectileEffects::RegisterTemplates(TemplateRegistry& t) {
         ps->destroyWhenDone = true;
         return go;
     });
-    t.Register(kBlast, [] {
-        GameObject* go = Effect(kBlast, BlastClip());
-        ParticleSystem* fire = Emitter(go, Palette::kFireLight, Palette::kFire.WithAlpha(0.0f),
-                                       {0.4f, 0.9f}, {3.0f, 9.0f}, {0.2f, 0.5f});
-        fire->duration = 0.3f;
-        fire->bursts = {{0.0f, 40}};
-        fire->endSizeMultiplier = 1.8f;
-        fire->destroyWhenDone = true;
-        GameObject* smokeObject = GameObject::Create("smoke");
-        smokeObject->transform()->SetParent(go->transform(), false);
-        ParticleSystem* smoke =
-            Emitter(smokeObject, Palette::kSmoke.WithAlpha(0.8f), Palette::kSmoke.WithAlpha(0.0f),
-                    {0.5f, 1.0f}, {1.0f, 3.0f}, {0.5f, 0.9f});
-        smoke->duration = 0.3f;
-        smoke->bursts = {{0.05f, 18}};
-        smoke->gravityModifier = -0.15f;
-        smoke->endSizeMultiplier = 2.0f;
-        smoke->sortingOrder = kOverFighters - 1;
-        return go;
-    });
+    for (bool left : {true, false})
+        t.Register(ShellBlast(left), [left] {
+            GameObject* go = BlastLook(ShellBlast(left));
+            auto* blast = go->AddComponent<ShotBlast>();
+            blast->mask = LayerMask(1u << (left ? GameLayers::kFighter_R : GameLayers::kFighter_L));
+            blast->radius = kShellBlastRadius;
+            blast->damage = kShellBlastDamage;
+            blast->force = kShellBlastForce;
+            return go;
+        });
+    t.Register(kBlast, [] { return BlastLook(kBlast); });
     t.Register(kFire, [] {
         GameObject* go = Effect(kFire, FireClip());
         ParticleSystem* ps = Emitter(go, Palette::kFireLight, Palette::kFire.WithAlpha(0.0f),

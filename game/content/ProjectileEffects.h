@@ -3,6 +3,8 @@
 //
 //   ProjectileSpark    sparks where a bullet strikes something hard (the impact tag)
 //   ProjectileBlast    the explosion of rockets and toilet shots: fire, smoke, a bang
+//   ShellBlast_L / _R  the same explosion with a side's blast: it pushes and hurts the other
+//                      side's body parts around it (rockets, shells, grenades)
 //   FighterFire        the fire a burning bottle hangs on a fighter's head and torso, for good
 //   ElectricShock      the crackle of a tesla hit on a body part, for good once switched on
 //   MagicTopping       the sprinkles a magic shot leaves on a body part; gone after 2 s
@@ -22,6 +24,13 @@ class ProjectileEffects {
     static constexpr const char* kFire = "FighterFire";
     static constexpr const char* kElectric = "ElectricShock";
     static constexpr const char* kTopping = "MagicTopping";
+    static constexpr const char* kShellBlast_L = "ShellBlast_L";
+    static constexpr const char* kShellBlast_R = "ShellBlast_R";
+    // The shell blast's reach, its damage to each enemy part inside and its push.
+    static constexpr float kShellBlastRadius = 2.0f;
+    static constexpr int kShellBlastDamage = 60;
+    static constexpr int kShellBlastForce = 3000;
+    static const char* ShellBlast(bool left) { return left ? kShellBlast_L : kShellBlast_R; }
 
     static void RegisterTemplates(TemplateRegistry& templates);
 

@@ -59,6 +59,8 @@ enum Flag : unsigned {
     kToilet = 32,
     kMolotov = 64,
     kSungLuc = 128,
+    // A shell: it bursts at every contact (the ground too) with its side's blast.
+    kShell = 256,
 };
 
 struct Spec {
@@ -74,7 +76,7 @@ struct Spec {
 // name, damage [min, max), force, lifetime, launch speed | build, flags, gravity, mass, size
 constexpr std::array<Spec, static_cast<int>(ProjectileKind::Count)> kSpecs = {{
     {{"Bullet_Ak47", 40, 70, 3000, 4.0f, 40.0f}, Build::Bullet, kNone, 0.0f, 0.05f, 0.1f},
-    {{"Bullet_Flame", 10, 20, 500, 1.0f, 14.0f}, Build::Bullet, kFlame, -0.1f, 0.02f, 0.25f},
+    {{"Bullet_Flame", 10, 20, 500, 1.3f, 14.0f}, Build::Bullet, kFlame, -0.1f, 0.02f, 0.25f},
     {{"Bullet_Machine", 30, 50, 2000, 4.0f, 30.0f}, Build::Bullet, kMachine, 0.3f, 0.05f, 0.1f},
     {{"Bullet_Magic", 50, 80, 2000, 4.0f, 18.0f},
      Build::Bullet,
@@ -82,18 +84,18 @@ constexpr std::array<Spec, static_cast<int>(ProjectileKind::Count)> kSpecs = {{
      0.0f,
      0.05f,
      0.22f},
-    {{"Bullet_Rocket", 200, 300, 8000, 4.0f, 22.0f}, Build::Bullet, kRocket, 0.0f, 0.3f, 0.22f},
+    {{"Bullet_Rocket", 200, 300, 8000, 4.0f, 22.0f}, Build::Bullet, kShell, 0.0f, 0.3f, 0.22f},
     {{"Bullet_Tesla", 40, 60, 1500, 4.0f, 26.0f}, Build::Bullet, kTesla, 0.0f, 0.05f, 0.2f},
     {{"Bullet_Toilet", 80, 120, 4000, 4.0f, 14.0f}, Build::Bullet, kToilet, 0.5f, 0.2f, 0.25f},
-    {{"Bullet_Molotov", 30, 50, 1000, 4.0f, 12.0f}, Build::Bullet, kMolotov, 1.0f, 0.3f, 0.22f},
-    {{"Bullet_SungLuc", 50, 80, 3000, 4.0f, 34.0f}, Build::Bullet, kSungLuc, 0.0f, 0.04f, 0.08f},
+    {{"Bullet_Molotov", 30, 50, 1000, 4.0f, 15.0f}, Build::Bullet, kMolotov, 1.0f, 0.3f, 0.22f},
+    {{"Bullet_SungLuc", 50, 80, 3000, 4.0f, 50.0f}, Build::Bullet, kSungLuc, 0.0f, 0.04f, 0.08f},
     {{"BulletMagic", 0, 0, 0, 4.0f, 18.0f}, Build::Topping, kNone, 0.0f, 0.05f, 0.25f},
     {{"Stone", 60, 90, 4000, 4.0f, 14.0f}, Build::Stone, kNone, 1.0f, 0.5f, 0.24f},
     {{"Javelin", 120, 180, 5000, 4.0f, 16.0f}, Build::Javelin, kNone, 1.0f, 0.6f, 0.15f},
     {{"LazeBullet", 50, 80, 2000, 4.0f, 20.0f}, Build::Laser, kNone, 0.0f, 0.05f, 0.3f},
-    {{"BzkBullet", 250, 350, 9000, 4.0f, 8.0f}, Build::Homing, kRocket, 0.0f, 0.4f, 0.22f},
+    {{"BzkBullet", 250, 350, 9000, 4.0f, 8.0f}, Build::Homing, kShell, 0.0f, 0.4f, 0.22f},
     {{"ArrowBallisa", 0, 0, 0, 10.0f, 0.0f}, Build::Bolt, kNone, 0.0f, 1.0f, 0.2f},
-    {{"ArrowBzk", 150, 220, 6000, 4.0f, 20.0f}, Build::RocketArrow, kRocket, 0.3f, 0.2f, 0.15f},
+    {{"ArrowBzk", 150, 220, 6000, 4.0f, 30.0f}, Build::RocketArrow, kShell, 0.3f, 0.2f, 0.15f},
     {{"ArrowBullet", 80, 120, 2000, 5.0f, 24.0f}, Build::Arrow, kMachine, 1.0f, 0.1f, 0.12f},
     {{"ArrowHawa", 80, 120, 2000, 5.0f, 24.0f}, Build::Hwacha, kMachine, 1.0f, 0.1f, 0.12f},
     {{"Bullet_Drone", 30, 50, 2000, 4.0f, 40.0f}, Build::Drone, kNone, 0.0f, 0.05f, 0.1f},
@@ -106,7 +108,7 @@ const Spec& SpecOf(ProjectileKind kind) {
     return kSpecs[static_cast<std::size_t>(kind)];
 }
 
-void AddBullet(GameObject* go, const Spec& s, TemplateRegistry& t) {
+void AddBullet(GameObject* go, const Spec& s, bool left, TemplateRegistry& t) {
     auto* b = go->AddComponent<Bullet_Ak47>();
     b->damage_Min = s.row.damageMin;
     b->damage_Max = s.row.damageMax;
@@ -116,11 +118,13 @@ void AddBullet(GameObject* go, const Spec& s, TemplateRegistry& t) {
     b->isMagic = (s.flags & kMagic) != 0;
     b->isRocket = (s.flags & kRocket) != 0;
     b->isTesla = (s.flags & kTesla) != 0;
-    b->isToilet = (s.flags & kToilet) != 0;
+    b->isToilet = (s.flags & (kToilet | kShell)) != 0;
     b->isMolotov = (s.flags & kMolotov) != 0;
     b->isSungLuc = (s.flags & kSungLuc) != 0;
     b->effect = t.Find(ProjectileEffects::kSpark);
-    b->effectRock = t.Find(ProjectileEffects::kBlast);
+    // A shell bursts with its side's blast; other explosions (a toilet's) only show.
+    b->effectRock = t.Find((s.flags & kShell) != 0 ? ProjectileEffects::ShellBlast(left)
+                                                   : ProjectileEffects::kBlast);
     b->effectMolotov = t.Find(ProjectileEffects::kFire);
     b->effectElectric = t.Find(ProjectileEffects::kElectric);
 }
@@ -161,7 +165,7 @@ GameObject* Assemble(ProjectileKind kind, bool left, TemplateRegistry& t) {
 
     switch (s.build) {
         case Build::Bullet:
-            AddBullet(go, s, t);
+            AddBullet(go, s, left, t);
             break;
         case Build::Topping: {
             go->AddComponent<BulletMagic>()->Effect = t.Find(ProjectileEffects::kTopping);
@@ -192,33 +196,33 @@ GameObject* Assemble(ProjectileKind kind, bool left, TemplateRegistry& t) {
             break;
         }
         case Build::Laser: {
-            AddBullet(go, s, t);
+            AddBullet(go, s, left, t);
             auto* laser = go->AddComponent<LazeBullet>();
             laser->speed = 720.0f;
             laser->box = go->GetComponent<CircleCollider2D>();
             break;
         }
         case Build::Homing: {
-            AddBullet(go, s, t);
+            AddBullet(go, s, left, t);
             auto* homing = go->AddComponent<BzkBullet>();
             homing->isLeft = left;
             homing->speed = 5.0f;
-            homing->speed2 = 14.0f;
+            homing->speed2 = 30.0f;
             break;
         }
         case Build::Bolt:
             go->AddComponent<ArrowBallisa>()->speed = 10.0f;
             break;
         case Build::RocketArrow:
-            AddBullet(go, s, t);
+            AddBullet(go, s, left, t);
             go->AddComponent<ArrowBzk>();
             break;
         case Build::Arrow:
-            AddBullet(go, s, t);
+            AddBullet(go, s, left, t);
             go->AddComponent<ArrowBullet>();
             break;
         case Build::Hwacha:
-            AddBullet(go, s, t);
+            AddBullet(go, s, left, t);
             go->AddComponent<ArrowHawa>();
             break;
         case Build::Drone: {

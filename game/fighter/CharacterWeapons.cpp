@@ -125,7 +125,8 @@ void CharacterController::GrapRanged_Point(int mode, GameObject* weapon) {
         PoseLegs(0, 0, 0, 0);
         if (pointStabb_1) {
             Transform* a = pointStabb_1->transform();
-            weapon->transform()->SetPositionAndRotation(a->position(), a->rotation());
+            weapon->transform()->SetPositionAndRotation(
+                a->position(), GripRangedOneHandRoutine::InHand(*this, *weapon, *a));
         }
         std::unique_ptr<GripRoutine> grip = GripRangedOneHand(0, 1, weapon);
         grip->Start();

@@ -64,8 +64,12 @@ bool GripRoutine::running() const {
     return handle_ && fighter && Scheduler::Current().IsRunning(handle_);
 }
 
+Quaternion GripRoutine::HeldRotation(const Transform& anchor) const {
+    return anchor.rotation();
+}
+
 void GripRoutine::PlaceAtStart(Transform* weapon, Transform* anchor) const {
-    weapon->SetPositionAndRotation(anchor->position(), anchor->rotation());
+    weapon->SetPositionAndRotation(anchor->position(), HeldRotation(*anchor));
 }
 
 FixedJoint2D* GripRoutine::JoinTo(GameObject& weapon, Rigidbody2D* forearm) {
@@ -98,7 +102,7 @@ Routine GripRoutine::Run() {
         Transform* anchor = Anchor();
         // A weapon, fighter or anchor that is gone ends the grip.
         if (!f || !weapon || !anchor) co_return;
-        weapon->transform()->SetPositionAndRotation(anchor->position(), anchor->rotation());
+        weapon->transform()->SetPositionAndRotation(anchor->position(), HeldRotation(*anchor));
         timeWaiting += 1.0f;
         if (timeWaiting >= kJoinAt && Joins()) Join(*f, *weapon);
         co_await wait;
@@ -164,6 +168,20 @@ GripRangedOneHandRoutine::GripRangedOneHandRoutine(CharacterController* owner, f
 Transform* GripRangedOneHandRoutine::Anchor() const {
     CharacterController* f = fighter.get();
     return f && f->pointStabb_1 ? f->pointStabb_1->transform() : nullptr;
+}
+
+Quaternion GripRangedOneHandRoutine::InHand(const CharacterController& f, const GameObject& weapon,
+                                            const Transform& anchor) {
+    auto* m = weapon.GetComponent<RangedManager>();
+    const RangedAim aim = m ? Kind(m->itemTypeRanged).aim : RangedAim::Held;
+    if (aim != RangedAim::Pistol && aim != RangedAim::Bow) return anchor.rotation();
+    return anchor.rotation() * Quaternion::Euler(0.0f, 0.0f, f.isFaceR ? -90.0f : 90.0f);
+}
+
+Quaternion GripRangedOneHandRoutine::HeldRotation(const Transform& anchor) const {
+    const CharacterController* f = fighter.get();
+    const GameObject* weapon = col.get();
+    return f && weapon ? InHand(*f, *weapon, anchor) : anchor.rotation();
 }
 
 void GripRangedOneHandRoutine::Join(CharacterController& f, GameObject& weapon) {

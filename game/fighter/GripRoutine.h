@@ -14,6 +14,7 @@
 // The fighter makes them (GripStabbingOneHand and the others) and starts them.
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/time/Routine.h"
 
 namespace rf {
@@ -41,8 +42,9 @@ class GripRoutine {
     bool running() const;
 
   protected:
-    // The anchor the weapon follows, and the weapon's pose at the start.
+    // The anchor the weapon follows, the weapon's turn at it, and its pose at the start.
     virtual Transform* Anchor() const = 0;
+    virtual Quaternion HeldRotation(const Transform& anchor) const;
     virtual void PlaceAtStart(Transform* weapon, Transform* anchor) const;
     // Whether the joining pass runs (the joint flag), and the joining itself.
     virtual bool Joins() const = 0;
@@ -88,8 +90,17 @@ class GripRangedOneHandRoutine : public GripRoutine {
                              GameObject* weapon);
     int isPoint1;
 
+    // How a one-hand weapon sits at the hand anchor: a pistol or a bow is aimed by raising the
+    // arm toward the enemy, so its barrel runs along the forearm (down the hanging arm, at the
+    // enemy in the aim pose); every other kind lies across the hand as the anchor turns. A
+    // mirrored weapon (facing left) takes the quarter turn the other way, so its drawn barrel
+    // follows the mirrored arm.
+    static Quaternion InHand(const CharacterController& f, const GameObject& weapon,
+                             const Transform& anchor);
+
   protected:
     Transform* Anchor() const override;
+    Quaternion HeldRotation(const Transform& anchor) const override;
     bool Joins() const override { return isPoint1 == 1; }
     void Join(CharacterController& f, GameObject& weapon) override;
 };

@@ -1,7 +1,7 @@
 // Whole-program runs of the guns: a rifleman placed through the drawer beats an unarmed
-// fighter; fifteen gunners a side (rifles against machine guns, taken from the field) fight for
-// a minute of game time without a sanitizer report; the guns' showcase scene drawn mid-fight at
-// 1280x720 and 800x600.
+// fighter; a pistol duel ends with a winner; fifteen gunners a side (rifles against machine guns,
+// taken from the field) fight for a minute of game time without a sanitizer report; the guns'
+// showcase scene drawn mid-fight at 1280x720 and 800x600.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,35 @@ TEST_F(GunsRunTest, AGunBattleLeavesNoShotBehindAfterItsWinPanel) {
     ASSERT_EQ(dumps.size(), 2u) << r.out;
     EXPECT_EQ(dumps[0].at("fighters").at("left"), 0);
     EXPECT_EQ(dumps[1].at("projectiles"), 0);
+    EXPECT_TRUE(SanitizerClean(r)) << r.err;
+}
+
+// Two fighters with the same pistol, one a side, placed through the drawer: they shoot at each
+// other and the battle ends with a win panel (green's, with the program's default seed).
+TEST_F(GunsRunTest, APistolDuelEndsWithAWinner) {
+    ProgramResult r = Play(
+        "wait 0.1\n"
+        "tapworld -8 2\n"
+        "tapworld 8 2\n"
+        "click ranged\n"
+        "drag 1100 80 800 80 0.5\n"
+        "wait 0.5\n"
+        "click pistol\n"
+        "tapworld -6 1\n"
+        "tapworld 6 1\n"
+        "wait 3\n"
+        "dump\n"
+        "click Btn_Battle\n"
+        "waitfor panelGreenWin active 60\n"
+        "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    EXPECT_EQ(dumps[0].at("sandbox").at("placed_Left"), 2);  // the fighter and its pistol
+    EXPECT_EQ(dumps[0].at("sandbox").at("placed_Right"), 2);
+    EXPECT_EQ(dumps[1].at("sandbox").at("winPanel"), "green");
+    EXPECT_EQ(dumps[1].at("sandbox").at("value_Left"), 1);
+    EXPECT_EQ(dumps[1].at("sandbox").at("value_Right"), 0);
     EXPECT_TRUE(SanitizerClean(r)) << r.err;
 }
 

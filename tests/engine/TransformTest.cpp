@@ -88,6 +88,22 @@ TEST_F(TransformTest, ReparentingKeepsTheDrawnPoseUnderMirroredParents) {
     }
 }
 
+// A gun mirrored by its own scale and hung under a mirrored hand keeping its drawn pose: the
+// mirror moves into the parent and right() turns round; poseRight stays the axis it had.
+TEST_F(TransformTest, PoseRightSurvivesReparentingUnderAMirroredParent) {
+    for (float handAngle : {0.0f, -90.0f, 35.0f}) {
+        SCOPED_TRACE(handAngle);
+        Transform* hand = Make("hand", {1, 2, 0}, handAngle, {-10, 10, 10});
+        Transform* gun = Make("gun", {1, 2, 0}, 90, {-1, 1, 1});
+        const Vector3 before = gun->right();
+        ExpectNear(gun->poseRight(), before);
+        ASSERT_TRUE(gun->SetParent(hand, true));
+        ExpectNear(gun->poseRight(), before);
+        Transform* plain = Make("plain", {0, 0, 0}, 30, {2, 2, 2});
+        ExpectNear(plain->poseRight(), plain->right());
+    }
+}
+
 TEST_F(TransformTest, SetParentWithoutKeepingUsesTheLocalPose) {
     Transform* parent = Make("p", {5, 0, 0}, 0, {-1, 1, 1});
     Transform* child = Make("c", {1, 0, 0}, 0, {1, 1, 1});

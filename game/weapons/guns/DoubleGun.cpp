@@ -92,12 +92,24 @@ void DoubleGun::FireShot(bool withSound) {
         shot = bulletPrefab_R;
         speed = -bulletSpeed * static_cast<float>(direction);
     }
-    if (shot && muzzle) {
-        Projectile::Launch(shot, muzzle->position(), muzzle->rotation(),
-                           Vector2(muzzle->right()) * speed, gameObject());
+    // The muzzle's axis as the gun's own mirror has it: the pair hangs under a mirrored
+    // forearm, and that parenting turns the plain right axis round.
+    const Vector2 velocity = muzzle ? Vector2(muzzle->poseRight()) * speed : Vector2();
+    if (shot && muzzle && AtEnemy(muzzle->position(), velocity)) {
+        Projectile::Launch(shot, muzzle->position(), muzzle->rotation(), velocity, gameObject());
         if (withSound) RangedAudioAtk();
     }
     if (gameObject()->activeInHierarchy()) StartRoutine(HideFlashRoutine(0));
+}
+
+bool DoubleGun::AtEnemy(Vector3 from, Vector2 velocity) const {
+    const std::size_t k = static_cast<std::size_t>(index);
+    Transform* t = k < player.size() && player[k] ? player[k]->transform() : nullptr;
+    Transform* mark = t && t->childCount() > 0 ? t->GetChild(0) : nullptr;
+    if (!mark) return false;
+    const Vector3 d = mark->position() - from;
+    const Vector2 toEnemy = Vector2(d.x, d.y).normalized();
+    return Vector2::Dot(velocity.normalized(), toEnemy) >= kHoldFireCos;
 }
 
 Routine DoubleGun::HideFlashRoutine(float vaTimer) {

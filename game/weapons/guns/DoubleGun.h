@@ -21,6 +21,9 @@
 //   stop block     both   Rearm        1 s      1 s     (after cancelling all)
 //
 // A side's gun is told by its layer (the side's fighter layer); a gun on neither makes no shot.
+// A shot leaves along the muzzle's axis as the gun's own mirror has it (poseRight: the gun hangs
+// under a mirrored forearm), and a gun whose barrel points more than 45 degrees away from the
+// nearest enemy holds that shot (before its holder raises its arms it points at the ground).
 // `isStop`, set by the holder when it dies or loses an arm, ends the gun for good.
 
 #include <memory>
@@ -29,6 +32,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/time/Routine.h"
 
 namespace rf {
@@ -47,6 +52,8 @@ class DoubleGun : public Behaviour {
     static constexpr float kMachineGunRange = 70.0f;
     static constexpr float kRearmStep = 1.0f;
     static constexpr float kBurstStep = 0.1f;
+    // cos 45 degrees: the widest angle between the barrel and the nearest enemy that fires.
+    static constexpr float kHoldFireCos = 0.7071f;
 
     DoubleGunType item = DoubleGunType::M1911;  // template
     Ref<GameObject> effect;                     // template: the muzzle flash (may be absent)
@@ -83,6 +90,8 @@ class DoubleGun : public Behaviour {
     float Search();
     void StopBlock();
     void FireShot(bool withSound);
+    // Whether a shot from `from` with `velocity` heads for the nearest enemy of the last search.
+    bool AtEnemy(Vector3 from, Vector2 velocity) const;
     Routine HideFlashRoutine(float vaTimer);
 
     void FireBurst();

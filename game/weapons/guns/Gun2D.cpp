@@ -1,5 +1,8 @@
 #include "game/weapons/guns/Gun2D.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tags.h"
@@ -15,6 +18,7 @@
 #include "game/core/Kinds.h"
 #include "game/items/RangedManager.h"
 #include "game/weapons/projectiles/Projectile.h"
+#include "game/weapons/projectiles/ProjectileHit.h"
 
 namespace rf {
 
@@ -145,6 +149,8 @@ void Gun2D::Battle() {
 }
 
 void Gun2D::StopAllAction() {
+    // A burst stopped in its middle keeps its count; its next call starts the sound again.
+    resumed_ = numBullet != 0;
     index = 0;
     StopAllRoutines();
     CancelInvoke();
@@ -184,9 +190,22 @@ bool Gun2D::Shoot(Transform* muzzle) {
     const int direction = RangGun ? RangGun->direction : 0;
     const float speed =
         (side == Side::Left ? bulletSpeed : -bulletSpeed) * static_cast<float>(direction);
-    Projectile::Launch(side == Side::Left ? bulletPrefab_L : bulletPrefab_R, muzzle->position(),
-                       muzzle->rotation(), Vector2(muzzle->right()) * speed, gameObject());
+    GameObject* shot =
+        Projectile::Launch(side == Side::Left ? bulletPrefab_L : bulletPrefab_R, muzzle->position(),
+                           muzzle->rotation(), Vector2(muzzle->right()) * speed, gameObject());
+    if (RangGun && Kind(RangGun->itemTypeRanged).aim == RangedAim::Throw) AimThrow(shot, side);
     return true;
+}
+
+void Gun2D::AimThrow(GameObject* shot, Side side) const {
+    auto* body = shot ? shot->GetComponent<Rigidbody2D>() : nullptr;
+    if (!body) return;
+    // Whatever the swing of the arm at this moment, a throw leaves for the nearest enemy.
+    const Vector3 from = shot->transform()->position();
+    Transform* aim = ProjectileHit::NearestEnemyAim(from, side == Side::Left);
+    if (!aim) return;
+    body->SetVelocity(ProjectileHit::ThrowToward(from, aim->position(), std::fabs(bulletSpeed),
+                                                 body->gravityScale()));
 }
 
 bool Gun2D::ShootVolley() {
@@ -240,9 +259,9 @@ void Gun2D::FireAutoVolley() {
 void Gun2D::FireBurst() {
     if (Stopped()) return;
     // The burst's sound starts with its first shot and runs until the burst ends; a burst
-    // resumed after a stop in its middle starts it too.
+    // resumed after a stop in its middle starts it on its first call too.
     const bool first = numBullet++ == 0;
-    if (first || (audio && !audio->isPlaying() && numBullet < limit)) RangedAudioAtk();
+    if (first || std::exchange(resumed_, false)) RangedAudioAtk();
     if (numBullet >= limit) {
         EndBurst(&Gun2D::FireBurst, kBurstStep);
         return;
@@ -273,13 +292,16 @@ void Gun2D::ThrowAtEnemyFixed() {
     if (ninja) ninja->SetEnabled(false);
     const Side side = SideOf();
     if (side == Side::None || !EnemyPresent(side) || !bulletSpawnPoint) return;
-    const Quaternion angle = Quaternion::Euler(0, 0, throwAngle);
-    const Vector2 axis(angle * Vector3::right());
+    // The fixed angle lifts the throw toward the side the shot goes to, so a holder turned
+    // round (direction -1) lobs it up behind it rather than into the ground.
     const int direction = RangGun ? RangGun->direction : 0;
-    const float speed =
-        (side == Side::Left ? bulletSpeed : -bulletSpeed) * static_cast<float>(direction);
+    const float toward = (side == Side::Left ? 1.0f : -1.0f) * static_cast<float>(direction);
+    const float lift = std::fabs(throwAngle);
+    const Quaternion angle = Quaternion::Euler(0, 0, toward < 0.0f ? 180.0f - lift : lift);
+    const Vector2 axis(angle * Vector3::right());
     Projectile::Launch(side == Side::Left ? bulletPrefab_L : bulletPrefab_R,
-                       bulletSpawnPoint->position(), angle, axis * speed, gameObject());
+                       bulletSpawnPoint->position(), angle,
+                       axis * (std::fabs(bulletSpeed) * std::fabs(toward)), gameObject());
     RangedAudioAtk();
     StartStep(ShowNinjaSlow(0));
 }
@@ -295,9 +317,11 @@ void Gun2D::ThrowRotated() {
         const bool javelin = RangGun && RangGun->itemTypeRanged == RangedType::Javalin;
         const float speed =
             javelin ? 0.0f : (left ? bulletSpeed : -bulletSpeed) * static_cast<float>(direction);
-        Projectile::Launch(left ? bulletPrefab_L : bulletPrefab_R, bulletSpawnPoint->position(),
-                           Quaternion::Euler(0, 0, turn),
-                           Vector2(bulletSpawnPoint->right()) * speed, gameObject());
+        GameObject* shot =
+            Projectile::Launch(left ? bulletPrefab_L : bulletPrefab_R, bulletSpawnPoint->position(),
+                               Quaternion::Euler(0, 0, turn),
+                               Vector2(bulletSpawnPoint->right()) * speed, gameObject());
+        if (!javelin) AimThrow(shot, side);
         RangedAudioAtk();
     }
     StartStep(ShowNinjaSlow(0));
@@ -316,7 +340,6 @@ void Gun2D::SpawnAttachedEffect() {
     // does whichever way its holder looks.
     fx->transform()->SetLocalScale({1, 1, 1});
     Destroy(fx, kEffectSeconds);
-    RangedAudioAtk();
 }
 
 }  // namespace rf

@@ -130,6 +130,9 @@ class Gun2D : public Behaviour {
     // One shot of the side's template at `muzzle`, with the side's velocity; false for no side.
     bool Shoot(Transform* muzzle);
     bool ShootVolley();
+    // A throwing kind's shot turned toward the nearest enemy (its arc under the shot's own
+    // gravity); unchanged with no enemy.
+    void AimThrow(GameObject* shot, Side side) const;
     bool EnemyPresent(Side side) const;
     void Arm(void (Gun2D::*routine)(), float first, float period);
     void StartStep(std::shared_ptr<StepRoutine> r);
@@ -151,6 +154,8 @@ class Gun2D : public Behaviour {
     std::shared_ptr<StepRoutine> ShowNinjaSlow(float vaTimer);
 
     bool armed_ = false;
+    // StopAllAction came in the middle of a burst.
+    bool resumed_ = false;
 };
 
 }  // namespace rf

@@ -66,8 +66,9 @@ void GunRobot::FireTwin() {
     const Template* shot = isLeft ? bulletPrefab_L : bulletPrefab_R;
     for (const Ref<Transform>& muzzle : {point1, point2}) {
         if (!muzzle) return;
+        // The muzzle's axis as its own mirror has it: the gun sits on a mirrored body part.
         Projectile::Launch(shot, muzzle->position(), muzzle->rotation(),
-                           Vector2(muzzle->right()) * (bulletSpeed * s), gameObject());
+                           Vector2(muzzle->poseRight()) * (bulletSpeed * s), gameObject());
     }
     RangedAudioAtk();
 }

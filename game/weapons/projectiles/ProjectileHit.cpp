@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
 #include "game/core/GameLayers.h"
@@ -71,6 +72,21 @@ GameObject* ProjectileHit::SpawnEffect(const Template* effect, Vector3 position,
 
 int ProjectileHit::EnemyLayer(bool left) {
     return LayerMask::NameToLayer(left ? GameLayers::Fighter_R : GameLayers::Fighter_L);
+}
+
+Vector2 ProjectileHit::ThrowToward(Vector3 from, Vector3 to, float speed, float gravityScale) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float g = -Physics2D::gravity().y * gravityScale;
+    if (g <= 1e-4f) return Vector2(dx, dy).normalized() * speed;
+    const float side = dx < 0.0f ? -1.0f : 1.0f;
+    const float across = std::fabs(dx);
+    const float v2 = speed * speed;
+    const float disc = v2 * v2 - g * (g * across * across + 2.0f * dy * v2);
+    const float angle = disc < 0.0f || across < 1e-4f
+                            ? 0.7853982f
+                            : std::atan((v2 - std::sqrt(disc)) / (g * across));
+    return {side * speed * std::cos(angle), speed * std::sin(angle)};
 }
 
 Transform* ProjectileHit::NearestEnemyAim(Vector3 from, bool left) {

@@ -60,6 +60,11 @@ class ProjectileHit {
     // (never when 0). Nothing for no template.
     static GameObject* SpawnEffect(const Template* effect, Vector3 position, float lifetime);
 
+    // The launch velocity of a throw at `speed` from `from` that lands on `to` under the gravity
+    // of a body with `gravityScale`: the low arc, or 45 degrees (the farthest reach) when the
+    // speed cannot carry that far; straight at it without gravity.
+    static Vector2 ThrowToward(Vector3 from, Vector3 to, float speed, float gravityScale);
+
     // The layer of the fighters a shot of the side `left` may hurt.
     static int EnemyLayer(bool left);
     // The aim point (child 1) of the enemy nearest to `from` for a shooter of the side `left`:

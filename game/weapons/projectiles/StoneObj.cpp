@@ -16,12 +16,14 @@ void StoneObj::Start() {
 }
 
 void StoneObj::OnCollisionEnter2D(const Collision2D& collision) {
+    if (stuck_) return;
     GameObject* touched = collision.gameObject();
     if (!touched || touched->layer != ProjectileHit::EnemyLayer(isLeft)) return;
     if (auto* part = touched->GetComponent<IBodyPartDamage>()) {
         damage = ProjectileHit::DrawDamage(damage_Min, damage_Max);
         part->TakeDamage(damage, force);
         if (isJava) {
+            stuck_ = true;
             ProjectileHit::Stop(rb.get());
             ProjectileHit::StickInto(gameObject(), touched->transform(),
                                      GetComponent<BoxCollider2D>());

@@ -3,7 +3,8 @@
 // anything off the enemy side's fighter layer change nothing (a stone bounces off the ground
 // and may still strike later). The first contact with the enemy layer hurts a body part it
 // finds there, pushing every time, and leaves the stone at most 1 s; a javelin stops dead and
-// spends that second stuck in what it struck.
+// spends that second stuck in what it struck, striking nothing else (a second contact reported
+// in the same physics step included).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -27,6 +28,12 @@ class StoneObj : public Behaviour {
 
     void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
+
+    // A javelin that has struck: it is stuck and strikes no second part.
+    bool stuck() const { return stuck_; }
+
+  private:
+    bool stuck_ = false;
 };
 
 }  // namespace rf

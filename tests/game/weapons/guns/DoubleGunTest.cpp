@@ -1,7 +1,7 @@
 // A gun of a pair: the double arming of a gun made before the battle and the re-arm check that
 // folds it, the machine gun's bursts with their pause, the ranges of 50 and 70, the stop when the
 // last enemy goes and the re-arm when one comes back, the shot's sign by facing, and a gun whose
-// holder lost its arm that never fires again.
+// holder lost its arm that never fires again; a gun pointing away from the enemy holds its fire.
 
 #include "engine/audio/AudioSource.h"
 #include "game/content/GunSounds.h"
@@ -134,9 +134,10 @@ TEST_F(PairGuns, ItStopsWhenTheLastEnemyGoesAndComesBackWithTheNext) {
 
 TEST_F(PairGuns, ShotsFlyTheWayTheHolderFaces) {
     DoubleGun* gun = MakeGun(DoubleGunType::M1911, 0.3f, 0);
-    Enemy(20.0f);
     for (bool faceLeft : {false, true}) {
         SCOPED_TRACE(faceLeft ? "facing left" : "facing right");
+        // The enemy on the side faced: a gun whose shot would leave away from it holds it.
+        GameObject* enemy = Enemy(faceLeft ? -20.0f : 20.0f);
         holder->HaveL = faceLeft;
         gun->Battle();
         RunUntil([&] { return !GameObject::FindObjectsOfType<ShotProbe>().empty(); }, 1.0f);
@@ -151,8 +152,17 @@ TEST_F(PairGuns, ShotsFlyTheWayTheHolderFaces) {
         EXPECT_EQ(gun->direction, faceLeft ? -1 : 1);
         for (ShotProbe* p : shots)
             Destroy(p->gameObject());
+        Destroy(enemy);
         Frame();
     }
+    // Facing away from the only enemy, the pair holds its fire.
+    GameObject* enemy = Enemy(20.0f);
+    holder->HaveL = true;
+    gun->Battle();
+    Seconds(1.0f);
+    gun->StopAllAction();
+    EXPECT_TRUE(GameObject::FindObjectsOfType<ShotProbe>().empty());
+    Destroy(enemy);
 }
 
 TEST_F(PairGuns, AGunInALostHandNeverFiresAgain) {

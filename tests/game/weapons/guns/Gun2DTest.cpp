@@ -171,6 +171,39 @@ TEST_F(Guns, OneArmingPerGunAndAStopThatStops) {
     EXPECT_EQ(ShotProbe::made.size(), fired);
 }
 
+// The rattle of a burst starts with its first shot, and again only when a burst stopped in its
+// middle resumes; a muzzle effect (flame, tesla) makes no sound of its own.
+TEST_F(Guns, BurstRattleAndSilentMuzzleEffects) {
+    Gun2D* rifle = Held(RangedType::Rifle, true);
+    rifle->time = 1.0f;
+    rifle->limit = 8;
+    Frame();
+    rifle->Battle();
+    Seconds(1.15f);
+    ASSERT_TRUE(rifle->audio->isPlaying());
+    const std::size_t started = audio->played.size();
+    rifle->audio->Stop();  // the clip ran out mid-burst: the burst goes on without it
+    Seconds(0.3f);
+    EXPECT_EQ(audio->played.size(), started);
+    rifle->StopAllAction();
+    rifle->Battle();
+    Seconds(1.05f);
+    EXPECT_EQ(audio->played.size(), started + 1);
+    Destroy(rifle->gameObject());
+
+    for (RangedType kind : {RangedType::Flame, RangedType::Tesla}) {
+        Gun2D* gun = Held(kind, true);
+        gun->bulletPrefab_L = world.templates().Find(std::string(Kind(kind).shot) + "_L");
+        Frame();
+        const std::size_t before = audio->played.size();
+        gun->Battle();
+        Seconds(1.05f);
+        EXPECT_EQ(audio->played.size(), before) << Kind(kind).name;
+        Destroy(gun->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(Guns, TheSoundSwitchSilencesTheShots) {
     GameData::SoundOn(false);
     Gun2D* gun = Held(RangedType::Sniper, true);
@@ -207,6 +240,36 @@ TEST_F(Guns, EveryShotFliesBySideAndDirection) {
         const Vector2 v = shots.back()->GetComponent<Rigidbody2D>()->velocity();
         EXPECT_NEAR(v.x, c.sign * gun->bulletSpeed, 0.01f);
         EXPECT_NEAR(v.y, 0.0f, 0.01f);
+        for (ShotProbe* p : shots)
+            Destroy(p->gameObject());
+        Destroy(gun->gameObject());
+        Frame();
+    }
+}
+
+// The grenade's fixed throw rises toward the side its shot goes to, also for a holder turned
+// round (direction -1), which once lobbed it into the ground.
+TEST_F(Guns, AFixedThrowAlwaysRises) {
+    GameObject::Create("enemyR")->SetTag(GameTags::Team_R);
+    GameObject::Create("enemyL")->SetTag(GameTags::Team_L);
+    struct Case {
+        bool left;
+        int direction;
+        float sign;
+    };
+    for (Case c : {Case{true, 1, 1}, Case{true, -1, -1}, Case{false, 1, -1}, Case{false, -1, 1}}) {
+        SCOPED_TRACE(std::string(c.left ? "left" : "right") + " " + std::to_string(c.direction));
+        Gun2D* gun = Held(RangedType::grenade, c.left);
+        gun->RangGun->direction = c.direction;
+        Frame();
+        ShotProbe::made.clear();
+        gun->Battle();
+        Seconds(0.12f);
+        auto shots = GameObject::FindObjectsOfType<ShotProbe>();
+        ASSERT_EQ(shots.size(), 1u);
+        const Vector2 v = shots.back()->GetComponent<Rigidbody2D>()->velocity();
+        EXPECT_GT(v.x * c.sign, 0.0f);
+        EXPECT_NEAR(std::atan2(v.y, std::fabs(v.x)) * 57.29578f, std::fabs(gun->throwAngle), 0.5f);
         for (ShotProbe* p : shots)
             Destroy(p->gameObject());
         Destroy(gun->gameObject());

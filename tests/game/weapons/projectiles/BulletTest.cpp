@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/content/EffectSound.h"
+#include "game/content/GunShots.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
@@ -116,7 +117,7 @@ TEST_F(BulletTest, ContactRemovalByKind) {
         float goneBy;  // seconds after the first hit; 0 for at once
     };
     for (Case c : {Case{Kind::Bullet, 0.0f}, Case{Kind::LastingBullet, 3.0f},
-                   Case{Kind::MagicBullet, 3.0f}, Case{Kind::FlameBullet, 1.0f}}) {
+                   Case{Kind::MagicBullet, 3.0f}, Case{Kind::FlameBullet, 1.3f}}) {
         CharacterController* red = Place(FighterKind::Android, false, 0.0f);
         Frames(30);
         const float before = Health(red);
@@ -203,9 +204,40 @@ TEST_F(BulletTest, FireElectricityAndBlastsOnTheFightersTheyHit) {
     // A rocket bursts where it strikes a body part; the blast goes 1 s later.
     ShootAt(Kind::RocketBullet, true, red->Body1, 1.5f, 20.0f);
     Seconds(0.3f);
-    EXPECT_TRUE(GameObject::Find(ProjectileEffects::kBlast));
+    EXPECT_TRUE(GameObject::Find(ProjectileEffects::kShellBlast_L));
     Seconds(1.0f);
-    EXPECT_FALSE(GameObject::Find(ProjectileEffects::kBlast));
+    EXPECT_FALSE(GameObject::Find(ProjectileEffects::kShellBlast_L));
+}
+
+// A shell that bursts on the ground at a fighter's feet hurts that fighter through its blast,
+// and only a fighter of the other side: rockets, the grenade launcher's shells, firework
+// rockets and hand grenades, from both sides.
+TEST_F(BulletTest, AShellBurstingAtAFightersFeetHurtsItsEnemyOnly) {
+    GunShots::Register(world.templates());
+    for (const char* shot : {"Bullet_Rocket", "ArrowBzk", "ThrownGrenade"}) {
+        for (bool left : {true, false}) {
+            SCOPED_TRACE(std::string(shot) + (left ? " green" : " red"));
+            CharacterController* enemy = Place(FighterKind::Ragdoll, !left, 0.0f);
+            CharacterController* friendly =
+                Place(FighterKind::Ragdoll, left, 2.0f * (left ? 1 : -1));
+            Frames(30);
+            const float enemyBefore = Health(enemy);
+            const float friendBefore = Health(friendly);
+            // Straight down onto the ground a step in front of the enemy's feet.
+            const Vector3 feet = At(enemy->LowerLegLeft);
+            Ref<GameObject> shell =
+                Projectile::Launch(world.templates().Find(std::string(shot) + (left ? "_L" : "_R")),
+                                   {feet.x + (left ? -0.9f : 0.9f), feet.y + 1.5f, 0.0f},
+                                   ProjectileHit::Facing({0.0f, -10.0f}), {0.0f, -10.0f});
+            ASSERT_TRUE(shell);
+            Seconds(0.5f);
+            EXPECT_LT(Health(enemy), enemyBefore);
+            EXPECT_EQ(Health(friendly), friendBefore);
+            Destroy(enemy->gameObject());
+            Destroy(friendly->gameObject());
+            Frame();
+        }
+    }
 }
 
 TEST_F(BulletTest, ABulletStrikesASparkOffMetalAndNoneOffTheGround) {
