@@ -348,7 +348,7 @@ void World::Frame(float realDelta) {
     ++Time::frameCount;
     Time::unscaledDeltaTime = capped;
     Time::unscaledTime += capped;
-    float scaled = capped * std::max(0.0f, Time::timeScale);
+    float scaled = Time::clockHeld() ? 0.0f : capped * std::max(0.0f, Time::timeScale);
     double frameTime = Time::time + scaled;
     scheduler_.BeginFrame();
 
