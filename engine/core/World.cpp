@@ -300,6 +300,7 @@ bool World::LoadSceneNow(const std::string& name) {
 }
 
 void World::UnloadScene() {
+    sceneUnloading.Fire();
     // Roots in their order; each goes with its whole subtree.
     unloading_ = true;
     for (Transform* root : std::vector<Transform*>(roots_))
