@@ -300,6 +300,7 @@ bool World::LoadSceneNow(const std::string& name) {
 }
 
 void World::UnloadScene() {
+    sceneUnloading.Fire();
     // Roots in their order; each goes with its whole subtree.
     unloading_ = true;
     for (Transform* root : std::vector<Transform*>(roots_))
@@ -348,7 +349,7 @@ void World::Frame(float realDelta) {
     ++Time::frameCount;
     Time::unscaledDeltaTime = capped;
     Time::unscaledTime += capped;
-    float scaled = capped * std::max(0.0f, Time::timeScale);
+    float scaled = Time::clockHeld() ? 0.0f : capped * std::max(0.0f, Time::timeScale);
     double frameTime = Time::time + scaled;
     scheduler_.BeginFrame();
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Template.h"
 #include "engine/time/Scheduler.h"
 
@@ -83,6 +84,10 @@ class World {
     bool unloadingScene() const { return unloading_; }
     // Called after every scene load with its name.
     std::vector<std::function<void(const std::string&)>> sceneLoaded;
+    // Fired when a scene is about to go (a switch to another scene or the same one again, not
+    // the world's end), before any of its objects does: objects kept across loads take back
+    // what they lent to the scene.
+    Signal<> sceneUnloading;
 
     // Destruction takes effect at the end of the frame (or once `delay` seconds of game time
     // have passed). Destroying twice is harmless.

@@ -15,6 +15,16 @@ struct Time {
     static inline float maximumDeltaTime = 1.0f / 3.0f;  // cap on one frame's time
     static inline long frameCount = 0;                   // frames completed since the world started
     static inline bool inFixedTimeStep = false;
+    // Holds on the game clock by screens that cover and pause the app, as a full-screen ad
+    // does on a phone: while any is held, game time stands still (no fixed steps, deltaTime 0)
+    // whatever timeScale says, and real time goes on.
+    static inline int clockHolds = 0;
+
+    static bool clockHeld() { return clockHolds > 0; }
+    static void HoldClock() { ++clockHolds; }
+    static void ReleaseClock() {
+        if (clockHolds > 0) --clockHolds;
+    }
 
     // Resets the clock, as at the start of a run.
     static void Reset() {
@@ -25,6 +35,7 @@ struct Time {
         maximumDeltaTime = 1.0f / 3.0f;
         frameCount = 0;
         inFixedTimeStep = false;
+        clockHolds = 0;
     }
 };
 

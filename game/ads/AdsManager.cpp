@@ -108,9 +108,9 @@ void AdsManager::OnApplicationFocus(bool focused) {
     // The desktop stands for the phone: coming back to the window is coming back to the app.
     if (!focused || Instance.get() != this) return;
     RF_LOG_DEBUG("ads: focus regained");
-    // The banner is the battle scene's; elsewhere it would cover the screen's own choices.
+    // The banner is the battle scene's; elsewhere it would cover the screen's own choices. The
+    // return's one ad is the app-open ad's (MaxAOA); the resume interstitial is not raised here.
     if (GameController::Instance) showBanner();
-    if (AdsOn()) showIntertitialFocus();
 }
 
 // ---- interstitial ----
@@ -239,11 +239,14 @@ Routine AdsManager::WaitRewardedReady() {
     LoadRewardedAd();
     watchVideoSucc = false;
     float counter = kRewardWait;
-    // Counted in physics steps of game time, so the wait is the same at any frame rate.
+    // Counted in frames, by the fixed step whatever the frame's time or the speed button says:
+    // 251 frames at 0.02 s. Frames under a full-screen ad do not count (the app is paused there).
     for (;;) {
         RF_LOG_DEBUG("ads: rewarded wait " << counter);
         counter -= Time::fixedDeltaTime;
-        co_await NextFixedStep{};
+        do {
+            co_await NextFrame{};
+        } while (Time::clockHeld());
         if (isAvableVideo()) {
             watchVideoSucc = true;
             Ads().Show(AdFormat::Rewarded, Units().rewarded);
@@ -266,7 +269,7 @@ Routine AdsManager::WaitRewardedReady() {
             Complete(false);
         }
     }
-    co_await NextFixedStep{};
+    co_await NextFrame{};
 }
 
 void AdsManager::Complete(bool earned) {

@@ -19,15 +19,15 @@
 // Rewarded video (ShowVideoReward): with ads on and the device online, one request whose
 // callback hears at most one outcome: true when a video was watched to its end, false when no
 // video became ready while the loading overlay waited (kRewardWait, counted down by the fixed
-// step at every physics step of game time: 251 steps at 0.02 s). A video closed early, a
-// failed display, a wait closed by the player, ads off or offline call back nothing.
+// step once a frame, so 251 frames at 0.02 s whatever the speed button says; frames under a
+// full-screen ad do not count). A video closed early, a failed display, a wait closed by the
+// player, ads off or offline call back nothing.
 //
 // Banner (showBanner, HideBanner): shown in every battle scene and when the app regains focus
 // there, hidden again at once while offline, and hidden when the battle scene goes. Resume
 // interstitial (showIntertitialFocus): covers the screen with its overlay and shows a ready
-// interstitial half a second later; the app runs it when it comes back to the foreground with ads
-// on (when an app-open ad takes the screen first, the interstitial's display fails and the overlay
-// goes).
+// interstitial half a second later, for a caller that wants one (nothing in the game calls it:
+// a return to the app brings the app-open ad at most).
 //
 // Paid interstitial and rewarded impressions go to ImpressionReport; banner ones are only
 // logged.

@@ -26,10 +26,11 @@ const char* StatusName(ConsentStatus status) {
 ConsentRequestParameters GDPRScript::Request() {
     ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
-#ifndef NDEBUG
+    // Every build, the shipped one included: the settings act only on the listed test device,
+    // so a player's phone is asked as it really is, and the desktop (the listed device) asks
+    // for consent as a phone in the region would.
     request.debugSettings.geography = DebugGeography::EEA;
     request.debugSettings.testDeviceHashedIds = {MobilePackages::Current().settings().testDeviceId};
-#endif
     return request;
 }
 

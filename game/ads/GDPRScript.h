@@ -9,8 +9,8 @@
 // reaches the ad packages through the package itself (the stand-ins read its record), so no
 // ad is chosen from the device's data before consent is known.
 //
-// The debug settings (the European region, this device as a test device) are sent by debug
-// builds only, so a release build asks as the device really is.
+// The debug settings (the European region, this device as a test device) are sent by every
+// build; they act only on the listed test device, which the desktop is.
 
 #include <memory>
 #include <optional>
@@ -23,8 +23,8 @@ namespace rf {
 
 class GDPRScript : public Behaviour {
   public:
-    // The request the flow sends: the under-age tag off, and in debug builds the debug
-    // geography with this device's test id.
+    // The request the flow sends: the under-age tag off, the debug geography with this
+    // device's test id.
     static ConsentRequestParameters Request();
 
     // Forms shown so far by this component (for the state dump and tests).

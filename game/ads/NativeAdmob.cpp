@@ -51,6 +51,10 @@ void NativeAdmob::Awake() {
     if (Instance.get() != this) return;
     if (!parent) parent = transform();
     AddDumpField();
+    // Whichever way the game leaves a screen (a button that resets first, a replay, a scripted
+    // load), the views it borrowed come back before it goes: a view left under the screen
+    // would go with it, and the pool never makes a view again.
+    World::Current().sceneUnloading.Add(this, [this] { ResetPoistion(); });
 }
 
 void NativeAdmob::Start() {

@@ -5,7 +5,9 @@
 // and the 15 campaign views before its first frame, the 32 item views and the 2 choice views
 // when the first home screen of the launch asks (SpawnItemInGame). The screens' placeholders
 // (PosNative*) borrow views by position; ResetPoistion takes every view back, hidden, before
-// the game leaves such a screen. No view is ever destroyed or made again.
+// the game leaves such a screen: the home screen's play button and the settings popup's exit
+// call it, and the pool runs it itself before every scene unload, so no way out of a screen
+// takes a view with it. No view is ever destroyed or made again.
 //
 // A filling step stops at a missing or empty template, leaving its list (and the steps after
 // it) short; a placeholder of a short list shows nothing. A reset passes over a view that is

@@ -42,7 +42,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 // The chooser's tiles and pictures, canvas units.
 constexpr Vector2 kTileSize{236.0f, 214.0f};
 constexpr Vector2 kThumbSize{208.0f, 117.0f};
-constexpr Vector2 kPanelSize{1360.0f, 430.0f};
+constexpr Vector2 kPanelSize{1360.0f, 520.0f};
 
 // A smaller copy of a backdrop, each pixel the average of the block it covers.
 std::shared_ptr<Sprite> Thumbnail(const std::shared_ptr<Sprite>& source) {
@@ -137,8 +137,9 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
     feature->listBackground = panelRt->gameObject();
     chooserOut = chooser;
 
+    // The tiles lie below the band the battle's banner takes at the right edge's middle.
     RectTransform* box =
-        B::Element(panelRt->transform(), "Box", kCentre, kCentre, {0, 0}, kPanelSize);
+        B::Element(panelRt->transform(), "Box", kCentre, kCentre, {0, -40}, kPanelSize);
     B::LazyPicture(box, [] { return UiArt::Panel(kPanelSize, Palette::kPanel, 36); });
     B::Label(B::Element(box->transform(), "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -30}, {900, 90}),
              "Backgrounds", 64.0f);
@@ -163,7 +164,7 @@ void BuildChooser(Transform* canvas, ChoseBackground*& chooserOut, FeatureManage
         float x =
             -rowWidth * 0.5f + kTileSize.x * 0.5f + static_cast<float>(i) * (kTileSize.x + gap);
         RectTransform* tile =
-            B::Element(box->transform(), t.name, kCentre, kCentre, {x, -45}, kTileSize);
+            B::Element(box->transform(), t.name, kCentre, kCentre, {x, -125}, kTileSize);
         Button* button = B::MakeButton(tile, Palette::kTile, 20.0f);
         button->onClick.AddListener(chooser, t.handler);
         RectTransform* thumb = B::Element(tile->transform(), "Picture", {0.5f, 1.0f}, {0.5f, 1.0f},

@@ -131,15 +131,18 @@ void NotificationController::Push_Notification() {
                       "'); the pending notifications are kept and nothing is planned");
         return;
     }
-    // The calendar day of this launch, counted from the first run's; a clock set back before
-    // the first run counts as its day.
-    const int c = std::max(0, LocalTime::DaysBetween(F, N));
-    if (stored == c + 1) return;  // this day has its plan already
-    Reschedule(N, nowTime, G, c);
+    // The calendar day of this launch, counted from the first run's. The counter holds the day
+    // of the last plan (+1): a launch on any other day plans again, on a later day as the
+    // days go by, on an earlier one because the clock was set back (what is pending was timed
+    // from a day still to come). A day before the first run's plans as the first run's day.
+    const int day = LocalTime::DaysBetween(F, N);
+    if (stored == day + 1) return;  // this day has its plan already
+    Reschedule(N, nowTime, G, day);
 }
 
-void NotificationController::Reschedule(const CivilTime& now, TimePoint nowTime, int G, int c) {
-    PlayerPrefs::SetInt(DayCounterKey(), c + 1);
+void NotificationController::Reschedule(const CivilTime& now, TimePoint nowTime, int G, int day) {
+    const int c = std::max(0, day);
+    PlayerPrefs::SetInt(DayCounterKey(), day + 1);
     PlayerPrefs::Save();
     NotificationPackage().CancelAll();
     Schedule(Plan(notificationData->list_NotificationDays, c, false, G), now, nowTime);
@@ -165,8 +168,9 @@ void NotificationController::Schedule(const std::vector<PlanEntry>& plan, const 
         }
         const int n = static_cast<int>(slot.list_StrInfor.size());
         const std::size_t r = static_cast<std::size_t>(n >= 2 ? ServiceRandom::Range(0, n) : 0);
-        // A time already past would show at once; it is left out instead.
-        if (delay <= 0.0) continue;
+        // A time already past would show at once; it is left out instead. One due right now
+        // (a first-day slot of 0 hours) is the plan's own and goes.
+        if (delay < 0.0) continue;
         ScheduleCustom(e.id, static_cast<float>(delay), slot.list_StrInfor[r], slot.list_Title[r]);
     }
 }

@@ -15,14 +15,15 @@
 //     day 0 (hours after the launch, only for a launch from 04:00 to 20:59), days 1 to D - 1
 //     at their hour d days ahead, and 15 tail days repeating the last day's slots from
 //     G + 8 days ahead (G, the gap, is 1 or 2, drawn at every launch).
-//   - A launch on calendar day c after the first run that has not planned yet on that day:
-//     stores c + 1, cancels everything pending, plans days c + 1 to D - 1 at d - c days ahead
-//     and the tail from G + 8 - c days ahead; once c reaches D, only the tail, from G days
-//     ahead.
+//   - A launch on calendar day c after the first run other than the day of the last plan
+//     (a later day, or an earlier one after the clock was set back): stores c + 1, cancels
+//     everything pending, plans days c + 1 to D - 1 at d - c days ahead and the tail from
+//     G + 8 - c days ahead; once c reaches D, only the tail, from G days ahead. A day before
+//     the first run's is planned as the first run's day (c = 0) and stored as it is.
 //   - Any other launch changes nothing.
 // Days are local calendar days, so a notification keeps its hour across a DST change. A
-// planned time that is already past is skipped. Each planned notification has an id of its
-// own within a plan (the loader checks the asset for it).
+// planned time that is already past is skipped (one due right now is kept). Each planned
+// notification has an id of its own within a plan (the loader checks the asset for it).
 
 #include <chrono>
 #include <string>
@@ -95,7 +96,8 @@ class NotificationController : public Behaviour {
 
   private:
     using TimePoint = std::chrono::system_clock::time_point;
-    void Reschedule(const CivilTime& now, TimePoint nowTime, int G, int c);
+    // Plans again on calendar day `day` after the first run (before it when negative).
+    void Reschedule(const CivilTime& now, TimePoint nowTime, int G, int day);
     void Schedule(const std::vector<PlanEntry>& plan, const CivilTime& now, TimePoint nowTime);
 };
 

@@ -104,14 +104,17 @@ Text* CountBadge(Transform* canvas, const char* name, bool left, Color color) {
     return B::Label(number, GameController::kCountResetText, 58.0f);
 }
 
+// The panels over the middle of the battle screen keep their texts and buttons above or below
+// the band the battle's banner takes at the right edge's middle: the win panel lies above it,
+// the campaign's next-level button below it.
 GameObject* WinPanel(Transform* canvas, const char* name, bool green, PanelGameplay& gameplay) {
-    const Vector2 size{860, 440};
-    RectTransform* rt = B::Element(canvas, name, kCentre, kCentre, {0, 70}, size);
+    const Vector2 size{860, 250};
+    RectTransform* rt = B::Element(canvas, name, kCentre, kCentre, {0, 155}, size);
     B::LazyPicture(rt, [size, green] {
         return UiArt::Panel(size, green ? Palette::kGreen : Palette::kRed, 40);
     });
     RectTransform* title =
-        B::Element(rt->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 130});
+        B::Element(rt->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -25}, {800, 110});
     B::Label(title, green ? "GREEN WINS!" : "RED WINS!", 100.0f);
 
     auto* panel = rt->gameObject()->AddComponent<PanelWinAll>();
@@ -119,14 +122,13 @@ GameObject* WinPanel(Transform* canvas, const char* name, bool green, PanelGamep
     panel->gamePlay = &gameplay;
     if (green) {
         RectTransform* san =
-            B::Element(rt->transform(), "txtSan", kCentre, kCentre, {0, -40}, {780, 90});
+            B::Element(rt->transform(), "txtSan", kCentre, kCentre, {0, -55}, {780, 80});
         B::Label(san, "The green side holds the field.", 44.0f, FontStyle::Normal);
-        RectTransform* cam =
-            B::Element(rt->transform(), "txtCam", kCentre, kCentre, {0, -60}, {780, 260});
-        B::Label(B::Element(cam->transform(), "Text", {0.5f, 1}, {0.5f, 1}, {0, -20}, {780, 80}),
+        RectTransform* cam = B::Element(rt->transform(), "txtCam", kCentre, kCentre, {0, 0}, size);
+        B::Label(B::Element(cam->transform(), "Text", {0.5f, 1}, {0.5f, 1}, {0, -140}, {780, 80}),
                  "Level complete!", 48.0f);
-        RectTransform* next = B::Element(cam->transform(), "Btn_NextLevel", {0.5f, 0}, {0.5f, 0},
-                                         {0, 20}, {360, 110});
+        RectTransform* next = B::Element(cam->transform(), "Btn_NextLevel", {0.5f, 0}, {0.5f, 1},
+                                         {0, -90}, {360, 110});
         B::MakeButton(next, Palette::kOrange)
             ->onClick.AddListener(panel, &PanelWinAll::Btn_NextLevel);
         B::ChildLabel(next->transform(), "Text", "NEXT LEVEL", 48.0f);
@@ -135,7 +137,7 @@ GameObject* WinPanel(Transform* canvas, const char* name, bool green, PanelGamep
         cam->gameObject()->SetActive(false);
     } else {
         RectTransform* sub =
-            B::Element(rt->transform(), "Text", kCentre, kCentre, {0, -40}, {780, 90});
+            B::Element(rt->transform(), "Text", kCentre, kCentre, {0, -55}, {780, 80});
         B::Label(sub, "The red side holds the field.", 44.0f, FontStyle::Normal);
     }
     rt->gameObject()->SetActive(false);
@@ -164,7 +166,7 @@ void BattleHud::RegisterTemplates(TemplateRegistry& templates) {
 }
 
 GameObject* BattleHud::NoInternetNotice(Transform* parent) {
-    return MakeNotice<PanelNotInternet>(parent, "panelNotInternet", {0.5f, 0.5f},
+    return MakeNotice<PanelNotInternet>(parent, "panelNotInternet", {0.5f, 0.62f},
                                         "No internet connection", Palette::kSlate);
 }
 
@@ -186,11 +188,14 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
 
     // The reward popup: its lock marks sit on the tiles; it opens only to say that videos are
     // switched off.
-    RectTransform* rewardRt = B::Element(ui, "panelReward", kCentre, kCentre, {0, 60}, {760, 380});
-    B::LazyPicture(rewardRt, [] { return UiArt::Panel({760, 380}, Palette::kPanel, 36); });
-    B::Symbol(rewardRt->transform(), UiArt::Icon(UiArt::Symbol::Lock, 110), 110, {0, 90});
+    // Above the banner's band: the lock beside the words.
+    const Vector2 rewardSize{720, 260};
+    RectTransform* rewardRt = B::Element(ui, "panelReward", kCentre, kCentre, {0, 170}, rewardSize);
+    B::LazyPicture(rewardRt,
+                   [rewardSize] { return UiArt::Panel(rewardSize, Palette::kPanel, 36); });
+    B::Symbol(rewardRt->transform(), UiArt::Icon(UiArt::Symbol::Lock, 110), 110, {-250, 0});
     Text* rewardText =
-        B::Label(B::Element(rewardRt->transform(), "Text", kCentre, kCentre, {0, -60}, {680, 200}),
+        B::Label(B::Element(rewardRt->transform(), "Text", kCentre, kCentre, {70, 0}, {520, 200}),
                  "Videos are switched off, so this item stays locked.", 42.0f);
     rewardText->wrap = true;
     auto* reward = rewardRt->gameObject()->AddComponent<PanelReward>();
@@ -319,21 +324,21 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     const float drawerTop = ItemDrawer::kHeight;
     controller.hint1 = Hint(hints->transform(), "hint1", kBottomLeft, {300, drawerTop + 90},
                             "Pick the Ragdoll", 180, {-185, -172});
-    controller.hint2 = Hint(hints->transform(), "hint2", {0.27f, 0.5f}, {0, 40},
+    controller.hint2 = Hint(hints->transform(), "hint2", {0.27f, 0.5f}, {0, 110},
                             "Tap the green side to place it", 180, {0, -110});
-    controller.hint3 = Hint(hints->transform(), "hint3", {0.73f, 0.5f}, {0, 40},
+    controller.hint3 = Hint(hints->transform(), "hint3", {0.73f, 0.5f}, {0, 110},
                             "Now tap the red side", 180, {0, -110});
     controller.hint4a = Hint(hints->transform(), "hint4a", kBottomLeft, {430, drawerTop + 90},
                              "Open the melee weapons", 180, {-170, -90});
     controller.hint4b = Hint(hints->transform(), "hint4b", kBottomLeft, {590, drawerTop + 90},
                              "Pick the Sword", 180, {-147, -172});
-    controller.hint4c = Hint(hints->transform(), "hint4c", {0.5f, 0.5f}, {0, 80},
+    controller.hint4c = Hint(hints->transform(), "hint4c", {0.5f, 0.5f}, {0, 120},
                              "Tap a side to drop the sword", 180, {0, -110});
     controller.hint5a = Hint(hints->transform(), "hint5a", kBottomLeft, {580, drawerTop + 90},
                              "Open the ranged weapons", 180, {-170, -90});
     controller.hint5b = Hint(hints->transform(), "hint5b", kBottomLeft, {1080, drawerTop + 90},
                              "Pick the Pistol", 180, {-145, -172});
-    controller.hint5c = Hint(hints->transform(), "hint5c", {0.5f, 0.5f}, {0, 80},
+    controller.hint5c = Hint(hints->transform(), "hint5c", {0.5f, 0.5f}, {0, 120},
                              "Tap a side to drop the pistol", 180, {0, -110});
     controller.hint6 = Hint(hints->transform(), "hint6", kBottomRight, {-700, drawerTop + 92},
                             "Press BATTLE to start!", -90, {290, 0});

@@ -128,12 +128,13 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
 constexpr int kAdsPerPage[PanelGameplay::kTabCount] = {2, 6, 7, 6, 3, 5, 1, 1, 1};
 
 // A placeholder that borrows view `index` of the pool list of P, in place of a tile. Made
-// only where the run's pool has that view to lend (a scene started on its own has none), so
-// no empty place shows.
+// only where the run's pool has that view to lend (a scene started on its own has none, and a
+// view that is gone lends nothing), so no empty place shows.
 template <class P>
 void AdSlot(Transform* parent, const std::string& name, int index, Vector2 anchor, Vector2 position,
             Vector2 size, const std::vector<Ref<GameObject>>& list) {
-    if (static_cast<std::size_t>(index) >= list.size()) return;
+    if (static_cast<std::size_t>(index) >= list.size() || !list[static_cast<std::size_t>(index)])
+        return;
     RectTransform* rt = B::Element(parent, name, anchor, {0.5f, 0.5f}, position, size);
     auto* slot = rt->gameObject()->AddComponent<P>();
     slot->index = index;

@@ -22,7 +22,8 @@ namespace {
 using B = UiBuilder;
 using Symbol = FrontEndArt::Symbol;
 constexpr Vector2 kCentre{0.5f, 0.5f};
-const Vector2 kWindow{780, 600};
+// Its buttons sit above and below the battle banner's band.
+const Vector2 kWindow{780, 680};
 
 PanelSettings* SettingsPopup(Transform* canvas, PanelGameplay& gameplay) {
     // A dim layer over the whole screen keeps taps off the field while the popup is up.
@@ -45,17 +46,17 @@ PanelSettings* SettingsPopup(Transform* canvas, PanelGameplay& gameplay) {
     B::Symbol(close->transform(), UiArt::Icon(UiArt::Symbol::Close, 56), 56, {0, 3});
     close->onClick.AddListener(popup, &PanelSettings::Btn_ExitPoup);
 
-    Button* on = FrontEndKit::CaptionButton(w, "Btn_SoundOn", kCentre, {0, 40}, {560, 130},
+    Button* on = FrontEndKit::CaptionButton(w, "Btn_SoundOn", kCentre, {0, 130}, {560, 130},
                                             Palette::kGreen, Symbol::SoundOn, "SOUND ON", 52.0f);
     on->onClick.AddListener(popup, &PanelSettings::Btn_SoundOn);
     Button* off =
-        FrontEndKit::CaptionButton(w, "Btn_SoundOff", kCentre, {0, 40}, {560, 130},
+        FrontEndKit::CaptionButton(w, "Btn_SoundOff", kCentre, {0, 130}, {560, 130},
                                    Color::Hex(0x607D8B), Symbol::SoundOff, "SOUND OFF", 52.0f);
     off->onClick.AddListener(popup, &PanelSettings::Btn_SoundOff);
     popup->btnSoundOn = on->gameObject();
     popup->btnSoundOff = off->gameObject();
 
-    FrontEndKit::CaptionButton(w, "Btn_Exit", kCentre, {0, -150}, {560, 130}, Palette::kOrange,
+    FrontEndKit::CaptionButton(w, "Btn_Exit", kCentre, {0, -160}, {560, 130}, Palette::kOrange,
                                Symbol::Home, "HOME", 52.0f)
         ->onClick.AddListener(popup, &PanelSettings::Btn_Exit);
 

@@ -47,9 +47,10 @@ PopupParts CoinPopup(Transform* ui, const char* name, const char* title) {
         B::Label(B::Element(w, "Title", {0.5f, 1}, {0.5f, 1}, {0, -34}, {700, 96}), title, 72.0f);
     heading->color = Palette::kGold;
 
-    B::Symbol(w, UiArt::Icon(UiArt::Symbol::Coin, 150), 150, {0, 90});
+    // The offer above the battle banner's band, the coin picture in it.
+    B::Symbol(w, UiArt::Icon(UiArt::Symbol::Coin, 150), 150, {0, -30});
     parts.offer =
-        B::Label(B::Element(w, "txtCoin", kCentre, kCentre, {0, -30}, {760, 80}), "", 52.0f);
+        B::Label(B::Element(w, "txtCoin", kCentre, kCentre, {0, 90}, {760, 80}), "", 52.0f);
 
     RectTransform* watchRt =
         B::Element(w, "WatchAds_Coin", {0.5f, 0}, {0.5f, 0}, {0, 40}, {440, 120});
@@ -104,7 +105,7 @@ PanelRewardCoinEndless* RewardPopups::BuildEndlessCoinReward(Transform* ui, Text
     panel->panelNotInternet = BattleHud::NoInternetNotice(ui);
     panel->btnWatch = parts.watch;
     Text* used =
-        B::Label(B::Element(parts.window, "txtAllUsed", kCentre, kCentre, {0, -30}, {760, 80}),
+        B::Label(B::Element(parts.window, "txtAllUsed", kCentre, kCentre, {0, 90}, {760, 80}),
                  "No more bonus coins this run", 44.0f);
     used->gameObject()->SetActive(false);
     panel->txtAllUsed = used->gameObject();

@@ -43,7 +43,10 @@ MediationAdsStandIn::MediationAdsStandIn(StandInEnvironment& env) : env_(env) {
 }
 
 MediationAdsStandIn::~MediationAdsStandIn() {
-    if (showing_) env_.presenter().CloseFullScreenAd();
+    if (showing_) {
+        env_.presenter().CloseFullScreenAd();
+        Time::ReleaseClock();
+    }
     for (auto& [unit, b] : banners_)
         if (b.onScreen) env_.presenter().HideBanner(unit);
 }
@@ -158,6 +161,8 @@ void MediationAdsStandIn::Show(AdFormat format, const std::string& adUnitId,
     auto ad =
         std::make_shared<FullScreenAd>(format, placement, length, Time::unscaledTime, close, click);
     showing_ = Showing{id, format, adUnitId, info, ad};
+    // On a phone the ad covers and pauses the app until it closes.
+    Time::HoldClock();
 
     Post(0.0f, [&ev, adUnitId, info] {
         ev.displayed.Fire(adUnitId, info);
@@ -176,6 +181,7 @@ void MediationAdsStandIn::CloseShowing(std::uint64_t id) {
     if (!showing_ || showing_->id != id) return;
     Showing done = std::move(*showing_);
     showing_.reset();
+    Time::ReleaseClock();
     env_.presenter().CloseFullScreenAd();
     AdEvents& ev = events(done.format);
     Post(0.0f, [&ev, unit = done.adUnitId, info = done.info] { ev.hidden.Fire(unit, info); });

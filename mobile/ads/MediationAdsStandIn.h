@@ -10,7 +10,8 @@
 // - One full-screen ad at a time. Show of a unit that is not ready, or while another ad is on
 //   screen, reports displayFailed. A shown ad reports displayed and revenuePaid; a rewarded
 //   ad reports rewardReceived once it has run timings.rewardedLength (closing it earlier pays
-//   nothing); hidden follows the player's close.
+//   nothing); hidden follows the player's close. While a full-screen ad is up the game clock
+//   is held (Time::HoldClock): the ad covers and pauses the app, as on a phone.
 // - The banner loads at CreateBanner and shows while ShowBanner holds (a ShowBanner or
 //   HideBanner asked before CreateBanner is kept for the banner to come); revenuePaid once per
 //   load, when it first shows.

@@ -30,15 +30,13 @@ TEST_F(AdsDemoRunTest, ARewardedVideoPaysAndTheInterstitialPanelShows) {
     ProgramResult r = Play(
         "wait 1\n"
         "click ShowRewarded\n"
-        "wait 1\n"
         "expect FullScreenAd active\n"
-        "wait 5\n"
+        "wait 1\n"  // game time: it runs once the video has played and closed
         "click ShowInterstitial\n"
-        "wait 1\n"
         "screenshot " +
         (dir / "inter.png") +
         "\n"
-        "wait 3\n"
+        "wait 1\n"
         "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     nlohmann::json demo = LastDump(r.out);

@@ -1,8 +1,8 @@
 // Whole-program runs of the game's advertising over the desktop stand-ins, as a player meets
 // it: an interstitial from an item button held back by the capping interval, a rewarded video
 // for the speed button paid only when watched to its end, the banner of the battle scene, the
-// app-open ad after the boot screen, the resume interstitial, and one paid-impression record
-// and event per shown ad.
+// app-open ad after the boot screen and on a return (one ad per return at most), a battle that
+// stands still under a full-screen ad, and one paid-impression record and event per shown ad.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,6 @@ TEST_F(AdsRunTest, AnItemButtonOffersAnInterstitialAtOnceThenOnlyAfterTheCapping
         "dump\n"
         "wait 8\n"
         "click android\n"
-        "wait 0.1\n"
         "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto d = Dumps(r.out);
@@ -64,7 +63,7 @@ TEST_F(AdsRunTest, AnItemButtonOffersAnInterstitialAtOnceThenOnlyAfterTheCapping
     EXPECT_EQ(Showing(d[1]), "none");
     EXPECT_EQ(d[1].at("root").at("isCapInter"), false);
     EXPECT_EQ(Showing(d[2]), "none") << "capped";
-    EXPECT_EQ(Showing(d[3]), "none") << "capped still, 82 s after the close";
+    EXPECT_EQ(Showing(d[3]), "none") << "capped still, 85 s of game time after the close";
     EXPECT_EQ(d[4].at("root").at("isCapInter"), true);
     EXPECT_EQ(Showing(d[4]), "interstitial") << "after the interval";
     EXPECT_EQ(Events("ads_inter_show"), 1) << "one closed so far";
@@ -80,17 +79,15 @@ TEST_F(AdsRunTest, TheSpeedButtonsVideoPaysOnceWhenWatchedAndNothingWhenClosedEa
         "click Btn_Speed\nclick Btn_Speed\nclick Btn_Speed\n"
         "dump\n"
         "click Btn_Speed\n"
-        "wait 1\n"
         "dump\n"
-        "click Close\n"  // closed after 1 s of the 5
+        "click Close\n"  // closed at once, long before its 5 s
         "wait 2\n"
         "dump\n"
         "click Btn_Speed\n"
-        "wait 1\n"
         "screenshot " +
         (dir / "rewarded.png") +
         "\n"
-        "wait 6\n"  // watched to its end; the simulated player closes it
+        "wait 1\n"  // game time, once the video is watched to its end and closed
         "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto d = Dumps(r.out);
@@ -107,6 +104,34 @@ TEST_F(AdsRunTest, TheSpeedButtonsVideoPaysOnceWhenWatchedAndNothingWhenClosedEa
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->GetPixel32(5, shot->height() / 2), Color::Hex(0x101018).To32())
         << "the video covers the battle";
+}
+
+TEST_F(AdsRunTest, ABattleStandsStillUnderAnInterstitialAndGoesOnOnceItCloses) {
+    ProgramResult r = Battle(
+        "wait 0.1\n"
+        "click android\n"  // no interstitial ready yet: this one asks for it
+        "tapworld -6 2\ntapworld -4 2\ntapworld 4 2\ntapworld 6 2\n"
+        "click Btn_Battle\n"
+        "wait 2\n"
+        "click titan\n"  // ready and not capped: it covers the battle
+        "dump\n"
+        "wait 0.01\n"  // game time: it passes once the ad has closed
+        "dump\n"
+        "wait 1\n"
+        "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto d = Dumps(r.out);
+    ASSERT_EQ(d.size(), 3u) << r.out;
+    EXPECT_EQ(d[0].at("sandbox").at("isBattle"), true);
+    EXPECT_EQ(Showing(d[0]), "interstitial");
+    EXPECT_EQ(Showing(d[1]), "none");
+    const double shown = d[0].at("time").get<double>(), closed = d[1].at("time").get<double>();
+    EXPECT_LE(closed - shown, 1.0 / 60.0 + 1e-6) << "no game time passed under the ad";
+    EXPECT_GT(d[1].at("frame").get<long>() - d[0].at("frame").get<long>(), 3 * 60)
+        << "while its 3 s countdown ran";
+    EXPECT_NEAR(d[2].at("time").get<double>() - closed, 1.0, 0.02) << "it goes on after it";
+    EXPECT_NE(d[2].at("pose_hash"), d[1].at("pose_hash"));
+    EXPECT_EQ(d[2].at("root").at("isCapInter"), false) << "the capping started at the close";
 }
 
 TEST_F(AdsRunTest, TheBannerShowsInTheBattleSceneNotOfflineAndGoesWithTheScene) {
@@ -134,8 +159,7 @@ TEST_F(AdsRunTest, TheBannerShowsInTheBattleSceneNotOfflineAndGoesWithTheScene) 
 
 TEST_F(AdsRunTest, AnAppOpenAdFollowsTheBootScreenAndAReturnToTheAppShowsAnother) {
     ProgramResult r = PlayScript(
-        "wait 5.2\n"
-        "expect FullScreenAd active\n"
+        "waitfor FullScreenAd active 6\n"
         "dump\n"
         "screenshot " +
         (dir / "appopen.png") +
@@ -145,40 +169,38 @@ TEST_F(AdsRunTest, AnAppOpenAdFollowsTheBootScreenAndAReturnToTheAppShowsAnother
         "background\n"
         "wait 0.5\n"
         "foreground\n"
-        "wait 0.1\n"
+        "dump\n"
+        "wait 1\n"  // game time, once the simulated player has closed it: nothing follows
         "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto d = Dumps(r.out);
-    ASSERT_EQ(d.size(), 3u) << r.out;
+    ASSERT_EQ(d.size(), 4u) << r.out;
     EXPECT_EQ(d[0].at("scene"), "home");
     EXPECT_EQ(Showing(d[0]), "app_open");
     EXPECT_EQ(Showing(d[1]), "none");
     EXPECT_EQ(Showing(d[2]), "app_open") << "the return to the app";
+    EXPECT_EQ(Showing(d[3]), "none") << "one ad per return";
     EXPECT_EQ(Events("ad_impression"), 2);
-    EXPECT_EQ(d[2].at("ads").at("revenueRecords"), 2);
+    EXPECT_EQ(d[3].at("ads").at("revenueRecords"), 2);
 }
 
-TEST_F(AdsRunTest, AReturnToTheBattleCoversItAndShowsTheResumeInterstitial) {
+TEST_F(AdsRunTest, AReturnToTheBattleRaisesNoInterstitial) {
+    // The battle started on its own has no app-open ads; a return brings the banner back and
+    // no ad: the interstitial is the item buttons' and the capping's, not the return's.
     ProgramResult r = Battle(
         "wait 1\n"
         "background\n"
         "wait 1\n"
         "foreground\n"
-        "expect LoadAdResumeApp active\n"
-        "screenshot " +
-        (dir / "resume.png") +
-        "\n"
-        "wait 0.6\n"
-        "dump\n"
-        "waitfor LoadAdResumeApp inactive 5\n"
+        "wait 1\n"
         "dump\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto d = Dumps(r.out);
-    ASSERT_EQ(d.size(), 2u) << r.out;
-    EXPECT_EQ(Showing(d[0]), "interstitial");
-    EXPECT_EQ(d[0].at("ads").at("resumeOverlay"), true);
-    EXPECT_EQ(Showing(d[1]), "none");
-    EXPECT_EQ(Events("ads_inter_show"), 1);
+    ASSERT_EQ(d.size(), 1u) << r.out;
+    EXPECT_EQ(Showing(d[0]), "none");
+    EXPECT_EQ(d[0].at("ads").at("resumeOverlay"), false);
+    EXPECT_EQ(d[0].at("mediation_ads").at("banner"), true);
+    EXPECT_EQ(Events("ad_impression"), 0);
 }
 
 TEST_F(AdsRunTest, TheShowcaseDrawsAtBothSizes) {

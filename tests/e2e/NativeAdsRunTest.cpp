@@ -1,7 +1,7 @@
 // Whole-program runs of the native ads and the consent flow: the pool's views lent to the home
-// screen, its campaign tab and the item drawer and taken back across scene changes without new
-// ones being made, a load that fails while the network is down and is shown once it is back, and
-// the consent form at the first start only.
+// screen, its campaign tab and the item drawer and taken back across scene changes (an endless
+// replay included) without new ones being made, a load that fails while the network is down and
+// is shown once it is back, and the consent form at the first start only.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +83,48 @@ TEST_F(NativeAdsRunTest, TheHomeScreenAndTheDrawerBorrowThePoolsViewsAcrossScene
     EXPECT_EQ(back["made"], 50);
     EXPECT_EQ(back["lent"], 1);
     EXPECT_EQ(back["listItem"], 32) << "the item views are not made again on a later home screen";
+}
+
+TEST_F(NativeAdsRunTest, AnEndlessReplayHandsTheViewsBackSoTheNextDrawerShowsItsAds) {
+    // The endless end panel's replay loads the scene again without the play button's reset;
+    // the views lent to the shop's drawer must come back, and be lent again, all launch long.
+    ProgramResult r = PlayScript(
+        "waitfor PanelHome active 12\n"
+        "wait 0.5\n"  // game time, once the app-open ad is closed
+        "click BtnEndless\n"
+        "click BtnPlay\n"
+        "wait 3\n"
+        "click ragdoll\n"
+        "wait 1\n"
+        "dump\n"
+        "waitfor panelEndRed active 900\n"
+        "click BntReplay\n"
+        "wait 3\n"
+        "dump\n"
+        "click Btn_Setting\n"
+        "click Btn_Exit\n"
+        "wait 4\n"
+        "click BtnSandbox\n"
+        "click BtnPlay\n"
+        "wait 4\n"
+        "waitfor NativeItem_0/AdLoaded active 5\n"
+        "expect NativeChose_1/AdLoaded active\n"
+        "screenshot " +
+        (dir / "drawer.png") +
+        "\n"
+        "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::vector<nlohmann::json> dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    for (const nlohmann::json& d : dumps) {
+        SCOPED_TRACE(d.dump());
+        const nlohmann::json native = Native(d);
+        EXPECT_EQ(native["made"], 50);
+        EXPECT_EQ(native["lent"], 4) << "two item tiles and two by the tabs";
+        EXPECT_EQ(native["loaded"], 50) << "no view lost its ad";
+    }
+    EXPECT_EQ(dumps[1]["scene"], "endless") << "the replay";
+    EXPECT_EQ(dumps[2]["scene"], "battle");
 }
 
 TEST_F(NativeAdsRunTest, ALoadThatFailsWhileOfflineIsAskedAgainAndShownOnceTheNetworkIsBack) {

@@ -156,20 +156,21 @@ GameObject* Notice(Transform* parent, const char* name, const char* message) {
 
 template <class Panel>
 GameObject* EndPanel(Transform* parent, const char* name, bool green) {
-    const Vector2 size{900, 430};
-    RectTransform* rt = B::Element(parent, name, kCentre, kCentre, {0, -10}, size);
+    // Its words above and its button below the battle banner's band.
+    const Vector2 size{900, 480};
+    RectTransform* rt = B::Element(parent, name, kCentre, kCentre, {0, 30}, size);
     B::LazyPicture(rt, [size, green] {
         return UiArt::Panel(size, green ? Palette::kGreen : Palette::kRed, 40);
     });
-    B::Label(B::Element(rt->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -30}, {840, 120}),
+    B::Label(B::Element(rt->transform(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -25}, {840, 110}),
              green ? "VICTORY!" : "DEFEAT!", 100.0f);
-    B::Label(B::Element(rt->transform(), "Text", kCentre, kCentre, {0, 20}, {840, 90}),
+    B::Label(B::Element(rt->transform(), "Text", kCentre, kCentre, {0, 70}, {840, 80}),
              green ? "The red tower is down: the green side wins!"
                    : "Your tower fell: the red side wins.",
              42.0f, FontStyle::Normal);
     PanelEnd* panel = rt->gameObject()->AddComponent<Panel>();
     RectTransform* replay =
-        B::Element(rt->transform(), "BntReplay", {0.5f, 0}, {0.5f, 0}, {0, 36}, {380, 116});
+        B::Element(rt->transform(), "BntReplay", {0.5f, 0}, {0.5f, 0}, {0, 35}, {380, 116});
     B::MakeButton(replay, Palette::kOrange)->onClick.AddListener(panel, &PanelEnd::BntReplay);
     B::ChildLabel(replay->transform(), "Text", "PLAY AGAIN", 50.0f);
     rt->gameObject()->SetActive(false);

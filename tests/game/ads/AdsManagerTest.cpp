@@ -198,31 +198,48 @@ TEST_F(AdsManagerTest, ResumeInterstitialCoversTheGameHalfASecondAndGoesWithTheA
     EXPECT_FALSE(ResumeOverlay());
 }
 
-TEST_F(AdsManagerTest, ComingBackToTheAppOffersTheResumeInterstitialAndTheBattlesBanner) {
+TEST_F(AdsManagerTest, AReturnToTheAppBringsOneAdAtMostAndTheBattlesBanner) {
+    Instantiate(MaxAOA::kTemplate);
     StartManager();
-    ads->SetReady(AdFormat::Interstitial, true);
-    std::size_t from = ads->calls.size();
-    Application::NotifyForeground(false);
-    EXPECT_EQ(CallsSince(from), Strings{}) << "leaving asks for nothing";
-    Application::NotifyForeground(true);
-    EXPECT_EQ(CallsSince(from), Strings{"IsReady interstitial"}) << "no battle: no banner";
-    EXPECT_TRUE(ResumeOverlay());
-
-    GameObject::Create("GameController")->AddComponent<GameController>();
-    Seconds(0.6f);
-    Application::NotifyForeground(false);
-    from = ads->calls.size();
-    Application::NotifyForeground(true);
-    EXPECT_EQ(CallsSince(from),
-              (Strings{"ShowBanner", "IsReady interstitial", "Load interstitial"}))
-        << "the first return's interstitial was shown";
-
+    ads->showScript[AdFormat::AppOpen].answer = MediationAdsDouble::ShowAnswer::None;
+    ads->showScript[AdFormat::Interstitial].answer = MediationAdsDouble::ShowAnswer::None;
+    auto comeBack = [this] {
+        Application::NotifyForeground(false);
+        const std::size_t from = ads->calls.size();
+        Application::NotifyForeground(true);
+        Seconds(1.0f);  // longer than the resume interstitial's half second
+        std::vector<std::string> shows;
+        for (const std::string& call : CallsSince(from))
+            if (call.starts_with("Show") || call.starts_with("Load")) shows.push_back(call);
+        return shows;
+    };
+    struct Case {
+        const char* name;
+        bool battle, appOpenReady, capped;
+        Strings calls;
+    } cases[] = {
+        {"an app-open ad ready", false, true, false, {"Show app_open"}},
+        {"none ready: it is asked for, no interstitial instead",
+         false,
+         false,
+         false,
+         {"Load app_open"}},
+        {"in a battle, capped", true, false, true, {"Load app_open", "ShowBanner"}},
+        {"in a battle, uncapped", true, true, false, {"Show app_open", "ShowBanner"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.battle && !GameController::Instance)
+            GameObject::Create("GameController")->AddComponent<GameController>();
+        Frame();
+        root->isCapInter = !c.capped;
+        ads->SetReady(AdFormat::Interstitial, true);
+        ads->SetReady(AdFormat::AppOpen, c.appOpenReady);
+        EXPECT_EQ(comeBack(), c.calls);
+        EXPECT_FALSE(ResumeOverlay());
+    }
     root->isShowAds = false;
-    Seconds(0.6f);
-    Application::NotifyForeground(false);
-    from = ads->calls.size();
-    Application::NotifyForeground(true);
-    EXPECT_EQ(CallsSince(from), Strings{}) << "with ads off nothing at all";
+    EXPECT_EQ(comeBack(), Strings{}) << "with ads off nothing at all";
 }
 
 TEST_F(AdsManagerTest, AnImpressionIsOneRecordAndOneSixParameterEventWhateverFails) {

@@ -25,17 +25,12 @@ class GDPRScriptTest : public MobileTestWorld {
     ConsentDouble& Double() { return phone().Install(std::make_unique<ConsentDouble>()); }
 };
 
-TEST_F(GDPRScriptTest, TheRequestCarriesTheDebugRegionAndThisDeviceInDebugBuildsOnly) {
+TEST_F(GDPRScriptTest, TheRequestCarriesTheDebugRegionAndThisDeviceInEveryBuild) {
     ConsentRequestParameters p = GDPRScript::Request();
     EXPECT_FALSE(p.tagForUnderAgeOfConsent);
-#ifndef NDEBUG
     EXPECT_EQ(p.debugSettings.geography, DebugGeography::EEA);
     EXPECT_EQ(p.debugSettings.testDeviceHashedIds,
               std::vector<std::string>{phone().settings().testDeviceId});
-#else
-    EXPECT_EQ(p.debugSettings.geography, DebugGeography::Disabled);
-    EXPECT_TRUE(p.debugSettings.testDeviceHashedIds.empty());
-#endif
 }
 
 TEST_F(GDPRScriptTest, WhileConsentIsRequiredTheFormShowsAgainAfterEachClosing) {
@@ -125,9 +120,6 @@ TEST_F(GDPRScriptTest, AFlowWhoseObjectIsGoneHearsNothingMore) {
 // is kept, so the next start shows none. Native ads are chosen from the device's data only
 // once the answer allows it.
 TEST_F(GDPRScriptTest, OnTheStandInTheFormShowsAtTheFirstStartOnly) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "release builds send no debug region: the desktop needs no consent";
-#endif
     EXPECT_FALSE(env().personalisedAds);
     GameObject::Create("GDPRScript")->AddComponent<GDPRScript>();
     RealSeconds(2 * env().timings.consent + 0.05f);

@@ -1,6 +1,7 @@
 // The native-ad view pool and the placeholders that borrow from it: the lists filled once per
 // launch at their counts, short and empty template arrays, a second pool, the reset that parks
-// every view hidden where it stands, and the placement of a borrowed view.
+// every view hidden where it stands, the placement of a borrowed view, and the views handed
+// back whichever way a screen is left.
 
 #include "game/ads/NativeAdmob.h"
 
@@ -49,9 +50,11 @@ class NativeAdmobTest : public MobileTestWorld {
     static std::vector<std::size_t> Counts(const NativeAdmob& p) {
         return {p.listBig.size(), p.listCampain.size(), p.listItem.size(), p.listChose.size()};
     }
-    // A placeholder of class P under `screen`, started.
+    // A placeholder of class P under `screen` that places its view under `parent` (`screen`
+    // unless given), made; started at the next frame.
     template <class P>
-    P* Placeholder(Transform* screen, int index, Vector3 at, Vector3 scale = {1, 1, 1}) {
+    static P* MakePlaceholder(Transform* screen, int index, Vector3 at, Vector3 scale = {1, 1, 1},
+                              Transform* parent = nullptr) {
         GameObject* go = GameObject::Create("Slot");
         go->transform()->SetParent(screen, false);
         RectTransform::Of(go);
@@ -59,7 +62,14 @@ class NativeAdmobTest : public MobileTestWorld {
         go->transform()->SetLocalScale(scale);
         auto* p = go->AddComponent<P>();
         p->index = index;
-        p->parent = screen;
+        p->parent = parent ? parent : screen;
+        return p;
+    }
+    // The same, started.
+    template <class P>
+    P* Placeholder(Transform* screen, int index, Vector3 at, Vector3 scale = {1, 1, 1},
+                   Transform* parent = nullptr) {
+        P* p = MakePlaceholder<P>(screen, index, at, scale, parent);
         Frame();
         return p;
     }
@@ -171,9 +181,10 @@ TEST_F(NativeAdmobTest, APlaceholderPutsItsViewAtItsPlaceAndShowsIt) {
     screen->transform()->SetLocalScale({3, 3, 1});
     GameObject* panel = GameObject::Create("Panel");
     panel->transform()->SetParent(screen->transform(), false);
+    panel->transform()->SetLocalPosition({4, 5, 0});
     panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
 
-    // `parent` is not the placeholder's own parent: the view still lands on the placeholder.
+    // Under its own parent the view takes the placeholder's place and world scale.
     auto* slot = Placeholder<PosNativeCampain>(panel->transform(), 4, {20, 30, -2}, {2, 2, 1});
     slot->parent = screen->transform();  // too late: placement ran once
     GameObject* v = pool->listCampain[4].get();
@@ -181,13 +192,66 @@ TEST_F(NativeAdmobTest, APlaceholderPutsItsViewAtItsPlaceAndShowsIt) {
     EXPECT_EQ(v->transform()->parent(), panel->transform());
     EXPECT_LT((v->transform()->position() - Vector3{20, 30, -2}).magnitude(), 1e-3f);
     EXPECT_EQ(v->transform()->localScale(), (Vector3{2, 2, 1}));
+    EXPECT_LT((v->transform()->lossyScale() - Vector3{3, 3, 1}).magnitude(), 1e-4f);
     EXPECT_TRUE(slot->gameObject()->activeSelf()) << "the placeholder stays as it was";
+
+    // `parent` other than the placeholder's own: the view lands on the placeholder all the
+    // same, under `parent`, with the placeholder's local scale relative to it.
+    GameObject* w = pool->listCampain[5].get();
+    Placeholder<PosNativeCampain>(panel->transform(), 5, {-7, 12, -1}, {2, 2, 1},
+                                  screen->transform());
+    EXPECT_TRUE(w->activeSelf());
+    EXPECT_EQ(w->transform()->parent(), screen->transform());
+    EXPECT_LT((w->transform()->position() - Vector3{-7, 12, -1}).magnitude(), 1e-3f);
+    EXPECT_EQ(w->transform()->localScale(), (Vector3{2, 2, 1}));
+    EXPECT_LT((w->transform()->lossyScale() - Vector3{6, 6, 1}).magnitude(), 1e-4f);
 
     // A second placeholder of the same index takes the view; the first is left empty.
     Placeholder<PosNativeCampain>(screen->transform(), 4, {-5, 0, 0});
     EXPECT_EQ(v->transform()->parent(), screen->transform());
     EXPECT_TRUE(v->activeSelf());
     EXPECT_LT((v->transform()->position() - Vector3{-5, 0, 0}).magnitude(), 1e-3f);
+}
+
+TEST_F(NativeAdmobTest, LeavingAScreenByAnySceneLoadHandsItsViewsBackFirst) {
+    NativeAdmob* pool = MakePool();
+    pool->SpawnItemInGame();
+    // A screen that borrows three item views and a choice view, and nothing resets on the way
+    // out of it.
+    world.RegisterScene("screen", [] {
+        Transform* screen = GameObject::Create("Screen")->transform();
+        for (int i = 0; i < 3; ++i)
+            MakePlaceholder<PosNativeItem>(screen, i, {10.0f * i, 0, 0});
+        MakePlaceholder<PosNativeChose>(screen, 1, {0, 40, 0});
+        MakePlaceholder<PosNativeSandbox>(screen, 0, {0, -40, 0});
+    });
+    world.RegisterScene("elsewhere", [] {});
+    const std::vector<GameObject*> lent = {pool->listItem[0].get(), pool->listItem[1].get(),
+                                           pool->listItem[2].get(), pool->listChose[1].get(),
+                                           pool->listBig[0].get()};
+    std::vector<Ref<GameObject>> refs(lent.begin(), lent.end());
+    auto onScreen = [&] {
+        int n = 0;
+        for (const Ref<GameObject>& v : refs)
+            n += v && v->activeInHierarchy() && v->transform()->parent() != pool->transform();
+        return n;
+    };
+    // The screen, the same screen again (a replay), then another scene.
+    for (const char* next : {"screen", "screen", "elsewhere"}) {
+        SCOPED_TRACE(next);
+        world.LoadScene(next);
+        Frames(2);
+        for (const Ref<GameObject>& v : refs)
+            ASSERT_TRUE(v) << "no view goes with a screen";
+        EXPECT_EQ(onScreen(), std::string(next) == "screen" ? 5 : 0);
+    }
+    for (auto* list : {&pool->listBig, &pool->listCampain, &pool->listItem, &pool->listChose})
+        for (const Ref<GameObject>& v : *list) {
+            ASSERT_TRUE(v);
+            EXPECT_EQ(v->transform()->parent(), pool->transform());
+            EXPECT_FALSE(v->activeSelf());
+        }
+    EXPECT_EQ(pool->viewsMade(), 2 + 15 + 32 + 2) << "none made again";
 }
 
 TEST_F(NativeAdmobTest, APlaceholderWithNothingToBorrowMovesNothing) {

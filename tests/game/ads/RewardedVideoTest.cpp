@@ -23,11 +23,8 @@ class RewardedVideoTest : public AdsFixture {
         manager->ShowVideoReward(
             [this, tag](bool earned) { outcomes.push_back(tag + (earned ? ":true" : ":false")); });
     }
-    // Runs physics steps of game time (one per frame) until `steps` have passed.
-    void Steps(int steps) {
-        for (int i = 0; i < steps; ++i)
-            Frame(Time::fixedDeltaTime);
-    }
+    // Runs `frames` frames at 60 a second.
+    void Steps(int frames) { Frames(frames, 1.0f / 60.0f); }
 };
 
 TEST_F(RewardedVideoTest, AdsOffOrOfflineEndTheRequestWithoutAWord) {
@@ -91,7 +88,7 @@ TEST_F(RewardedVideoTest, AVideoClosedEarlyPaysNothingButARewardRightAfterTheClo
     EXPECT_EQ(outcomes, Strings{"late:true"});
 }
 
-TEST_F(RewardedVideoTest, NoVideoInTimeIsFalseOnceAfter251PhysicsSteps) {
+TEST_F(RewardedVideoTest, NoVideoInTimeIsFalseOnceAfter251Frames) {
     Request();
     EXPECT_TRUE(LoadingOverlay());
     EXPECT_TRUE(manager->waitingForVideo());
@@ -106,14 +103,33 @@ TEST_F(RewardedVideoTest, NoVideoInTimeIsFalseOnceAfter251PhysicsSteps) {
     Steps(2);
     EXPECT_TRUE(root->isShowAoA) << "given back when nothing was shown";
 
-    // The count is in game time: at half the frame rate the same 5.02 s pass.
-    outcomes.clear();
-    Request();
-    const double start = Time::fixedTime;
-    while (outcomes.empty() && Time::fixedTime - start < 6.0)
-        Frame(1.0f / 30.0f);
-    EXPECT_EQ(outcomes, Strings{"a:false"});
-    EXPECT_NEAR(Time::fixedTime - start, 5.02, 0.021);
+    // The count is in frames: neither the frame's length nor the speed button changes it, and
+    // frames under a full-screen ad (the app paused) do not count.
+    struct Case {
+        const char* name;
+        float frame, timeScale;
+        int heldFrames;
+    } cases[] = {
+        {"x1.6", 1.0f / 60.0f, 1.6f, 0},
+        {"30 frames a second", 1.0f / 30.0f, 1.0f, 0},
+        {"x0.5", 1.0f / 60.0f, 0.5f, 0},
+        {"40 frames under a full-screen ad", 1.0f / 60.0f, 1.0f, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcomes.clear();
+        Time::timeScale = c.timeScale;
+        Request();
+        int frames = 0;
+        for (; outcomes.empty() && frames < 400; ++frames) {
+            if (frames == 100) Time::HoldClock();
+            if (frames == 100 + c.heldFrames) Time::ReleaseClock();
+            Frame(c.frame);
+        }
+        EXPECT_EQ(outcomes, Strings{"a:false"});
+        EXPECT_EQ(frames, 251 + c.heldFrames);
+    }
+    Time::timeScale = 1.0f;
 }
 
 TEST_F(RewardedVideoTest, AVideoThatTurnsReadyDuringTheWaitIsShownAndDecidesAlone) {

@@ -197,6 +197,61 @@ TEST_F(NotificationPlannerTest, LaterDaysReplanOncePerCalendarDayFromTheDaysSinc
     }
 }
 
+TEST_F(NotificationPlannerTest, AClockSetBackPlansAgainFromTheDayItShows) {
+    Launch(kFirst);  // 6 May
+    struct Step {
+        const char* name;
+        CivilTime at;
+        bool plans;
+        std::vector<int> planIds;  // the plan days' ids, then 15 tail days from tailId
+        int tailId;
+    };
+    const Step steps[] = {
+        {"three days on: the tail only", {2031, 5, 9, 9, 0, 0}, true, {}, 300},
+        {"set back to the day after the first run", {2031, 5, 7, 8, 0, 0}, true, {302}, 305},
+        {"again that day", {2031, 5, 7, 22, 0, 0}, false, {}, 0},
+        {"set back before the first run: planned as its day",
+         {2031, 4, 20, 9, 0, 0},
+         true,
+         {201, 202, 302},
+         307},
+        {"again that day", {2031, 4, 20, 23, 0, 0}, false, {}, 0},
+        {"the year before, later in it", {2030, 12, 20, 9, 0, 0}, true, {201, 202, 302}, 307},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        bool cancelled = false;
+        const std::vector<Seen> seen = Launch(step.at, &cancelled);
+        EXPECT_EQ(cancelled, step.plans);
+        if (!step.plans) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        ASSERT_EQ(seen.size(), step.planIds.size() + 15);
+        for (std::size_t i = 0; i < step.planIds.size(); ++i)
+            EXPECT_EQ(seen[i].id, step.planIds[i]);
+        EXPECT_EQ(seen[step.planIds.size()].id, step.tailId);
+        for (const Seen& s : seen) {
+            EXPECT_GT(s.delay, 0.0) << s.id;
+            EXPECT_LT(s.delay, 40 * 24 * 3600.0) << "timed from this day, not a later one";
+        }
+        if (!step.planIds.empty()) ExpectAt(seen[0], step.at, 1, step.planIds[0] == 302 ? 10 : 12);
+    }
+}
+
+TEST_F(NotificationPlannerTest, AFirstDaySlotOfNoHoursIsDueAtOnce) {
+    NotificationData::Current().list_NotificationDays = {
+        {100, {Slot(0, "now"), Slot(6, "later")}},
+        {200, {Slot(12, "b")}},
+    };
+    const std::vector<Seen> seen = Launch(kFirst);
+    ASSERT_EQ(seen.size(), 3u + 15u);
+    EXPECT_EQ(seen[0].id, 100);
+    EXPECT_EQ(seen[0].title, "now");
+    EXPECT_EQ(seen[0].delay, 0.0);
+    EXPECT_EQ(seen[1].delay, 6 * 3600.0);
+}
+
 TEST_F(NotificationPlannerTest, DayZeroIsPlannedOnlyForAFirstRunFromFourToTwentyFiftyNine) {
     struct Case {
         int hour, minute;

@@ -1,6 +1,6 @@
-// What the screens must leave clear at every supported shape of screen: the banner's strip at the
-// top (no control and no text under it), and the screen's own edges (the home screen's content
-// stays on screen).
+// What the screens must leave clear at every supported shape of screen: the battle banner's strip
+// at the right edge's middle (no control and no text under it), and the screen's own edges (the
+// home screen's content stays on screen).
 
 #include <gtest/gtest.h>
 
@@ -49,28 +49,46 @@ class ScreenLayout : public FrontEndFixture {
     }
 };
 
-// With the banner up at the top, nothing of the home screen (each tab) or of the battle screen
-// (sandbox and campaign) lies under it.
-TEST_F(ScreenLayout, NoControlOrTextSitsUnderTheBanner) {
+// The banner shows in the battle scenes only, at the right edge's middle. With it up, no
+// control or text of the sandbox, campaign or endless screen lies under it, whichever of the
+// screen's parts is up: every hidden object is shown in turn (with its hidden ancestors) and
+// looked at alone.
+TEST_F(ScreenLayout, NoControlOrTextSitsUnderTheBattleBanner) {
     PanelPresenter presenter(false);
     for (Vector2 size : kScreens) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Resize(size);
-        presenter.ShowBanner({"unit", BannerPosition::TopCenter, Color::black(), nullptr});
+        presenter.ShowBanner({"unit", BannerPosition::CenterRight, Color::black(), nullptr});
         Frame();
-        Rect banner = RectTransform::Of(presenter.banner())->screenRect();
-        for (const char* tab : {"BtnSandbox", "BtnCampains", "BtnEndless"}) {
-            Enter("home");
-            Press(tab);
-            EXPECT_EQ(Under(banner), std::vector<std::string>{}) << "home, " << tab;
-        }
-        for (bool campaign : {false, true}) {
-            Root().isCampaigns = campaign;
-            Root().isEndless = false;
-            LoadSandbox();
+        const Rect banner = RectTransform::Of(presenter.banner())->screenRect();
+        for (const char* mode : {"sandbox", "campaign", "endless"}) {
+            SCOPED_TRACE(mode);
+            const std::string m = mode;
+            Root().isCampaigns = m == "campaign";
+            Root().isEndless = m == "endless";
+            if (m == "endless") {
+                ASSERT_TRUE(world.LoadSceneNow("endless"));
+            } else {
+                LoadSandbox();
+            }
             Frames(2);
-            EXPECT_EQ(Under(banner), std::vector<std::string>{})
-                << (campaign ? "campaign" : "sandbox");
+            EXPECT_EQ(Under(banner), std::vector<std::string>{}) << "as it starts";
+            std::vector<Ref<GameObject>> hidden;
+            for (GameObject* go : world.objects())
+                if (go && go->alive() && !go->activeSelf() && !InPackages(go))
+                    hidden.emplace_back(go);
+            for (const Ref<GameObject>& go : hidden) {
+                if (!go || go->activeSelf()) continue;
+                std::vector<GameObject*> shown;
+                for (Transform* t = go->transform(); t; t = t->parent())
+                    if (!t->gameObject()->activeSelf()) shown.push_back(t->gameObject());
+                for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+                    (*it)->SetActive(true);
+                const std::vector<std::string> under = Under(banner);
+                for (GameObject* s : shown)
+                    s->SetActive(false);
+                EXPECT_EQ(under, std::vector<std::string>{}) << go->name << " shown";
+            }
         }
         presenter.HideBanner("unit");
     }

@@ -224,6 +224,41 @@ TEST_F(MediationAdsStandInTest, RunsInRealTimeWhileTheGameIsPaused) {
     EXPECT_EQ(journal, (std::vector<std::string>{"loaded unit-a"}));
 }
 
+TEST_F(MediationAdsStandInTest, AFullScreenAdPausesTheGameUntilItCloses) {
+    // A behaviour that counts the physics steps it is given.
+    struct Stepper : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* stepper = GameObject::Create("stepper")->AddComponent<Stepper>();
+    Start();
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        SCOPED_TRACE(AdFormatName(format));
+        LoadReady(format);
+        ads().Show(format, kUnit);
+        const double shownAt = Time::time;
+        const int steps = stepper->steps;
+        RealSeconds(1.0f);
+        ASSERT_TRUE(presenter().fullScreenAd());
+        EXPECT_EQ(Time::time, shownAt) << "game time stands still under the ad";
+        EXPECT_EQ(Time::deltaTime, 0.0f);
+        EXPECT_EQ(stepper->steps, steps) << "no physics step";
+        RealSeconds(env().timings.rewardedLength + 1.0f);  // finished and closed
+        ASSERT_FALSE(presenter().fullScreenAd());
+        const double closedAt = Time::time;
+        Frames(30);
+        EXPECT_NEAR(Time::time - closedAt, 0.5, 1e-3) << "and goes on once it has closed";
+        EXPECT_GT(stepper->steps, steps);
+    }
+
+    // A package that goes while its ad is up lets the game go on.
+    LoadReady(AdFormat::Interstitial);
+    ads().Show(AdFormat::Interstitial, kUnit);
+    EXPECT_TRUE(Time::clockHeld());
+    phone().Install(std::make_unique<MediationAdsStandIn>(env()));
+    EXPECT_FALSE(Time::clockHeld());
+}
+
 TEST_F(MediationAdsStandInTest, LateReportsSkipDestroyedOwnersAndDieWithThePackage) {
     Start();
     int heard = 0;
