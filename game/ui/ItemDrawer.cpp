@@ -288,6 +288,9 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         page->SetAnchors({0, 0}, {1, 1});
         page->SetSizeDelta({-80.0f, -(106.0f + 20.0f)});
         page->SetAnchoredPosition({0.0f, -(106.0f - 20.0f) * 0.5f});
+        // An invisible face over the whole row, so a drag or the wheel that starts between two
+        // tiles or under one reaches the list as one on a tile does.
+        B::Picture(page, nullptr, true, Color::clear());
         ScrollRect* scroll = page->gameObject()->AddComponent<ScrollRect>();
         scroll->vertical = false;
         RectTransform* row =

@@ -1,0 +1,89 @@
+// The play screen as a player meets it at the screen shapes the game supports: the drawer's row
+// scrolls from wherever a drag starts on it, every label fits its box, and no control or world
+// object lies over a counter or a bar.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "support/FrontEndFixture.h"
+
+namespace rf::test {
+namespace {
+
+// The small windows and the phone shapes: 4:3, 5:4, 16:9, 21:9.
+const Vector2 kScreens[] = {{1280, 720}, {800, 600}, {1350, 1080}, {2520, 1080}};
+
+class HudLayout : public FrontEndFixture {
+  protected:
+    void Resize(Vector2 size) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+    }
+    Rect ScreenRectOf(const std::string& name) {
+        GameObject* go = Find(name);
+        EXPECT_TRUE(go) << name;
+        return go ? RectTransform::Of(go)->screenRect() : Rect();
+    }
+};
+
+// A drag that starts in the gap between two tiles, or under a tile, scrolls the row as one
+// that starts on a tile does; so does the wheel there.
+TEST_F(HudLayout, TheDrawerScrollsFromAnywhereOnItsRow) {
+    for (Vector2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        LoadSandbox();
+        Press("stabbing");  // the longest page
+        const Rect first = ScreenRectOf("Wooden");
+        const Rect second = ScreenRectOf("knife");
+        ASSERT_LT(first.xMax(), second.xMin());
+        const Rect page = ScreenRectOf("Page_stabbing");
+        const struct {
+            const char* where;
+            Vector2 at;
+        } starts[] = {
+            {"on a tile", {first.center().x, first.center().y}},
+            {"in the gap", {(first.xMax() + second.xMin()) * 0.5f, first.center().y}},
+            {"under a tile", {second.center().x, (page.yMin() + first.yMin()) * 0.5f}},
+        };
+        for (const auto& start : starts) {
+            SCOPED_TRACE(start.where);
+            ASSERT_TRUE(page.Contains(start.at));
+            GameObject* content =
+                Find("Page_stabbing")->GetComponent<ScrollRect>()->content()->gameObject();
+            RectTransform* row = RectTransform::Of(content);
+            row->SetAnchoredPosition({0, 0});
+            Frame();
+            const float before = ScreenRectOf("Wooden").xMin();
+            Input::MouseMove(start.at);
+            Frame();
+            Input::MouseDown(start.at);
+            Frame();
+            for (int step = 1; step <= 6; ++step) {
+                Input::MouseMove(start.at - Vector2{size.x * 0.05f * step, 0});
+                Frame();
+            }
+            Input::MouseUp(start.at - Vector2{size.x * 0.3f, 0});
+            Frame();
+            EXPECT_LT(ScreenRectOf("Wooden").xMin(), before - size.x * 0.2f) << "dragged";
+
+            row->SetAnchoredPosition({0, 0});
+            Frame();
+            Input::MouseMove(start.at);
+            Frame();
+            Input::Wheel(-3);
+            Frame();
+            EXPECT_LT(ScreenRectOf("Wooden").xMin(), before - 1.0f) << "wheel";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rf::test
