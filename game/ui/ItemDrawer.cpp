@@ -89,9 +89,11 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
     std::string name;
     for (const auto& field : TextManager::TextFields())
         if (row.buttonName == std::string(field.name)) name = texts.*field.member;
-    RectTransform* nameRt = B::Element(rt->transform(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 8},
-                                       {ItemDrawer::kTileWidth - 8, 44});
-    Text* label = B::Label(nameRt, name, 21.0f, FontStyle::Bold);
+    // Room for two lines under the icon: a long name breaks between its words before it
+    // shrinks.
+    RectTransform* nameRt = B::Element(rt->transform(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 4},
+                                       {ItemDrawer::kTileWidth - 8, 56});
+    Text* label = B::Label(nameRt, name, 20.0f, FontStyle::Bold);
     label->wrap = true;
 
     // The price, shown where items cost coins (campaign, endless).

@@ -10,8 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/sandbox/ItemCatalog.h"
+#include "game/ui/BattleHud.h"
+#include "game/ui/TextNameObj.h"
 #include "support/FrontEndFixture.h"
 
 namespace rf::test {
@@ -25,6 +31,28 @@ class HudLayout : public FrontEndFixture {
     void Resize(Vector2 size) {
         Screen::width = static_cast<int>(size.x);
         Screen::height = static_cast<int>(size.y);
+    }
+    // Names of the shown labels whose picture is wider or higher than their box, with both
+    // sizes.
+    static std::vector<std::string> Overflowing() {
+        std::vector<std::string> found;
+        for (Text* t : GameObject::FindObjectsOfType<Text>()) {
+            if (t->text.empty() || !t->gameObject()->activeInHierarchy() || !t->enabled()) continue;
+            const Vector2 drawn = t->preferredSize();
+            const Rect box = t->rectTransform()->rect();
+            if (drawn.x > box.width + 0.01f || drawn.y > box.height + 0.01f)
+                found.push_back(t->gameObject()->name + " '" + t->text + "' " +
+                                std::to_string(drawn.x) + "x" + std::to_string(drawn.y) + " in " +
+                                std::to_string(box.width) + "x" + std::to_string(box.height));
+        }
+        return found;
+    }
+    void LoadMode(const char* mode) {
+        GameData::TutorialDone(1);
+        Root().isCampaigns = std::string(mode) == "campaign";
+        Root().isEndless = std::string(mode) == "endless";
+        ASSERT_TRUE(world.LoadSceneNow(Root().isEndless ? "endless" : "battle"));
+        Frames(2);
     }
     Rect ScreenRectOf(const std::string& name) {
         GameObject* go = Find(name);
@@ -81,6 +109,42 @@ TEST_F(HudLayout, TheDrawerScrollsFromAnywhereOnItsRow) {
             Input::Wheel(-3);
             Frame();
             EXPECT_LT(ScreenRectOf("Wooden").xMin(), before - 1.0f) << "wheel";
+        }
+    }
+}
+
+// Every label lies within its box at every screen shape, in each mode, on every page of the
+// drawer, with the longest texts it can be given: the selection label with each item's name and
+// price, the counters with three digits and the balance with six.
+TEST_F(HudLayout, EveryLabelFitsItsBoxWithTheLongestTexts) {
+    const char* tabs[] = {"character", "stabbing", "ranged", "equipment",     "machine",
+                          "pet",       "bom",      "magic",  "Item_Accessory"};
+    for (Vector2 size : kScreens) {
+        for (const char* mode : {"sandbox", "campaign", "endless"}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << mode);
+            Resize(size);
+            LoadMode(mode);
+            for (const char* name : {"txtNumberObj_Left", "txtNumberObj_Right", "txt_Coin",
+                                     "txtCoinEndless", "txtGreen", "txtRed"})
+                if (GameObject* go = Find(name))
+                    go->GetComponent<Text>()->text =
+                        std::string(name).find("Coin") != std::string::npos ? "999999" : "103";
+            EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+
+            for (const char* tab : tabs) {
+                if (!Find(tab)->GetComponent<Button>()->interactable()) continue;
+                Press(tab);  // its page and the tab's own label
+                EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << tab;
+            }
+
+            PressItem("Ragdoll_Xam");
+            GameObject* label = Find(BattleHud::kItemLabel);
+            ASSERT_TRUE(label);
+            auto* name = label->GetComponent<TextNameObj>();
+            for (const ItemRow& row : ItemRows()) {
+                name->Content(gm().ItemName(row), gm().ItemPrice(row));
+                EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+            }
         }
     }
 }
