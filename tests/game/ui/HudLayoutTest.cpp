@@ -9,14 +9,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/modes/endless/EndlessScene.h"
+#include "game/modes/endless/TowerHealthBar.h"
+#include "game/sandbox/BattleScene.h"
 #include "game/sandbox/ItemCatalog.h"
 #include "game/ui/BattleHud.h"
+#include "game/ui/ItemDrawer.h"
 #include "game/ui/TextNameObj.h"
 #include "support/FrontEndFixture.h"
 
@@ -110,6 +116,67 @@ TEST_F(HudLayout, TheDrawerScrollsFromAnywhereOnItsRow) {
             Frame();
             EXPECT_LT(ScreenRectOf("Wooden").xMin(), before - 1.0f) << "wheel";
         }
+    }
+}
+
+// The towers' health bars in the endless mode, as the player sees them: no button, counter or
+// label of the interface lies over either bar at any screen shape, and the bar is drawn over
+// everything of the field (a fighter or a pet passing in front of it does not hide it).
+TEST_F(HudLayout, NothingCoversTheTowersHealthBars) {
+    for (Vector2 size : kScreens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        LoadMode("endless");
+        Frames(2);
+        Camera* cam = Camera::main();
+        ASSERT_TRUE(cam);
+        int bars = 0;
+        for (TowerHealthBar* bar : GameObject::FindObjectsOfType<TowerHealthBar>()) {
+            SCOPED_TRACE(bar->transform()->parent()->gameObject()->name);
+            auto* frame = bar->GetComponent<SpriteRenderer>();
+            ASSERT_TRUE(frame);
+            // The frame round the fill: the fill's length and a little more, 0.8 high.
+            const Vector3 at = bar->transform()->position();
+            const float half = (bar->length + 0.3f) * 0.5f;
+            const Rect w(at.x - half, at.y - 0.4f, 2.0f * half, 0.8f);
+            const Vector3 lo = cam->WorldToScreenPoint({w.xMin(), w.yMin(), 0});
+            const Vector3 hi = cam->WorldToScreenPoint({w.xMax(), w.yMax(), 0});
+            const Rect onScreen(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+            EXPECT_GT(onScreen.xMin(), 0.0f) << "on screen";
+            EXPECT_LT(onScreen.xMax(), size.x) << "on screen";
+            EXPECT_LT(onScreen.yMax(), size.y) << "on screen";
+            std::vector<std::string> over;
+            for (Selectable* c : GameObject::FindObjectsOfType<Selectable>())
+                if (RectTransform::Of(c->gameObject())->screenRect().Overlaps(onScreen))
+                    over.push_back(c->gameObject()->name);
+            for (Text* t : GameObject::FindObjectsOfType<Text>())
+                if (!t->text.empty() && t->rectTransform()->screenRect().Overlaps(onScreen))
+                    over.push_back(t->gameObject()->name);
+            EXPECT_EQ(over, std::vector<std::string>{});
+
+            // Over every picture of the field: the fighters, blades, guns and pets a player buys.
+            if (bars == 0 && size.x == kScreens[0].x) {
+                for (int page : {0, 1, 2, 5})
+                    for (const std::string& button : ItemDrawer::Pages()[page])
+                        for (const ItemRow& row : ItemRows())
+                            if (button == row.buttonName && world.templates().Has(row.leftName))
+                                Instantiate(row.leftName, {0.0f, 40.0f, 0.0f});
+                Instantiate(BattleScene::kSpawnEffect, {0.0f, 40.0f, 0.0f});
+                Instantiate(EndlessScene::kTowerFall, {0.0f, 40.0f, 0.0f});
+            }
+            int highest = 0;
+            std::string top;
+            for (SpriteRenderer* sr : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+                if (sr->GetComponentInParent<TowerHealthBar>()) continue;
+                if (sr->sortingOrder > highest) {
+                    highest = sr->sortingOrder;
+                    top = sr->gameObject()->name;
+                }
+            }
+            EXPECT_GT(frame->sortingOrder, highest) << top;
+            ++bars;
+        }
+        EXPECT_EQ(bars, 2);
     }
 }
 
