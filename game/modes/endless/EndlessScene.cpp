@@ -194,9 +194,10 @@ PanelProgessEndless* ProgressPanel(Transform* canvas, Text*& green, Text*& red) 
     panel->objLeft = Bar(p, "objLeft", {-370, -30}, true);
     panel->objRight = Bar(p, "objRight", {370, -30}, false);
     B::Symbol(p, UiArt::Icon(UiArt::Symbol::Coin, 70), 70, {-100, 0});
-    panel->txtCoin =
-        B::Label(B::Element(p, "txtCoinEndless", kCentre, kCentre, {40, 8}, {220, 80}), "0", 60.0f);
-    RectTransform* wave = B::Element(p, "txtWave", kCentre, kCentre, {0, -44}, {300, 40});
+    // The balance over the wave, each in a box of its own, clear of the video button.
+    panel->txtCoin = B::Label(
+        B::Element(p, "txtCoinEndless", kCentre, kCentre, {40, 10}, {220, 76}), "0", 60.0f);
+    RectTransform* wave = B::Element(p, "txtWave", kCentre, kCentre, {10, -47}, {240, 34});
     rt->gameObject()->AddComponent<WaveLabel>()->label =
         B::Label(wave, "GET READY", 30.0f, FontStyle::Normal);
     return panel;

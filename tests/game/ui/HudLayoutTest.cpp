@@ -180,6 +180,65 @@ TEST_F(HudLayout, NothingCoversTheTowersHealthBars) {
     }
 }
 
+// The shown controls and counters of the play screen, each with the rectangle it shows in: a
+// control's own labels and pictures belong to it, and what a list shows is clipped to the list.
+struct ShownControl {
+    std::string name;
+    Transform* owner;
+    Rect rect;
+};
+std::vector<ShownControl> ShownControls() {
+    std::vector<ShownControl> out;
+    auto clipOf = [](Transform* t, Rect r) {
+        for (Transform* p = t; p; p = p->parent())
+            if (auto* list = p->gameObject()->GetComponent<ScrollRect>()) {
+                const Rect v = list->viewportScreenRect();
+                const float x0 = std::max(r.xMin(), v.xMin()), x1 = std::min(r.xMax(), v.xMax());
+                const float y0 = std::max(r.yMin(), v.yMin()), y1 = std::min(r.yMax(), v.yMax());
+                r = x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+            }
+        return r;
+    };
+    for (Selectable* c : GameObject::FindObjectsOfType<Selectable>()) {
+        Rect r = clipOf(c->transform(), RectTransform::Of(c->gameObject())->screenRect());
+        if (r.width > 0) out.push_back({c->gameObject()->name, c->transform(), r});
+    }
+    for (Text* t : GameObject::FindObjectsOfType<Text>()) {
+        if (t->text.empty() || t->GetComponentInParent<Selectable>()) continue;
+        Rect r = clipOf(t->transform(), t->rectTransform()->screenRect());
+        if (r.width > 0) out.push_back({t->gameObject()->name, t->transform(), r});
+    }
+    return out;
+}
+bool Related(Transform* a, Transform* b) {
+    for (Transform* p = a; p; p = p->parent())
+        if (p == b) return true;
+    for (Transform* p = b; p; p = p->parent())
+        if (p == a) return true;
+    return false;
+}
+
+// No button, counter or label of the play screen lies over another, in any mode and at any
+// screen shape, with the selection label up.
+TEST_F(HudLayout, NoControlOrCounterCoversAnother) {
+    for (Vector2 size : kScreens) {
+        for (const char* mode : {"sandbox", "campaign", "endless"}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << mode);
+            Resize(size);
+            LoadMode(mode);
+            PressItem("Ragdoll_Xam");
+            const std::vector<ShownControl> shown = ShownControls();
+            std::vector<std::string> pairs;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    if (!Related(shown[i].owner, shown[j].owner) &&
+                        shown[i].rect.Overlaps(shown[j].rect))
+                        pairs.push_back(shown[i].name + " / " + shown[j].name);
+            EXPECT_EQ(pairs, std::vector<std::string>{});
+        }
+    }
+}
+
 // Every label lies within its box at every screen shape, in each mode, on every page of the
 // drawer, with the longest texts it can be given: the selection label with each item's name and
 // price, the counters with three digits and the balance with six.
