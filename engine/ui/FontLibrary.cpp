@@ -102,16 +102,108 @@ int FontLibrary::LineHeight(FontStyle style, int pixelSize) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
+std::vector<std::string> FontLibrary::Lines(const TextRaster& r, void* handle, int& widest) {
+    auto* font = static_cast<TTF_Font*>(handle);
+    auto width = [font](const std::string& s) {
+        int w = 0, h = 0;
+        if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+        return w;
+    };
+    std::vector<std::string> lines;
+    widest = 0;
+    auto finish = [&](std::string line) {
+        widest = std::max(widest, width(line));
+        lines.push_back(std::move(line));
+    };
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = r.text.find('\n', start);
+        const std::string paragraph =
+            r.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (r.wrapWidth <= 0) {
+            finish(paragraph);
+        } else {
+            // Greedy: each word goes on the line while the line stays within the width.
+            std::string line;
+            std::size_t at = 0;
+            while (at < paragraph.size()) {
+                const std::size_t space = paragraph.find(' ', at);
+                const std::string word = paragraph.substr(
+                    at, space == std::string::npos ? std::string::npos : space - at);
+                at = space == std::string::npos ? paragraph.size() : space + 1;
+                if (word.empty()) continue;
+                if (line.empty()) {
+                    line = word;
+                } else if (width(line + ' ' + word) <= r.wrapWidth) {
+                    line += ' ' + word;
+                } else {
+                    finish(line);
+                    line = word;
+                }
+            }
+            finish(line);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::pair<int, int> FontLibrary::Measure(const TextRaster& r) {
+    if (r.text.empty()) return {0, 0};
+    const int size = std::max(1, r.pixelSize);
+    auto* font = static_cast<TTF_Font*>(Open(r.style, size, 0));
+    if (!font) return {0, 0};
+    int widest = 0;
+    const std::vector<std::string> lines = Lines(r, font, widest);
+    if (widest <= 0) return {0, 0};
+    // One line measures exactly; the height SDL_ttf gives several lines depends on their
+    // glyphs, so those are laid out as they are drawn.
+    auto extent = [&](TTF_Font* f) -> std::pair<int, int> {
+        int w = 0, h = 0;
+        if (lines.size() == 1) {
+            if (TTF_SizeUTF8(f, lines[0].c_str(), &w, &h) != 0) return {0, 0};
+            return {w, h};
+        }
+        std::string broken;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            broken += (i > 0 ? "\n" : "") + lines[i];
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended_Wrapped(f, broken.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        if (!s) return {0, 0};
+        std::pair<int, int> out{s->w, s->h};
+        SDL_FreeSurface(s);
+        return out;
+    };
+    auto [w, h] = extent(font);
+    if (w == 0 || h == 0) return {0, 0};
+    if (r.outlineWidth > 0) {
+        const int o = r.outlineWidth;
+        auto* of = static_cast<TTF_Font*>(Open(r.style, size, o));
+        auto [rw, rh] = of ? extent(of) : std::pair<int, int>{0, 0};
+        if (rw > 0) {
+            w = std::max(rw, w + 2 * o);
+            h = std::max(rh, h + 2 * o);
+        }
+    }
+    return {w, h};
+}
+
 std::shared_ptr<Texture2D> FontLibrary::Render(const TextRaster& r) {
     if (r.text.empty()) return nullptr;
     const int size = std::max(1, r.pixelSize);
     auto* font = static_cast<TTF_Font*>(Open(r.style, size, 0));
     if (!font) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
-    const int wrap = std::max(0, r.wrapWidth);
+    // The lines are broken here, between words, and SDL_ttf only breaks at the newlines: its
+    // own wrapping splits a word that is wider than the line.
+    int widest = 0;
+    const std::vector<std::string> lines = Lines(r, font, widest);
+    std::string broken;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        broken += (i > 0 ? "\n" : "") + lines[i];
     TTF_SetFontWrappedAlign(font, WrapAlign(r.align));
-    Pixels inner = ToPixels(
-        TTF_RenderUTF8_Blended_Wrapped(font, r.text.c_str(), white, static_cast<Uint32>(wrap)));
+    Pixels inner = ToPixels(TTF_RenderUTF8_Blended_Wrapped(font, broken.c_str(), white, 0));
     if (inner.w == 0 || inner.h == 0) return nullptr;
 
     Pixels ring;
@@ -119,8 +211,7 @@ std::shared_ptr<Texture2D> FontLibrary::Render(const TextRaster& r) {
     if (o > 0) {
         if (auto* of = static_cast<TTF_Font*>(Open(r.style, size, o))) {
             TTF_SetFontWrappedAlign(of, WrapAlign(r.align));
-            ring = ToPixels(TTF_RenderUTF8_Blended_Wrapped(
-                of, r.text.c_str(), white, static_cast<Uint32>(wrap > 0 ? wrap + 2 * o : 0)));
+            ring = ToPixels(TTF_RenderUTF8_Blended_Wrapped(of, broken.c_str(), white, 0));
         }
         if (ring.w == 0) o = 0;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Color.h"
@@ -22,7 +23,8 @@ struct TextRaster {
     std::string text;  // UTF-8; '\n' breaks lines
     FontStyle style = FontStyle::Normal;
     int pixelSize = 32;
-    // Lines wrap at this many pixels; 0 breaks only at '\n'.
+    // Lines wrap between words at this many pixels; 0 breaks only at '\n'. A word wider than
+    // that keeps a line of its own and runs over: words are never split.
     int wrapWidth = 0;
     // Horizontal placement of the lines within the picture: 0 left, 0.5 centre, 1 right.
     float align = 0.0f;
@@ -46,9 +48,14 @@ class FontLibrary : public EngineSystem {
     std::shared_ptr<Texture2D> Render(const TextRaster& r);
     // Height of one line in pixels at that size (0 without the font).
     int LineHeight(FontStyle style, int pixelSize);
+    // The size in pixels of the picture `Render` makes of `r` (outline included), without
+    // drawing it; 0 x 0 for empty text or a missing font.
+    std::pair<int, int> Measure(const TextRaster& r);
 
   private:
     void* Open(FontStyle style, int pixelSize, int outline);
+    // The text's lines as `r` breaks them, and the widest line's width in pixels.
+    std::vector<std::string> Lines(const TextRaster& r, void* font, int& widest);
     std::map<std::tuple<int, int, int>, void*> fonts_;
     bool ttfStarted_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Texture2D.h"
@@ -17,6 +18,60 @@ Vector2 Text::PixelScale() const {
             std::fabs(s.y) > 1e-6f ? std::fabs(s.y) : 1.0f};
 }
 
+void Text::Fit(TextRaster& want, int boxWidth, int boxHeight, int minPixels) {
+    FitKey key{want, boxWidth, boxHeight, bestFit, minPixels};
+    key.raster.color = Color::clear();  // colours do not change the size
+    key.raster.outlineColor = Color::clear();
+    if (!hasFit_ || !(key == fitKey_)) {
+        fitKey_ = key;
+        hasFit_ = true;
+        fitPixels_ = want.pixelSize;
+        fitOutline_ = want.outlineWidth;
+        // A box with no area is no box to fit (an element whose size is left to its text).
+        if (bestFit && !want.text.empty() && boxWidth > 0 && boxHeight > 0 &&
+            want.pixelSize > minPixels) {
+            // Most labels fit as they are: their picture at the full size is the one shown.
+            if (!(hasRendered_ && want == rendered_)) {
+                rendered_ = want;
+                hasRendered_ = true;
+                picture_ = FontLibrary::Get().Render(want);
+            }
+            if (picture_ && (picture_->width() > boxWidth || picture_->height() > boxHeight)) {
+                const int full = want.pixelSize;
+                TextRaster trial = key.raster;
+                auto outlineAt = [&](int pixels) {
+                    return static_cast<int>(
+                        std::lround(static_cast<double>(key.raster.outlineWidth) * pixels / full));
+                };
+                // The largest size that fits; the smallest allowed when none does.
+                int lo = minPixels, hi = full - 1, best = minPixels;
+                while (lo <= hi) {
+                    const int mid = (lo + hi) / 2;
+                    trial.pixelSize = mid;
+                    trial.outlineWidth = outlineAt(mid);
+                    auto [w, h] = FontLibrary::Get().Measure(trial);
+                    if (w <= boxWidth && h <= boxHeight) {
+                        best = mid;
+                        lo = mid + 1;
+                    } else {
+                        hi = mid - 1;
+                    }
+                }
+                fitPixels_ = best;
+                fitOutline_ = outlineAt(best);
+            }
+        }
+    }
+    want.pixelSize = fitPixels_;
+    want.outlineWidth = fitOutline_;
+}
+
+float Text::shownFontSize() {
+    Refresh();
+    const int full = std::max(1, static_cast<int>(std::lround(fontSize * PixelScale().y)));
+    return fontSize * static_cast<float>(fitPixels_) / static_cast<float>(full);
+}
+
 void Text::Refresh() {
     Vector2 px = PixelScale();
     Rect r = rectTransform()->rect();
@@ -29,6 +84,9 @@ void Text::Refresh() {
     want.color = drawColor();
     want.outlineWidth = static_cast<int>(std::lround(outlineWidth * px.y));
     want.outlineColor = outlineColor;
+    Fit(want, static_cast<int>(std::floor(r.width * px.x)),
+        static_cast<int>(std::floor(r.height * px.y)),
+        std::max(1, static_cast<int>(std::lround(std::min(minFontSize, fontSize) * px.y))));
     if (hasRendered_ && want == rendered_) return;
     rendered_ = want;
     hasRendered_ = true;

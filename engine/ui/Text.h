@@ -1,7 +1,9 @@
 #pragma once
 // A label: UTF-8 text in the interface font, placed in its rectangle by `alignment`, wrapped
-// at the rectangle's width when `wrap` is set ('\n' always breaks a line). Text that does not
-// fit runs over the rectangle's edges.
+// between words at the rectangle's width when `wrap` is set ('\n' always breaks a line; a word
+// is never split). With `bestFit` (the default) text that would not fit the rectangle, in width
+// or in height, is drawn at the largest size that fits, down to `minFontSize`; without it, or
+// below that size, it runs over the rectangle's edges.
 //
 // The text is rasterised at the pixel size it shows at (font size times the canvas scale), so
 // it stays sharp on every screen, and the picture is kept until something it depends on
@@ -34,6 +36,14 @@ class Text : public Graphic {
     // A dark ring round the glyphs, in canvas units (0: none).
     float outlineWidth = 0.0f;
     Color outlineColor = Color::Hex(0x1E1E24);
+    // Shrink to fit the rectangle (the outline shrinks with the glyphs).
+    bool bestFit = true;
+    // In canvas units; never above `fontSize`.
+    float minFontSize = 10.0f;
+
+    // The size the text is drawn at, in canvas units: `fontSize`, or less where it had to
+    // shrink to fit.
+    float shownFontSize();
 
     // The size the text takes, in the element's own units (0 x 0 when empty).
     Vector2 preferredSize();
@@ -46,6 +56,22 @@ class Text : public Graphic {
     // Pixels per own unit on screen, x and y.
     Vector2 PixelScale() const;
     void Refresh();
+    // Sets the raster's pixel size and outline to what fits a box of that many pixels.
+    void Fit(TextRaster& want, int boxWidth, int boxHeight, int minPixels);
+
+    // What the fitted size was worked out for: the raster at `fontSize` and the box.
+    struct FitKey {
+        TextRaster raster;
+        int boxWidth = 0;
+        int boxHeight = 0;
+        bool bestFit = true;
+        int minPixels = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey fitKey_;
+    bool hasFit_ = false;
+    int fitPixels_ = 0;
+    int fitOutline_ = 0;
 
     TextRaster rendered_;
     bool hasRendered_ = false;

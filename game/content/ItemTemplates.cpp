@@ -1,6 +1,7 @@
 #include "game/content/ItemTemplates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,8 +102,8 @@ struct GunItem {
     RangedType kind;
     GunArt::Look look;  // how its picture is cut from its drawer icon
 };
-// A melee weapon: its picture comes from MeleeArt; its box (from the grip, in units) and the
-// hit effect of the katana, the guitar and the red crow.
+// A melee weapon: its picture comes from MeleeArt; its box (from the grip, in units), which is
+// what strikes, and the hit effect of the katana, the guitar and the red crow.
 struct BladeItem {
     StabbingType kind;
     Vector2 box;
@@ -113,15 +114,11 @@ struct BladeItem {
 struct ArmorItem {
     ArmorType kind;
     PieceLook (*art)();
-    Vector2 box;
-    Vector2 centre;
 };
 // A carried weapon taken like a gun (the flying sword's crystal).
 struct CarriedItem {
     RangedType kind;
     PieceLook (*art)();
-    Vector2 box;
-    Vector2 centre;
 };
 struct ShieldItem {
     ShieldType kind;
@@ -143,14 +140,67 @@ GameObject* FieldObject(const std::string& name, const FieldLook& look, int orde
 
 // ---- the generic builder of each family ----
 
-// The root of a field item drawn by the piece painter: the pictures, a body and the box.
-GameObject* PieceObject(const std::string& name, const PieceLook& look, bool left, Vector2 box,
-                        Vector2 centre) {
+// The painted pixels of a picture stack (alpha at least `minAlpha`), in the root's units
+// (pivot at the origin).
+Rect OpaqueBounds(const PieceLook& look, std::uint8_t minAlpha = 1) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const PieceLook::Layer& layer : look.layers) {
+        const Sprite* sprite = layer.sprite.get();
+        if (!sprite || !sprite->texture()) continue;
+        const Texture2D& tex = *sprite->texture();
+        const Rect r = sprite->rect();
+        const Vector2 pivot = sprite->pivotPixels();
+        const float ppu = sprite->pixelsPerUnit();
+        for (int y = 0; y < static_cast<int>(r.height); ++y)
+            for (int x = 0; x < static_cast<int>(r.width); ++x) {
+                int tx = static_cast<int>(r.x) + x, ty = static_cast<int>(r.y) + y;
+                if (tx >= tex.width() || ty >= tex.height() || tex.GetPixel32(tx, ty).a < minAlpha)
+                    continue;
+                x0 = std::min(x0, (x - pivot.x) / ppu);
+                y0 = std::min(y0, (y - pivot.y) / ppu);
+                x1 = std::max(x1, (x + 1 - pivot.x) / ppu);
+                y1 = std::max(y1, (y + 1 - pivot.y) / ppu);
+            }
+    }
+    if (x1 < x0) return {-0.5f, -0.5f, 1.0f, 1.0f};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.width, b.x + b.width),
+          y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Below this alpha a pixel is the soft edge of a glow or an outline, not the weapon itself.
+constexpr std::uint8_t kSolidAlpha = 128;
+
+// A box over the painted pixels of every picture on the item, so that it lies on the ground,
+// neither sunk into it nor raised above it.
+void FitToPictures(GameObject* go) {
+    Rect area{};
+    bool any = false;
+    for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(true)) {
+        PieceLook one;
+        one.layers.push_back({sr->sprite, false});
+        Rect r = OpaqueBounds(one, kSolidAlpha);
+        const Vector3 at = sr->transform()->localPosition();
+        r = {r.x + at.x, r.y + at.y, r.width, r.height};
+        area = any ? Union(area, r) : r;
+        any = true;
+    }
+    if (!any) return;
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->SetSize({area.width, area.height});
+    box->SetOffset(area.center());
+}
+
+// The root of a field item drawn by the piece painter: the pictures and a body; the caller
+// gives it its box.
+GameObject* PieceObject(const std::string& name, const PieceLook& look, bool left) {
     GameObject* go = EquipmentBuilder::BuildPiece(name, look, kSwordOrder, left, true);
     go->AddComponent<Rigidbody2D>()->SetMass(1.0f);
-    auto* collider = go->AddComponent<BoxCollider2D>();
-    collider->SetSize(box);
-    collider->SetOffset(centre);
     return go;
 }
 
@@ -158,8 +208,11 @@ void Item(TemplateRegistry& templates, const BladeItem& spec) {
     ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
             const StabbingKind& row = Kind(spec.kind);
-            GameObject* go =
-                PieceObject(name, MeleeArt::Weapon(spec.kind), left, spec.box, spec.centre);
+            GameObject* go = PieceObject(name, MeleeArt::Weapon(spec.kind), left);
+            // A blade strikes with its own box.
+            auto* box = go->AddComponent<BoxCollider2D>();
+            box->SetSize(spec.box);
+            box->SetOffset(spec.centre);
             go->SetTag(left ? GameTags::StabbingItem_L : GameTags::StabbingItem_R);
             auto* m = go->AddComponent<StabbingManager>();
             m->itemTypeStabbing = spec.kind;
@@ -182,7 +235,8 @@ void Item(TemplateRegistry& templates, const BladeItem& spec) {
 void Item(TemplateRegistry& templates, const ArmorItem& spec) {
     ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            GameObject* go = PieceObject(name, spec.art(), left);
+            FitToPictures(go);
             go->SetTag(left ? GameTags::ArmorItem_L : GameTags::ArmorItem_R);
             go->AddComponent<ArmorManager>()->item = spec.kind;
             return go;
@@ -192,7 +246,8 @@ void Item(TemplateRegistry& templates, const ArmorItem& spec) {
 void Item(TemplateRegistry& templates, const CarriedItem& spec) {
     ItemTemplates::RegisterSides(
         templates, Kind(spec.kind).item, [spec](const std::string& name, bool left) {
-            GameObject* go = PieceObject(name, spec.art(), left, spec.box, spec.centre);
+            GameObject* go = PieceObject(name, spec.art(), left);
+            FitToPictures(go);
             go->SetTag(left ? GameTags::RangedItem_L : GameTags::RangedItem_R);
             go->AddComponent<RangedManager>()->itemTypeRanged = spec.kind;
             return go;
@@ -296,38 +351,6 @@ struct PieceShieldItem {
 // Armour stands upright at a slight lean, smaller than worn; items draw in front of fighters.
 constexpr float kArmorLookScale = 0.8f;
 constexpr int kArmorOrder = 9;
-
-// The opaque pixels of a picture stack, in the root's units (pivot at the origin).
-Rect OpaqueBounds(const PieceLook& look) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const PieceLook::Layer& layer : look.layers) {
-        const Sprite* sprite = layer.sprite.get();
-        if (!sprite || !sprite->texture()) continue;
-        const Texture2D& tex = *sprite->texture();
-        const Rect r = sprite->rect();
-        const Vector2 pivot = sprite->pivotPixels();
-        const float ppu = sprite->pixelsPerUnit();
-        for (int y = 0; y < static_cast<int>(r.height); ++y)
-            for (int x = 0; x < static_cast<int>(r.width); ++x) {
-                int tx = static_cast<int>(r.x) + x, ty = static_cast<int>(r.y) + y;
-                if (tx >= tex.width() || ty >= tex.height() || tex.GetPixel32(tx, ty).a == 0)
-                    continue;
-                x0 = std::min(x0, (x - pivot.x) / ppu);
-                y0 = std::min(y0, (y - pivot.y) / ppu);
-                x1 = std::max(x1, (x + 1 - pivot.x) / ppu);
-                y1 = std::max(y1, (y + 1 - pivot.y) / ppu);
-            }
-    }
-    if (x1 < x0) return {-0.5f, -0.5f, 1.0f, 1.0f};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    float x1 = std::max(a.x + a.width, b.x + b.width),
-          y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 // A field item drawn with piece pictures: a body, a solid box over the pictures that lies on
 // the ground and, for armour, a slightly larger trigger area that hands over its health and
@@ -564,9 +587,8 @@ void ItemTemplates::Register(TemplateRegistry& templates) {
     Item(templates, BladeItem{ST::Guitar, {3.0f, 1.0f}, {0.2f, 0.0f}, MT::kNotesEffect});
     Item(templates, BladeItem{ST::Gloves, {0.9f, 0.8f}, {0.0f, 0.0f}});
     // The carried weapons: the crystal that gives the flying sword, and the broom.
-    Item(templates,
-         CarriedItem{RangedType::Prisma, MeleeArt::FlyingSword, {3.0f, 0.5f}, {1.1f, 0.0f}});
-    Item(templates, ArmorItem{ArmorType::Broom, GearArt::Broom, {4.4f, 0.6f}, {-0.6f, -1.2f}});
+    Item(templates, CarriedItem{RangedType::Prisma, MeleeArt::FlyingSword});
+    Item(templates, ArmorItem{ArmorType::Broom, GearArt::Broom});
     // Held weapons: the grip and the muzzle on the drawer icon's grid, the length of that grid
     // (4 units unless given) and a turn of the icon.
     using GT = RangedType;

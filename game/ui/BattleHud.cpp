@@ -268,9 +268,9 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     coinHand->gameObject()->AddComponent<PulseHint>();
     gameplay->handCoin = coinHand->gameObject();
 
-    // The item label's place.
+    // The item label's place: below the campaign's coins and the endless mode's progress panel.
     RectTransform* labelAnchor =
-        B::Element(ui, "ItemLabelAnchor", kTop, kCentre, {0, -290}, {10, 10});
+        B::Element(ui, "ItemLabelAnchor", kTop, kCentre, {0, -300}, {10, 10});
     manager.pos = labelAnchor->transform();
     manager.textItem = World::Current().templates().Find(kItemLabel);
     manager.selectOn = World::Current().templates().Find(kSelectOn);

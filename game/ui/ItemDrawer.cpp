@@ -89,9 +89,11 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
     std::string name;
     for (const auto& field : TextManager::TextFields())
         if (row.buttonName == std::string(field.name)) name = texts.*field.member;
-    RectTransform* nameRt = B::Element(rt->transform(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 8},
-                                       {ItemDrawer::kTileWidth - 8, 44});
-    Text* label = B::Label(nameRt, name, 21.0f, FontStyle::Bold);
+    // Room for two lines under the icon: a long name breaks between its words before it
+    // shrinks.
+    RectTransform* nameRt = B::Element(rt->transform(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 4},
+                                       {ItemDrawer::kTileWidth - 8, 56});
+    Text* label = B::Label(nameRt, name, 20.0f, FontStyle::Bold);
     label->wrap = true;
 
     // The price, shown where items cost coins (campaign, endless).
@@ -289,6 +291,9 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         page->SetAnchors({0, 0}, {1, 1});
         page->SetSizeDelta({-80.0f, -(106.0f + 20.0f)});
         page->SetAnchoredPosition({0.0f, -(106.0f - 20.0f) * 0.5f});
+        // An invisible face over the whole row, so a drag or the wheel that starts between two
+        // tiles or under one reaches the list as one on a tile does.
+        B::Picture(page, nullptr, true, Color::clear());
         ScrollRect* scroll = page->gameObject()->AddComponent<ScrollRect>();
         scroll->vertical = false;
         RectTransform* row =

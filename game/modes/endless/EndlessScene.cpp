@@ -54,9 +54,13 @@ namespace {
 using B = UiBuilder;
 constexpr Vector2 kTop{0.5f, 1}, kTopLeft{0, 1}, kCentre{0.5f, 0.5f};
 
-// The health bar over a tower: its length and height in world units, and its gap over the top.
+// The health bar on a tower: its length in world units, and its height on the keep: on the
+// wall under the parapet, low enough that the buttons at the top of the screen never lie over
+// it (at the top of the keep it sat under the ladder and background buttons).
 constexpr float kBarLength = 5.0f;
-constexpr float kBarGap = 1.2f;
+constexpr float kBarHeight = 8.8f;
+// The bar draws over everything of the field: fighters, pets, spawn flashes passing it.
+constexpr int kBarOrder = 200;
 
 Vector3 OnGround(int arena, float x, float height) {
     return {x, MapLayouts::SurfaceY(arena, x, 0.0f) + height, 0.0f};
@@ -90,16 +94,16 @@ TowerManager* BuildTower(bool left, float x, int arena) {
 
     GameObject* bar = GameObject::Create("HealthBar");
     bar->transform()->SetParent(go->transform(), false);
-    bar->transform()->SetLocalPosition({0.0f, TowerArt::kHeight + kBarGap, 0.0f});
+    bar->transform()->SetLocalPosition({0.0f, kBarHeight, 0.0f});
     auto* frame = bar->AddComponent<LazySpriteRenderer>();
     frame->paint = [] { return TowerArt::BarFrame(kBarLength + 0.3f, 0.8f); };
-    frame->sortingOrder = 40;
+    frame->sortingOrder = kBarOrder;
     GameObject* fillObject = GameObject::Create("Fill");
     fillObject->transform()->SetParent(bar->transform(), false);
     fillObject->transform()->SetLocalPosition({-kBarLength * 0.5f, 0.0f, 0.0f});
     auto* fill = fillObject->AddComponent<SpriteRenderer>();
     fill->sprite = TowerArt::BarFill();
-    fill->sortingOrder = 41;
+    fill->sortingOrder = kBarOrder + 1;
 
     auto* collider = go->AddComponent<BoxCollider2D>();
     collider->SetSize({TowerArt::kWidth - 1.0f, TowerArt::kHeight - 1.0f});
@@ -191,9 +195,10 @@ PanelProgessEndless* ProgressPanel(Transform* canvas, Text*& green, Text*& red) 
     panel->objLeft = Bar(p, "objLeft", {-370, -30}, true);
     panel->objRight = Bar(p, "objRight", {370, -30}, false);
     B::Symbol(p, UiArt::Icon(UiArt::Symbol::Coin, 70), 70, {-100, 0});
-    panel->txtCoin =
-        B::Label(B::Element(p, "txtCoinEndless", kCentre, kCentre, {40, 8}, {220, 80}), "0", 60.0f);
-    RectTransform* wave = B::Element(p, "txtWave", kCentre, kCentre, {0, -44}, {300, 40});
+    // The balance over the wave, each in a box of its own, clear of the video button.
+    panel->txtCoin = B::Label(
+        B::Element(p, "txtCoinEndless", kCentre, kCentre, {40, 10}, {220, 76}), "0", 60.0f);
+    RectTransform* wave = B::Element(p, "txtWave", kCentre, kCentre, {10, -47}, {240, 34});
     rt->gameObject()->AddComponent<WaveLabel>()->label =
         B::Label(wave, "GET READY", 30.0f, FontStyle::Normal);
     return panel;

@@ -56,11 +56,105 @@ TEST_F(TextTest, WrappingFollowsTheRectWidthAndNewlinesAlwaysBreak) {
     EXPECT_LE(wrapped.x, 600.0f);
     EXPECT_GT(wrapped.y, 80.0f);
     label->wrap = false;
+    label->bestFit = false;  // left to run over the box
     Vector2 oneLine = label->preferredSize();
     EXPECT_GT(oneLine.x, 600.0f);
     EXPECT_LT(oneLine.y, 60.0f);
     label->text = "two\nlines";
     EXPECT_GT(label->preferredSize().y, 80.0f);
+}
+
+// Lines break between words only: a word wider than the box keeps its own line whole (and runs
+// over when the label may not shrink; with best fit it shrinks until the word fits).
+TEST_F(TextTest, WrappingNeverSplitsAWord) {
+    label->rectTransform()->SetSizeDelta({160, 200});
+    label->text = "Flamethrower";
+    label->bestFit = false;
+    const float line = label->preferredSize().y;
+    label->text = "Flamethrower Flamethrower";
+    EXPECT_NEAR(label->preferredSize().y, 2 * line, 8) << "two lines, one word each";
+    label->text = "Flamethrower";
+    EXPECT_GT(label->preferredSize().x, 160.0f) << "a whole word runs over";
+    EXPECT_NEAR(label->preferredSize().y, line, 1) << "one line, not split";
+
+    label->bestFit = true;
+    Vector2 fitted = label->preferredSize();
+    EXPECT_LE(fitted.x, 160.0f);
+    EXPECT_NEAR(fitted.y, line * label->shownFontSize() / 40.0f, 3) << "still one line";
+    EXPECT_LT(label->shownFontSize(), 40.0f);
+}
+
+// With best fit the label takes the largest size at which it fits its box, in width and in
+// height; one that fits keeps its size, and below the smallest size it runs over.
+TEST_F(TextTest, BestFitShrinksToTheBoxAndNoFurther) {
+    struct Case {
+        const char* text;
+        Vector2 box;
+        bool wrap;
+        bool shrinks;
+    } cases[] = {
+        {"Battle", {600, 200}, true, false},
+        {"Chain Sword (18 coins)",
+         {400, 60},
+         true,
+         true},  // too wide for one line, too low for two
+        {"Chain Sword (18 coins)", {400, 60}, false, true},  // too wide
+        {"one\ntwo\nthree\nfour", {600, 100}, true, true},   // too high
+        {"103", {60, 80}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label->text = c.text;
+        label->wrap = c.wrap;
+        label->outlineWidth = 3;
+        label->rectTransform()->SetSizeDelta(c.box);
+        Vector2 size = label->preferredSize();
+        EXPECT_LE(size.x, c.box.x);
+        EXPECT_LE(size.y, c.box.y);
+        if (c.shrinks) {
+            EXPECT_LT(label->shownFontSize(), 40.0f);
+            // One size larger would not fit.
+            label->minFontSize = label->fontSize = label->shownFontSize() + 1.0f;
+            Vector2 larger = label->preferredSize();
+            EXPECT_TRUE(larger.x > c.box.x || larger.y > c.box.y) << larger.x << "x" << larger.y;
+            label->fontSize = 40;
+            label->minFontSize = 10;
+        } else {
+            EXPECT_EQ(label->shownFontSize(), 40.0f);
+        }
+    }
+    label->text = "a label far too long for a box this small";
+    label->rectTransform()->SetSizeDelta({40, 20});
+    EXPECT_EQ(label->shownFontSize(), 10.0f);
+    EXPECT_GT(label->preferredSize().x, 40.0f) << "at the smallest size it runs over";
+}
+
+// What the library measures without drawing is the picture it draws, for wrapped lines,
+// newlines and outlines.
+TEST_F(TextTest, TheMeasuredSizeIsThePicturesSize) {
+    const struct {
+        const char* text;
+        int wrap;
+        int outline;
+    } cases[] = {{"Battle", 0, 0}, {"Light Machine Gun", 100, 0}, {"Light Machine Gun", 100, 3},
+                 {"a\n\nb", 0, 2}, {"Flamethrower", 50, 0},       {"Green Mutant", 0, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int pixels = 6; pixels <= 64; ++pixels)
+            for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+                TextRaster r;
+                r.text = c.text;
+                r.style = style;
+                r.pixelSize = pixels;
+                r.wrapWidth = c.wrap;
+                r.outlineWidth = c.outline;
+                auto picture = FontLibrary::Get().Render(r);
+                ASSERT_TRUE(picture);
+                auto [w, h] = FontLibrary::Get().Measure(r);
+                EXPECT_EQ(w, picture->width()) << pixels;
+                EXPECT_EQ(h, picture->height()) << pixels;
+            }
+    }
 }
 
 TEST_F(TextTest, SizeFollowsTheCanvasScaleAndAlignmentPlacesThePicture) {
