@@ -218,8 +218,10 @@ TEST_F(BulletTest, AShellBurstingAtAFightersFeetHurtsItsEnemyOnly) {
         for (bool left : {true, false}) {
             SCOPED_TRACE(std::string(shot) + (left ? " green" : " red"));
             CharacterController* enemy = Place(FighterKind::Ragdoll, !left, 0.0f);
+            // The shooter's own fighter stands inside the blast, on the near side: the blast
+            // throws the enemy away from it, so only the blast itself could hurt it.
             CharacterController* friendly =
-                Place(FighterKind::Ragdoll, left, 2.0f * (left ? 1 : -1));
+                Place(FighterKind::Ragdoll, left, 2.0f * (left ? -1 : 1));
             Frames(30);
             const float enemyBefore = Health(enemy);
             const float friendBefore = Health(friendly);
