@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataEquids.h"
 #include "game/core/GameData.h"
@@ -54,6 +55,11 @@ void EndlessManager::Awake() {
                     t ? (green ? t->panelEndGreen : t->panelEndRed) : Ref<GameObject>();
                 return panel && panel->activeSelf();
             };
+            auto bar = [](bool left) {
+                PanelProgessEndless* p = PanelProgessEndless::Instance.get();
+                const Ref<Slider>& s = p ? (left ? p->objLeft : p->objRight) : Ref<Slider>();
+                return s ? nlohmann::json(s->value()) : nlohmann::json();
+            };
             nlohmann::json end = nullptr;
             if (shown(T1, true)) end = "green";
             if (shown(T1, false)) end = end.is_null() ? nlohmann::json("red") : "both";
@@ -67,6 +73,8 @@ void EndlessManager::Awake() {
                 {"ladderStep", numberReward},
                 {"bought", listPeopel.size()},
                 {"endPanel", end},
+                {"barLeft", bar(true)},
+                {"barRight", bar(false)},
             };
         },
         this);
