@@ -94,7 +94,7 @@ void BattleScene::Build() {
     BuildPlayField();
 }
 
-BattleScene::PlayField BattleScene::BuildPlayField() {
+BattleScene::PlayField BattleScene::BuildPlayField(bool endless) {
     PlayField field;
     Instantiate(RootManager::kTemplate);
     Instantiate(AudioManager::kTemplate);
@@ -115,7 +115,7 @@ BattleScene::PlayField BattleScene::BuildPlayField() {
     field.camera = camera;
     field.manager = manager;
     field.controller = controller;
-    field.hud = BattleHud::Build(*manager, *controller);
+    field.hud = BattleHud::Build(*manager, *controller, endless || RootManager::Endless());
     return field;
 }
 

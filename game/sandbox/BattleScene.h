@@ -39,7 +39,9 @@ class BattleScene {
     // Builds the scene (called by the scene loader).
     static void Build();
     // Builds everything of the scene and says where the parts are.
-    static PlayField BuildPlayField();
+    // `endless`: the endless scene's field, whose drawer is the shop (so is the drawer of a
+    // battle scene loaded in the endless mode).
+    static PlayField BuildPlayField(bool endless = false);
 };
 
 }  // namespace rf

@@ -186,6 +186,32 @@ namespace {
 // The map's pieces lie on the default layer.
 constexpr LayerMask kGroundLayers = 1u << 0;
 
+// How far above a piece's top what is tapped inside it is put, and the steps of the search for
+// that top (no piece of any map is taller than the search).
+constexpr float kAboveTop = 0.5f;
+constexpr float kTopStep = 0.25f;
+constexpr float kTopSearch = 40.0f;
+
+bool InsideGround(Vector2 point) {
+    Collider2D* piece = Physics2D::OverlapPoint(point, kGroundLayers, QueryTriggers::Ignore);
+    return piece && GameTags::IsGround(*piece->gameObject());
+}
+
+// A tap inside a solid map piece (a container's side, a rock face) means the piece's top: what
+// is placed there must not start inside it, where no fighter can reach a weapon and a fighter
+// pushes against the walls. The point rises to just above the top.
+Vector3 OutOfGround(Vector3 point) {
+    if (!InsideGround(point)) return point;
+    float y = point.y;
+    while (y < point.y + kTopSearch && InsideGround({point.x, y}))
+        y += kTopStep;
+    // The exact top lies within the last step.
+    RaycastHit2D top = Physics2D::Raycast({point.x, y}, {0.0f, -1.0f}, kTopStep + 0.01f,
+                                          kGroundLayers, QueryTriggers::Ignore);
+    point.y = (top ? top.point.y : y) + kAboveTop;
+    return point;
+}
+
 Vector3 StandingPoint(const Template& entity, Vector3 point) {
     for (FighterKind kind : FighterKinds::All()) {
         if (FighterKinds::TemplateName(kind, true) != entity.name &&
@@ -223,6 +249,7 @@ void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
         GameData::Coins(GameData::Coins() - manager->coinCurrent);
         controller->UpdateCoin();
     }
+    point = OutOfGround(point);
     if (row->person()) point = StandingPoint(*entity, point);
     GameObject* placed = Instantiate(entity, point);
     if (!placed) return;

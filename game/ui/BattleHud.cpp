@@ -170,7 +170,7 @@ GameObject* BattleHud::NoInternetNotice(Transform* parent) {
                                         "No internet connection", Palette::kSlate);
 }
 
-GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
+GameObject* BattleHud::Build(GameManager& manager, GameController& controller, bool shop) {
     GameObject* root = GameObject::Create("Canvas");
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {1920, 1080};
@@ -287,7 +287,7 @@ GameObject* BattleHud::Build(GameManager& manager, GameController& controller) {
     controller.btnBattle = battle;
     controller.anim.push_back(battleRt->gameObject()->AddComponent<PulseHint>());
 
-    GameObject* drawer = ItemDrawer::Build(ui, manager, controller, *gameplay, *reward);
+    GameObject* drawer = ItemDrawer::Build(ui, manager, controller, *gameplay, *reward, shop);
     // The open drawer hides the field under it: the camera's bounds hold the view above it.
     if (auto* pan = GameObject::FindObjectOfType<CameraController>())
         pan->coveredBy = drawer->GetComponent<RectTransform>();

@@ -25,8 +25,9 @@ class BattleHud {
     static constexpr const char* kSelectOn = "SelectOn";
 
     static void RegisterTemplates(TemplateRegistry& templates);
-    // Builds the canvas and wires it to the two managers.
-    static GameObject* Build(GameManager& manager, GameController& controller);
+    // Builds the canvas and wires it to the two managers; `shop`: the drawer is the endless
+    // shop.
+    static GameObject* Build(GameManager& manager, GameController& controller, bool shop);
     // The no-internet notice (hidden; it hides itself 1.0 s after showing) under `parent`.
     static GameObject* NoInternetNotice(Transform* parent);
 };

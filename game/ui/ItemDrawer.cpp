@@ -62,7 +62,7 @@ const ItemRow* RowByButton(const std::string& name) {
 
 // One item tile: the button, its icon, name, price label, badges and lock mark.
 Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelGameplay& panel,
-             PanelReward& reward) {
+             PanelReward& reward, bool shop) {
     // Centred pivot: the selection marker lands on the tile's position.
     RectTransform* rt = B::Element(parent, row.buttonName, {0, 1}, {0.5f, 0.5f}, {0, 0},
                                    {ItemDrawer::kTileWidth, ItemDrawer::kTileHeight});
@@ -70,7 +70,7 @@ Button* Tile(Transform* parent, const ItemRow& row, GameManager& manager, PanelG
     button->onClick.AddListener(&manager, row.handler, rt->gameObject());
     // In the endless mode the tile is also the item's shop button: the purchase follows the
     // selection on the same press.
-    if (RootManager::Endless()) {
+    if (shop) {
         if (const ShopRow* sold = ShopTable::Current().ForItem(row)) {
             auto* purchase = rt->gameObject()->AddComponent<PurchaseButton>();
             purchase->row = sold;
@@ -206,7 +206,7 @@ const std::array<std::vector<std::string>, 9>& ItemDrawer::Pages() {
 }
 
 GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameController& controller,
-                              PanelGameplay& panel, PanelReward& reward) {
+                              PanelGameplay& panel, PanelReward& reward, bool shop) {
     RectTransform* drawer =
         B::Element(canvas, "panelItem", {0.5f, 0}, {0.5f, 0}, {0, 0}, {1920, kHeight});
     drawer->SetAnchors({0, 0}, {1, 0});
@@ -235,8 +235,7 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
         // The tab shows its first tile's icon (in the endless mode the first item sold).
         for (const std::string& name : Pages()[i]) {
             const ItemRow* first = RowByButton(name);
-            if (!first || (RootManager::Endless() && !ShopTable::Current().ForItem(*first)))
-                continue;
+            if (!first || (shop && !ShopTable::Current().ForItem(*first))) continue;
             B::Symbol(tab->transform(), ItemIcons::For(*first, 62), 62, {0, 3});
             break;
         }
@@ -307,8 +306,8 @@ GameObject* ItemDrawer::Build(Transform* canvas, GameManager& manager, GameContr
             const ItemRow* item = RowByButton(name);
             if (!item) continue;
             // The endless shop sells all but two items; those have no tile there.
-            if (RootManager::Endless() && !ShopTable::Current().ForItem(*item)) continue;
-            Button* tile = Tile(row->transform(), *item, manager, panel, reward);
+            if (shop && !ShopTable::Current().ForItem(*item)) continue;
+            Button* tile = Tile(row->transform(), *item, manager, panel, reward, shop);
             if (i == 0) controller.btnItemCharacter.push_back(tile);
             if (i == 1) controller.btnItemItemStabb.push_back(tile);
             if (i == 2) controller.btnItemItemRanger.push_back(tile);

@@ -30,9 +30,10 @@ class ItemDrawer {
     // The tiles of each tab, by button name.
     static const std::array<std::vector<std::string>, 9>& Pages();
 
-    // Builds the drawer under `canvas` and wires it to the managers and panels.
+    // Builds the drawer under `canvas` and wires it to the managers and panels. With `shop`
+    // (the endless mode) its tiles are the shop's buttons and the two unsold items have none.
     static GameObject* Build(Transform* canvas, GameManager& manager, GameController& controller,
-                             PanelGameplay& panel, PanelReward& reward);
+                             PanelGameplay& panel, PanelReward& reward, bool shop);
 };
 
 }  // namespace rf

@@ -39,13 +39,13 @@ TEST_F(CampaignRunTest, LevelsOneTwoAndThreeAreWonInARowAndTheProgressSurvivesAR
         "expect lockObj_2 active\n"
         "click BtnPlay\n"
         "wait 4\n";
-    // Level 1 (80 coins): three androids with two swords.
+    // Level 1: three androids with two swords.
     script += Level(3, Place("character", "android", 3, -10) + Place("stabbing", "sword", 2, -12));
     script += "click Btn_NextLevel\nwait 1.5\n";
-    // Level 2 (240): eight androids with eight swords.
+    // Level 2: eight androids with eight swords.
     script += Level(5, Place("character", "android", 8, -8) + Place("stabbing", "sword", 8, -9));
     script += "click Btn_NextLevel\nwait 1.5\n";
-    // Level 3 (380): twelve androids with eleven axes.
+    // Level 3: twelve androids with eleven axes.
     script += Level(6, Place("character", "android", 12, -8) + Place("stabbing", "axe", 11, -9));
 
     ProgramResult r = PlayScript(script, {"--size", "1280x720", "--ads", "off"});
@@ -53,18 +53,17 @@ TEST_F(CampaignRunTest, LevelsOneTwoAndThreeAreWonInARowAndTheProgressSurvivesAR
     EXPECT_TRUE(SanitizerClean(r)) << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 6u) << r.out;
-    const int budgets[3] = {80, 240, 380};
+    // What each army costs; the level's budget is the file's.
+    const int costs[3] = {80, 240, 372};
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         const nlohmann::json& bought = dumps[2 * level];
         const nlohmann::json& won = dumps[2 * level + 1];
         EXPECT_EQ(bought.at("stored").at("CurrentLevel"), level);
         EXPECT_EQ(bought.at("campaign").at("level"), level + 1);
-        EXPECT_EQ(bought.at("campaign").at("coin"), budgets[level]);
+        const int budget = bought.at("campaign").at("coin");
         // Everything bought within the budget, nothing refused for want of coins.
-        const int left = bought.at("sandbox").at("coins");
-        EXPECT_GE(left, 0);
-        EXPECT_LT(left, budgets[level] / 8);
+        EXPECT_EQ(bought.at("sandbox").at("coins").get<int>(), budget - costs[level]);
         EXPECT_EQ(won.at("sandbox").at("winPanel"), "green");
         EXPECT_EQ(won.at("fighters").at("right"), 0);
         EXPECT_EQ(won.at("stored").at("UnlockedLevel"), level + 1);

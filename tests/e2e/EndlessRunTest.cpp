@@ -33,8 +33,8 @@ dump
 )";
 
 // Four androids bought through the shop and a sword for each, then eight seconds of the fight;
-// later rounds send two more of each and one more of each in turn (a side's fighters crowd the
-// tower close, so a larger army would bring it down before the sixth wave).
+// later rounds send three more of each and one more of each in turn (the field is long enough
+// for the bars' whole range; a larger army would bring the tower down before the sixth wave).
 const char* kArmy = R"(click character
 click android
 click android
@@ -50,7 +50,9 @@ wait 8
 const char* kReinforcement = R"(click character
 click android
 click android
+click android
 click stabbing
+click sword
 click sword
 click sword
 wait 8
@@ -75,7 +77,7 @@ class EndlessRunTest : public ProgramFixture {
 };
 
 TEST_F(EndlessRunTest, APlayerBuysAnArmyHoldsFiveWavesAndBringsTheRedTowerDown) {
-    // An army in the first two rounds, two or one fighters more every eight seconds after, the
+    // An army in the first two rounds, three or one fighters more every eight seconds after, the
     // ladder as the coins allow, and a look at the state after each round.
     std::string script = kToTheRun;
     for (int round = 0; round < 19; ++round) {
@@ -149,11 +151,16 @@ TEST_F(EndlessRunTest, LeftAloneAfterOneRagdollTheGreenTowerFallsAndRedWins) {
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 4u) << r.out;
     EXPECT_EQ(dumps[1].at("endless").at("green"), 1);
+    // The bars span the field: empty with the lone ragdoll at home and the red side at its
+    // tower, all but full when the red side stood at the green tower's door.
+    EXPECT_LT(dumps[1].at("endless").at("barLeft").get<double>(), 0.15);
+    EXPECT_LT(dumps[1].at("endless").at("barRight").get<double>(), 0.15);
     const nlohmann::json& lost = dumps[2].at("endless");
     EXPECT_EQ(lost.at("endPanel"), "red");
     EXPECT_LT(lost.at("towerGreen").get<int>(), 0);
     EXPECT_GT(lost.at("towerRed").get<int>(), 0);
     EXPECT_EQ(lost.at("red"), 0) << "both sides cleared";
+    EXPECT_GT(lost.at("barRight").get<double>(), 0.9);
     EXPECT_EQ(lost.at("green"), 0);
     // A few minutes, not seconds.
     EXPECT_GT(dumps[2].at("time").get<double>() - dumps[1].at("time").get<double>(), 120.0);

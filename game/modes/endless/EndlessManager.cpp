@@ -6,6 +6,8 @@
 #include "engine/core/StateDump.h"
 #include "engine/core/Template.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataEquids.h"
 #include "game/core/GameData.h"
@@ -53,6 +55,11 @@ void EndlessManager::Awake() {
                     t ? (green ? t->panelEndGreen : t->panelEndRed) : Ref<GameObject>();
                 return panel && panel->activeSelf();
             };
+            auto bar = [](bool left) {
+                PanelProgessEndless* p = PanelProgessEndless::Instance.get();
+                const Ref<Slider>& s = p ? (left ? p->objLeft : p->objRight) : Ref<Slider>();
+                return s ? nlohmann::json(s->value()) : nlohmann::json();
+            };
             nlohmann::json end = nullptr;
             if (shown(T1, true)) end = "green";
             if (shown(T1, false)) end = end.is_null() ? nlohmann::json("red") : "both";
@@ -66,6 +73,8 @@ void EndlessManager::Awake() {
                 {"ladderStep", numberReward},
                 {"bought", listPeopel.size()},
                 {"endPanel", end},
+                {"barLeft", bar(true)},
+                {"barRight", bar(false)},
             };
         },
         this);
@@ -92,15 +101,17 @@ void EndlessManager::InitEndless() {
 }
 
 void EndlessManager::ResetRun() {
-    if ((T1 && T1->fallen()) || (T2 && T2->fallen())) {
-        if (PanelProgessEndless::Instance) PanelProgessEndless::Instance->ResetEndless();
-        return;
-    }
-    InitEndless();
-    // The ladder starts again too: its guards went with the cleared field.
-    Show(btnArmor, true);
-    if (txtCoinArmor && data && !data->ladder.empty())
-        txtCoinArmor->text = std::to_string(data->ladder[0].price);
+    // The balance starts again at 500; the towers, the waves and the ladder go on as they are.
+    if (PanelProgessEndless::Instance) PanelProgessEndless::Instance->ResetEndless();
+    // The clear that came with the reset ended the battle and brought the battle button back;
+    // the run needs neither, so a standing run fights on and the button stays away.
+    if (GameController* controller = GameController::Instance)
+        if (controller->btn_Battle) controller->btn_Battle->gameObject()->SetActive(false);
+    if (!RunOver() && GameManager::Instance) GameManager::Instance->isBattle = true;
+}
+
+bool EndlessManager::RunOver() const {
+    return (T1 && T1->fallen()) || (T2 && T2->fallen());
 }
 
 void EndlessManager::StartBattleWhenReady() {
@@ -116,6 +127,16 @@ void EndlessManager::StopGame() {
     numberReward = 1;
     wave = 0;
     CancelInvoke();
+    // Nothing is sold once the run is over: the ladder goes, with its label true to its step.
+    ShowLadderPrice();
+    Show(btnArmor, false);
+}
+
+void EndlessManager::ShowLadderPrice() {
+    if (!txtCoinArmor || !data || numberReward < 1 ||
+        numberReward > static_cast<int>(data->ladder.size()))
+        return;
+    txtCoinArmor->text = std::to_string(data->ladder[numberReward - 1].price);
 }
 
 // ---- waves ----
@@ -236,17 +257,14 @@ void EndlessManager::Reward1() {
     if (step < 1 || step > kLadderSteps || !data ||
         static_cast<int>(data->ladder.size()) < kLadderSteps)
         return;
+    if (RunOver()) return;
     const EndlessLadderStep& row = data->ladder[step - 1];
     if (!CanPay(row.price)) {
         if (GameController::Instance) Show(GameController::Instance->panelLimitCoin, true);
         return;
     }
     Pay(row.price);
-    if (step < kLadderSteps) {
-        if (txtCoinArmor) txtCoinArmor->text = std::to_string(data->ladder[step].price);
-    } else {
-        Show(btnArmor, false);
-    }
+    if (step == kLadderSteps) Show(btnArmor, false);
     if (HasPoint(pointLeftReward, step - 1) && dataEquids) {
         const Vector3 post = PointAt(pointLeftReward, step - 1);
         for (const EndlessLadderSpawn& spawn : row.spawns)
@@ -254,7 +272,10 @@ void EndlessManager::Reward1() {
                                 spawn.role == EndlessLadderSpawn::Role::Guard,
                                 spawn.role == EndlessLadderSpawn::Role::Machine);
     }
-    if (step < kLadderSteps) numberReward += 1;
+    if (step < kLadderSteps) {
+        numberReward += 1;
+        ShowLadderPrice();
+    }
 }
 
 // ---- points ----

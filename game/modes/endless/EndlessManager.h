@@ -88,12 +88,15 @@ class EndlessManager : public SingletonMonoBehavior<EndlessManager> {
     // Starts a run: towers healed, ladder at step 1, wave 0, the waiting check armed, the
     // balance back to 500.
     void InitEndless();
-    // The in-game panel's reset: a standing run starts again (InitEndless: the field was just
-    // cleared and the battle flag with it); after a tower's fall only the balance goes back to
-    // 500.
+    // The in-game panel's reset, after it cleared the field: the balance goes back to 500 and a
+    // standing run fights on (battle flag set again, battle button hidden); the towers, the
+    // waves and the ladder carry on where they were.
     void ResetRun();
-    // Halts the run: ladder at step 1, wave 0, every pending call cancelled.
+    // Halts the run: ladder at step 1 (its label with it) and hidden, wave 0, every pending
+    // call cancelled.
     void StopGame();
+    // A tower has fallen: the run is over and nothing more is sold.
+    bool RunOver() const;
     // The waiting check: once a green person is registered, starts the wave step.
     void StartBattleWhenReady();
     // One wave step.
@@ -127,6 +130,8 @@ class EndlessManager : public SingletonMonoBehavior<EndlessManager> {
 
   private:
     void Pay(int price);
+    // The ladder button's label: the price of the step a press buys.
+    void ShowLadderPrice();
     void ShowBalance();
     Vector3 PointAt(const std::vector<Ref<Transform>>& points, int index) const;
     bool HasPoint(const std::vector<Ref<Transform>>& points, int index) const;

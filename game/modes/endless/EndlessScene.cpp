@@ -24,6 +24,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
+#include "game/core/RootManager.h"
 #include "game/modes/endless/CheckProgress.h"
 #include "game/modes/endless/EndlessData.h"
 #include "game/modes/endless/EndlessManager.h"
@@ -370,7 +371,19 @@ bool EndlessScene::Register(World& world, const std::string& assetsDir) {
 }
 
 void EndlessScene::Build() {
-    BuildRun(BattleScene::BuildPlayField());
+    // The scene is played in the endless mode also when it is opened directly (then the root
+    // made here is the first and takes the instance when the build ends, before the in-game
+    // panel shows the drawer's prices by the mode).
+    RootManager* root = RootManager::Instance.get();
+    if (!root) {
+        GameObject* made = Instantiate(RootManager::kTemplate);
+        root = made ? made->GetComponent<RootManager>() : nullptr;
+    }
+    if (root) {
+        root->isEndless = true;
+        root->isCampaigns = false;
+    }
+    BuildRun(BattleScene::BuildPlayField(true));
 }
 
 }  // namespace rf

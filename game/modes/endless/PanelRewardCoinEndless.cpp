@@ -13,7 +13,13 @@ namespace rf {
 void PanelRewardCoinEndless::OnEnable() {
     const bool left = number >= 0 && number < kGrants;
     if (left && txtCoin) txtCoin->text = std::to_string(Tables().endless[number]);
-    if (btnWatch) btnWatch->SetInteractable(left);
+    // With every grant used the note takes the offer's place and the watch button goes: a
+    // button that only looks pressable would ask for a video that pays nothing.
+    if (txtCoin) txtCoin->gameObject()->SetActive(left);
+    if (btnWatch) {
+        btnWatch->SetInteractable(left);
+        btnWatch->gameObject()->SetActive(left);
+    }
     if (txtAllUsed) txtAllUsed->SetActive(!left);
 }
 

@@ -5,9 +5,9 @@
 // the stored GameData::EndlessCoins that purchases spend and the income raises. Watching works
 // as in every coin popup (CoinVideoPopup).
 //
-// After the third grant the panel has nothing more to give: its watch button is disabled and a
-// note says so, so no video is watched for nothing; a late answer for one asked before pays
-// nothing and logs no event.
+// After the third grant the panel has nothing more to give: a note takes the offer's place and
+// the watch button is hidden, so no video is watched for nothing; a late answer for one asked
+// before pays nothing and logs no event.
 
 #include "game/ui/CoinVideoPopup.h"
 

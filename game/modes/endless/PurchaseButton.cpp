@@ -64,7 +64,7 @@ bool PurchaseButton::Passes(ShopRule rule, const CharacterController& c) {
 
 void PurchaseButton::Buy() {
     EndlessManager* manager = EndlessManager::Instance;
-    if (!row || !manager) return;
+    if (!row || !manager || manager->RunOver()) return;
     GameController* controller = GameController::Instance;
     // A locked item: its selection has just asked for the video.
     if (row->lock >= 0 && controller && controller->*LockRows()[row->lock].lock) return;
@@ -99,33 +99,28 @@ void PurchaseButton::Buy() {
         case ShopShape::Equipment: {
             if (row->rule != ShopRule::Bomb) manager->CheckHaveCharacter();
             const CharacterController* target = nullptr;
-            bool anyFighter = false;
             // The list is read again at every step: nothing here adds to it, but a press must
             // never read past its end.
             for (std::size_t i = 0; i < manager->listPeopel.size() && !target; ++i) {
                 const CharacterController* fighter = LivingFighter(manager->listPeopel[i]);
                 if (!fighter) continue;
-                anyFighter = true;
-                if (Passes(row->rule, *fighter)) target = fighter;
-            }
-            if (!target) {
-                if (anyFighter)
+                if (Passes(row->rule, *fighter)) {
+                    target = fighter;
+                } else if (i + 1 == manager->listPeopel.size() && row->rule != ShopRule::Mount) {
+                    // Said only when the last bought entry is a fighter that cannot take it.
                     manager->ShowNotEquipment();
-                else
-                    ShowNoFighter();
-                return;
+                }
             }
+            if (!target) return;
             at = TorsoOf(*target);
             break;
         }
         case ShopShape::Drop: {
+            // Beside the first bought fighter; without one the press does nothing.
             const CharacterController* target = nullptr;
             for (std::size_t i = 0; i < manager->listPeopel.size() && !target; ++i)
                 target = LivingFighter(manager->listPeopel[i]);
-            if (!target) {
-                ShowNoFighter();
-                return;
-            }
+            if (!target) return;
             at = TorsoOf(*target);
             switch (row->placement) {
                 case DropPlacement::Torso:
@@ -156,12 +151,6 @@ void PurchaseButton::Buy() {
     else
         manager->SpawnEntitiesObj(entity, at);
     manager->BuyCoin();
-}
-
-void PurchaseButton::ShowNoFighter() {
-    // The notice hides itself.
-    if (EndlessManager* manager = EndlessManager::Instance)
-        if (manager->notCharacter) manager->notCharacter->SetActive(true);
 }
 
 }  // namespace rf

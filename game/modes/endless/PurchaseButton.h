@@ -16,9 +16,12 @@
 //              (Passes); the fighter picks it up by touch
 //   drops      beside the first bought fighter alive, by the row's placement
 //
-// A purchase that cannot happen always says why: the no-fighter notice when the green side
-// has no fighter, or no bought fighter is alive for a drop; the no-taker notice when bought
-// fighters exist but none can take the item. Each purchase charges its own item's price.
+// Notices: equipment (but the bomb) asks the manager for the no-fighter notice first, which
+// shows when the green side has no fighter at all, tower guards counted; the no-taker notice
+// shows when the last entry of the bought list is a fighter that cannot take the item (never
+// for a mount). A drop with no bought fighter alive does nothing. Dead bought fighters are
+// passed over like destroyed ones, so nothing is bought for a corpse. Each purchase charges its
+// own item's price, and nothing is sold once the run has ended.
 
 #include "engine/core/Behaviour.h"
 
@@ -37,10 +40,6 @@ class PurchaseButton : public Behaviour {
 
     // Whether the fighter can take equipment of the rule.
     static bool Passes(ShopRule rule, const CharacterController& fighter);
-
-  private:
-    // The no-fighter notice, whatever the ladder guards count.
-    static void ShowNoFighter();
 };
 
 }  // namespace rf

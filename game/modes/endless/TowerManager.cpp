@@ -61,7 +61,7 @@ void TowerManager::Fall() {
     EndlessManager::Instance->StopGame();
     if (GameManager::Instance) GameManager::Instance->isBattle = false;
     if (GameController* controller = GameController::Instance) {
-        if (controller->btn_Battle) controller->btn_Battle->gameObject()->SetActive(true);
+        // The battle button stays away: no battle can follow the end of a run in its scene.
         controller->RemoveObject_Left();
         controller->RemoveObject_Right();
     }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -86,33 +89,33 @@ TEST(CampaignLevelsParseTest, AWellFormedFileLoadsAndEachFaultIsRefused) {
 
 class CampaignTableTest : public SandboxFixture {};
 
-// What the red side of a level is worth at the drawer's prices.
-int Worth(const CampaignLevelData& level) {
+// What an army of the whole-program campaign runs costs at the drawer's prices.
+int Cost(const nlohmann::json& army) {
     const TextManager& text = DataText::Current().text;
-    int worth = 0;
-    for (const auto* list : {&level.equipment, &level.people})
-        for (const LevelSpawn& s : *list)
-            for (const ItemRow& row : ItemRows())
-                if (row.right == s.member) worth += text.*row.price;
-    return worth;
+    int cost = 0;
+    for (const nlohmann::json& row : army)
+        for (const ItemRow& item : ItemRows())
+            if (row.at(1).get<std::string>() == item.buttonName)
+                cost += row.at(2).get<int>() * text.*item.price;
+    return cost;
 }
 
-TEST_F(CampaignTableTest, BudgetsCoverTheRedSideWithAMarginThatShrinksLevelByLevel) {
+TEST_F(CampaignTableTest, EachBudgetBuysTheArmyThatWinsTheLevelAndLittleMore) {
     const CampaignLevels& table = CampaignLevels::Current();
     ASSERT_EQ(table.levels.size(), 30u);
-    double lastMargin = 1e9;
+    std::ifstream in(std::string(RAGFIELD_SOURCE_DIR) + "/tests/e2e/campaign_armies.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json armies = nlohmann::json::parse(in).at("levels");
+    ASSERT_EQ(armies.size(), 30u);
     for (int i = 0; i < 30; ++i) {
-        const CampaignLevelData& level = *table.Find(i);
-        const double margin = static_cast<double>(level.coin) / Worth(level);
-        EXPECT_GE(margin, 1.1) << "level " << i + 1;
-        EXPECT_LT(margin, lastMargin + 0.02) << "level " << i + 1;
-        lastMargin = margin;
-        if (i > 0) {
-            EXPECT_GE(level.coin, table.Find(0)->coin) << "level " << i + 1;
-        }
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const int budget = table.Find(i)->coin;
+        const int cost = Cost(armies[i].at("army"));
+        ASSERT_GT(cost, 0);
+        EXPECT_LE(cost, budget);
+        // Set from the winning run: a tenth over the army, to the next ten coins.
+        if (!armies[i].contains("blocked")) EXPECT_LE(budget, cost * 1.1 + 10);
     }
-    // The first level: four ragdolls with swords and more.
-    EXPECT_GE(table.Find(0)->coin, 4 * (10 + 10));
 }
 
 TEST_F(CampaignTableTest, EveryLevelsPointsStandOnTheRedHalfOfItsOwnMap) {

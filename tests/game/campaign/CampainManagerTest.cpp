@@ -91,6 +91,89 @@ TEST_F(CampainManagerTest, EveryLevelFillsTheRedSideWithItsTableInOrder) {
     }
 }
 
+// A few levels as written: the equipment, then the people in the order they are spawned, each
+// "point template".
+struct LevelRows {
+    int level;
+    std::vector<std::string> equipment, people;
+};
+const LevelRows kWritten[] = {
+    {1,
+     {"0 woon_R", "1 knife_R", "2 sword_R"},
+     {"0 Ragdoll_Do_R", "1 Ragdoll_Do_R", "2 Ragdoll_Do_R"}},
+    {20,
+     {"0 stormbreake_R",  "0 armor_Iron_R",   "1 stormbreake_R", "1 armor_Iron_R",
+      "2 arbiter_R",      "2 armor_China_R",  "3 arbiter_R",     "3 armor_China_R",
+      "4 ruyi_R",         "4 armor_Musk_R",   "5 arbiter_R",     "5 armor_China_R",
+      "5 shield_Magic_R", "6 hammer_R",       "6 armor_Musk_R",  "6 shield_Power_R",
+      "7 Rifle_R",        "7 armor_Miliki_R", "9 tesla_R",       "9 armor_Miliki_R",
+      "10 xm25_R",        "10 armor_Star_R"},
+     {"0 Ragdoll_Do_R", "1 Ragdoll_Do_R", "2 Android_Do_R", "3 Android_Do_R", "4 Android_Do_R",
+      "5 Android_Do_R", "6 Android_Do_R", "7 Android_Do_R", "8 Android_Do_R", "9 Android_Do_R",
+      "10 Android_Do_R"}},
+    {24,
+     {"0 arbiter_R",        "0 armor_China_R",   "1 arbiter_R",       "1 armor_China_R",
+      "2 arbiter_R",        "2 armor_Miliki_R",  "2 shield_Police_R", "3 arbiter_R",
+      "3 armor_Miliki_R",   "3 shield_Police_R", "4 arbiter_R",       "4 armor_Miliki_R",
+      "4 shield_Police_R",  "5 ruyi_R",          "5 armor_Musk_R",    "6 ruyi_R",
+      "6 armor_Musk_R",     "6 shield_Power_R",  "7 ruyi_R",          "7 armor_Musk_R",
+      "7 shield_Power_R",   "8 Shotgun_R",       "8 armor_Musk_R",    "9 arbiter_R",
+      "9 armor_Miliki_R",   "9 shield_Police_R", "10 arbiter_R",      "10 armor_Miliki_R",
+      "10 shield_Police_R", "11 Magic_R",        "11 armor_Star_R",   "12 Rocket_R",
+      "12 armor_Star_R",    "13 Rocket_R",       "13 armor_Star_R"},
+     {"0 Bone_Do_R", "1 Bone_Do_R", "2 Bone_Do_R", "3 Bone_Do_R", "4 Bone_Do_R", "5 Android_Do_R",
+      "6 Android_Do_R", "7 Android_Do_R", "8 Android_Do_R", "9 Android_Do_R", "10 Android_Do_R",
+      "11 Android_Do_R", "12 Android_Do_R", "13 Android_Do_R", "14 panzer_R", "15 panzer_R"}},
+    {28,
+     {"0 lightBlue_R",    "0 armor_Miliki_R",  "0 shield_Police_R", "1 lightBlue_R",
+      "1 armor_Miliki_R", "1 shield_Police_R", "2 arbiter_R",       "2 armor_China_R",
+      "3 arbiter_R",      "3 armor_China_R",   "4 arbiter_R",       "4 armor_China_R",
+      "5 Magic_R",        "5 armor_Star_R",    "6 Magic_R",         "6 armor_Star_R",
+      "13 Magic_R",       "13 armor_Musk_R",   "14 Magic_R",        "14 armor_Musk_R"},
+     {"0 Android_Do_R", "1 Android_Do_R", "2 Ragdoll_Do_R", "3 Ragdoll_Do_R", "4 Ragdoll_Do_R",
+      "5 Android_Do_R", "6 Android_Do_R", "7 trebuchet_R", "8 trebuchet_R", "9 terminator_R",
+      "10 terminator_R", "10 dragon_R", "11 saber_R", "12 saber_R", "10 hwacha_R", "12 hwacha_R",
+      "13 Android_Do_R", "14 Android_Do_R"}},
+    {30,
+     {"0 lightBlue_R",     "0 armor_Miliki_R",  "0 shield_Police_R", "1 lightBlue_R",
+      "1 armor_Miliki_R",  "1 shield_Police_R", "2 lightBlue_R",     "2 armor_Miliki_R",
+      "2 shield_Police_R", "3 arbiter_R",       "3 armor_Star_R",    "4 arbiter_R",
+      "4 armor_Star_R",    "5 arbiter_R",       "5 armor_Star_R",    "6 ruyi_R",
+      "6 armor_China_R",   "6 shield_Magic_R",  "7 ruyi_R",          "7 armor_China_R",
+      "7 shield_Magic_R",  "8 ruyi_R",          "8 armor_China_R",   "8 shield_Magic_R",
+      "13 Magic_R",        "13 armor_Star_R",   "14 Magic_R",        "14 armor_Star_R"},
+     {"0 Android_Do_R",  "1 Android_Do_R", "2 Android_Do_R", "3 Android_Do_R", "4 Android_Do_R",
+      "5 Android_Do_R",  "6 Android_Do_R", "7 Android_Do_R", "8 Android_Do_R", "9 trebuchet_R",
+      "10 trebuchet_R",  "11 trebuchet_R", "9 dragon_R",     "10 dragon_R",    "12 kingkong_R",
+      "13 kingkong_R",   "11 saber_R",     "12 saber_R",     "10 hwacha_R",    "12 hwacha_R",
+      "13 Android_Do_R", "14 Android_Do_R"}},
+};
+
+TEST_F(CampainManagerTest, TheTableHoldsTheLevelsAsWritten) {
+    auto rows = [](const std::vector<LevelSpawn>& spawns) {
+        std::vector<std::string> out;
+        for (const LevelSpawn& s : spawns)
+            out.push_back(std::to_string(s.point) + " " + s.field);
+        return out;
+    };
+    for (const LevelRows& written : kWritten) {
+        SCOPED_TRACE("level " + std::to_string(written.level));
+        const CampaignLevelData& table = Table(written.level - 1);
+        EXPECT_EQ(rows(table.equipment), written.equipment);
+        EXPECT_EQ(rows(table.people), written.people);
+    }
+    // And the field gets them in that order, not point by point: level 30's two androids at
+    // points 13 and 14 come last, after the king kong at point 13.
+    StartLevel(29);
+    Seconds(0.6f);
+    const std::vector<std::string> names = RedNames();
+    ASSERT_EQ(names.size(), 50u);
+    const std::vector<std::string> tail(names.end() - 8, names.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"kingkong_R", "kingkong_R", "saber_R", "saber_R",
+                                        "hwacha_R", "hwacha_R", "Android_Do_R", "Android_Do_R"}));
+}
+
 TEST_F(CampainManagerTest, TheBudgetShowsAtOnceAndTheRedSideComesHalfASecondLater) {
     GameData::Coins(5000);
     StartLevel(1);

@@ -6,9 +6,11 @@
 
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "game/content/FighterBuilder.h"
 #include "game/content/MapLayouts.h"
 #include "game/fighter/Blance.h"
+#include "game/fighter/CharacterController.h"
 #include "support/SandboxFixture.h"
 
 namespace rf::test {
@@ -59,6 +61,41 @@ TEST_F(PlacementStands, OnEveryMapAFighterStandsWhereItWasPut) {
                     << part->gameObject()->name << " broke off";
         }
     }
+}
+
+TEST_F(PlacementStands, ATapOnAMapPieceStandsTheFighterOnTopWithItsWeaponInHand) {
+    GameData::TutorialDone(1);
+    GameData::SelectedMap(6);  // the rooftop, its containers 6.5 high at 26 to 40 each side
+    LoadBattle();
+    Frames(2);
+    // Taps on the containers' sides, low down, and on the open roof beside them; a gun on each.
+    const float xs[] = {-33.0f, -28.0f, 30.0f, -20.0f};
+    PressItem("Rang_Rifle");  // off the ragdoll, selected on entry
+    for (float x : xs) {
+        // The view over the tap.
+        Transform* view = Camera::main()->transform();
+        view->SetPosition({x, view->position().y, view->position().z});
+        Frame();
+        PressItem("Ragdoll_Xam");
+        TapWorld({x, 1.0f, 0});
+        PressItem("Rang_Rifle");
+        TapWorld({x, 1.0f, 0});
+    }
+    Frames(180);
+    std::vector<Ref<GameObject>> placed = gc().listObject_Left;
+    placed.insert(placed.end(), gc().listObject_Right.begin(), gc().listObject_Right.end());
+    int fighters = 0;
+    for (const Ref<GameObject>& f : placed) {
+        ASSERT_TRUE(f);
+        auto* fighter = f->GetComponent<CharacterController>();
+        if (!fighter) continue;
+        ++fighters;
+        Vector2 body = f->transform()->Find("Body1")->position();
+        SCOPED_TRACE(testing::Message() << "fighter at " << body.x);
+        EXPECT_GT(body.y - MapLayouts::SurfaceY(6, body.x), 2.0f) << "not standing on top";
+        EXPECT_TRUE(fighter->isRanger) << "its gun was not taken";
+    }
+    EXPECT_EQ(fighters, 4);
 }
 
 }  // namespace

@@ -199,25 +199,80 @@ TEST_F(EndlessManagerTest, TheNoticesHideAfterOneSecond) {
     EXPECT_FALSE(Shown(em().notCharacter));
 }
 
-TEST_F(EndlessManagerTest, TheResetButtonStartsTheRunAgainSoTheWavesCome) {
+TEST_F(EndlessManagerTest, TheResetButtonPutsTheBalanceBackAndTheRunFightsOn) {
     LoadEndless();
     PlaceGreen();
     Seconds(2.1f);
     ASSERT_EQ(em().wave, 1);
     GameData::EndlessCoins(4000);
+    em().Reward1();
+    ASSERT_EQ(em().numberReward, 2);
+    green().TakeDamage(5000);
+    const int hurt = green().healthy;
     Press("Btn_Reset");
     EXPECT_EQ(GameData::EndlessCoins(), 500);
-    EXPECT_EQ(em().wave, 0);
+    EXPECT_EQ(progress().txtCoin->text, "500");
+    // A player about to lose gets no tower back, and the waves and the ladder go on.
+    EXPECT_EQ(green().healthy, hurt);
+    EXPECT_EQ(em().wave, 1);
+    EXPECT_EQ(em().numberReward, 2);
+    EXPECT_EQ(em().txtCoinArmor->text, "3500");
     Frame();
     EXPECT_TRUE(gc().listObject_Right.empty()) << "the red side was cleared";
+    // The battle is still on and the battle button stays away for the rest of the run.
+    EXPECT_TRUE(gm().isBattle);
+    EXPECT_FALSE(Shown(gc().btn_Battle->gameObject()));
     // (The stand-in people have no removal handlers that would lower the counts.)
     gc().value_Left = gc().value_Right = 0;
-    // The battle is on again and a new green person starts the waves again.
-    Seconds(2.2f);
-    EXPECT_TRUE(gm().isBattle);
+    Seconds(6.1f);
+    EXPECT_EQ(em().wave, 2) << "the next wave comes to the empty red side";
+    EXPECT_FALSE(Shown(gc().btn_Battle->gameObject()));
+}
+
+TEST_F(EndlessManagerTest, AfterTheEndNothingIsSoldAndNoBattleIsOffered) {
+    LoadEndless();
     PlaceGreen();
-    Seconds(2.1f);
-    EXPECT_EQ(em().wave, 1);
+    GameData::EndlessCoins(20000);
+    em().Reward1();
+    em().Reward1();
+    ASSERT_EQ(em().txtCoinArmor->text, "7000");
+    red().TakeDamage(red().healthy + 1);
+    Frame();
+    ASSERT_TRUE(Shown(red().panelEndGreen));
+    EXPECT_FALSE(Shown(gc().btn_Battle->gameObject()));
+    // The ladder is gone, its label true to the step a press would buy.
+    EXPECT_FALSE(Shown(em().btnArmor));
+    EXPECT_EQ(em().txtCoinArmor->text, "1500");
+    progress().CancelInvoke();  // no income: the balance moves by purchases alone
+    const int balance = GameData::EndlessCoins();
+    const int people = gc().value_Left;
+    em().Reward1();
+    Press("ragdoll");
+    Frame();
+    EXPECT_EQ(GameData::EndlessCoins(), balance);
+    EXPECT_EQ(gc().value_Left, people);
+    EXPECT_EQ(CountNamed("Ragdoll_Xanh_L"), 0);
+    // A reset after the end only puts the balance back; the battle stays off.
+    Press("Btn_Reset");
+    EXPECT_EQ(GameData::EndlessCoins(), 500);
+    EXPECT_FALSE(gm().isBattle);
+    EXPECT_FALSE(Shown(gc().btn_Battle->gameObject()));
+}
+
+TEST_F(EndlessManagerTest, OpenedDirectlyTheDrawerIsTheShopWithItsPrices) {
+    // No root object yet and no mode chosen: the scene is the first the program opens.
+    ASSERT_FALSE(RootManager::Instance);
+    ASSERT_TRUE(world.LoadSceneNow("endless"));
+    Frame();
+    ASSERT_TRUE(RootManager::Endless());
+    GameObject* price = Find("ragdoll")->transform()->Find("Price")->gameObject();
+    EXPECT_TRUE(price->activeInHierarchy());
+    progress().isStartCoin = true;  // no income: the balance moves by the purchase alone
+    Press("ragdoll");
+    EXPECT_EQ(gc().value_Left, 1);
+    EXPECT_EQ(em().listPeopel.size(), 1u);
+    EXPECT_EQ(GameData::EndlessCoins(), 500 - gm().coinCurrent);
+    EXPECT_GT(gm().coinCurrent, 0);
 }
 
 TEST_F(EndlessManagerTest, TheFieldTakesNoTapsTheShopsTilesBuy) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameTags.h"
 #include "game/modes/endless/CheckProgress.h"
+#include "game/modes/endless/TowerManager.h"
 #include "support/EndlessFixture.h"
 
 namespace rf::test {
@@ -98,6 +99,38 @@ TEST_F(PanelProgessEndlessTest, TheScansMeasureToTheNearestAimPointOfTheirTag) {
     left->FindLeft();
     EXPECT_FLOAT_EQ(progress().maxLeft, 29.25f);
     EXPECT_FLOAT_EQ(progress().objLeft->value(), 0.75f);
+}
+
+TEST_F(PanelProgessEndlessTest, OnTheFieldTheBarsAndTheIncomeSpanTheirWholeRange) {
+    LoadEndless();
+    Seconds(1.1f);  // a scan each
+    // Each scan finds only the other side's tower, at the far end of the field: both empty.
+    EXPECT_FLOAT_EQ(progress().objLeft->value(), 0.0f);
+    EXPECT_FLOAT_EQ(progress().objRight->value(), 0.0f);
+    EXPECT_GE(progress().maxLeft, PanelProgessEndless::kEmptyDistance);
+    PlaceGreen();
+    Seconds(1.0f);  // the income's start and first tick
+    const int home = GameData::EndlessCoins();
+    Seconds(1.0f);
+    EXPECT_EQ(GameData::EndlessCoins(), home + 70) << "the whole side at home pays the most";
+
+    // A green fighter at the red tower's door and a red one at the green tower's fill both bars.
+    auto probe = [&](const std::string& tag, const TowerManager& at) {
+        GameObject* go = GameObject::Create("Probe");
+        go->SetTag(tag);
+        for (int i = 0; i < 2; ++i)
+            GameObject::Create("Child")->transform()->SetParent(go->transform(), false);
+        go->transform()->GetChild(1)->SetPosition(at.transform()->GetChild(1)->position() +
+                                                  Vector3{at.isLeft ? 2.0f : -2.0f, 0, 0});
+    };
+    probe(GameTags::Team_L, red());
+    probe(GameTags::Team_R, green());
+    Seconds(1.0f);
+    EXPECT_GT(progress().objLeft->value(), 0.95f);
+    EXPECT_GT(progress().objRight->value(), 0.95f);
+    const int front = GameData::EndlessCoins();
+    Seconds(1.0f);
+    EXPECT_EQ(GameData::EndlessCoins(), front + 50) << "a side at the enemy's door pays the least";
 }
 
 }  // namespace

@@ -59,11 +59,13 @@ TEST_F(PanelRewardCoinEndlessTest, ThreeWatchedVideosPayTheirAmountsAndThenTheOf
         EXPECT_FALSE(panel->gameObject()->activeSelf());
         EXPECT_EQ(Events(), i + 1);
     }
-    // Nothing more to give: the offer says so and the watch button is off.
+    // Nothing more to give: the note alone shows, in the old offer's place, and there is no
+    // watch button to press.
     Open();
-    EXPECT_FALSE(panel->btnWatch->interactable());
     EXPECT_TRUE(Shown(panel->txtAllUsed));
-    EXPECT_EQ(panel->txtCoin->text, "9000");
+    EXPECT_FALSE(panel->txtCoin->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(panel->btnWatch->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(panel->btnWatch->IsInteractable());
     // A late answer for an earlier request pays nothing and logs nothing.
     panel->OnRewardedVideo(true);
     EXPECT_EQ(GameData::EndlessCoins(), expected);

@@ -214,17 +214,23 @@ TEST_F(PurchaseButtonTest, TheFirstBoughtFighterThatCanTakeItGetsIt) {
     EXPECT_TRUE(Notice(em().notEquipment));
     QuietNotices();
 
-    // A machine bought last: the notice still comes (it is about the fighters).
+    // A machine bought last: the scan ends on it, silently.
     Unlock(Row("D_Machine_Balisa"));
     Buy("D_Machine_Balisa");
     Buy("A_Axe");
+    EXPECT_EQ(CountNamed("axe_L"), 0);
+    EXPECT_FALSE(Notice(em().notEquipment));
+    QuietNotices();
+    // With an armed fighter last again the notice comes back, but never for a mount.
+    CharacterController* third = BuyFighter();
+    third->isRanger = true;
+    Buy("A_Axe");
     EXPECT_TRUE(Notice(em().notEquipment));
     QuietNotices();
-    // A mount nobody can ride says so too.
-    first->isPetMounts = second->isPetMounts = true;
+    first->isPetMounts = second->isPetMounts = third->isPetMounts = true;
     Buy("D_Pet_Horse");
     EXPECT_EQ(CountNamed("horse_L"), 0);
-    EXPECT_TRUE(Notice(em().notEquipment));
+    EXPECT_FALSE(Notice(em().notEquipment));
     QuietNotices();
 
     // A destroyed fighter and a dead one are passed over.
@@ -239,23 +245,38 @@ TEST_F(PurchaseButtonTest, TheFirstBoughtFighterThatCanTakeItGetsIt) {
     EXPECT_EQ(CountNamed("axe_L"), 1);
 }
 
-TEST_F(PurchaseButtonTest, WithoutABoughtFighterNothingIsPlacedAndTheNoticeSaysWhy) {
+TEST_F(PurchaseButtonTest, WithoutABoughtFighterNothingIsPlacedAndOnlyEquipmentSaysWhy) {
     Start();
     const int balance = GameData::EndlessCoins();
-    for (const char* button : {"A_Stab_Sword", "D_Bom_Bomb", "D_Bom_Land", "D_Bom_Drone"}) {
-        SCOPED_TRACE(button);
-        Unlock(Row(button));
-        Buy(button);
-        EXPECT_TRUE(Notice(em().notCharacter));
+    // Equipment asks for a fighter first; the bomb and the drops say nothing.
+    struct Case {
+        const char* button;
+        const char* placed;
+        bool notice;
+    };
+    const Case cases[] = {{"A_Stab_Sword", "sword_L", true},
+                          {"D_Pet_Horse", "horse_L", true},
+                          {"D_Bom_Bomb", "bomb_L", false},
+                          {"D_Bom_Land", "landmine_L", false},
+                          {"D_Bom_Drone", "drone_L", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Unlock(Row(c.button));
+        Buy(c.button);
+        EXPECT_EQ(CountNamed(c.placed), 0);
+        EXPECT_EQ(Notice(em().notCharacter), c.notice);
         EXPECT_FALSE(Notice(em().notEquipment));
         QuietNotices();
     }
-    // A tower guard alone counts as a green fighter, but it takes nothing from the shop.
+    // A tower guard counts as a green fighter, so no notice; it takes nothing from the shop.
+    gc().numCharacter = 1;
     Unlock(Row("D_Machine_Canon"));
     Buy("D_Machine_Canon");  // a machine: a unit, not a fighter
+    Buy("A_Stab_Sword");
     Buy("D_Bom_Land");
-    EXPECT_TRUE(Notice(em().notCharacter));
-    EXPECT_EQ(CountNamed("landmine_L"), 0);
+    EXPECT_FALSE(Notice(em().notCharacter));
+    EXPECT_FALSE(Notice(em().notEquipment));
+    EXPECT_EQ(CountNamed("sword_L") + CountNamed("landmine_L"), 0);
     EXPECT_EQ(GameData::EndlessCoins(), balance - Price("D_Machine_Canon"));
 }
 
