@@ -26,6 +26,7 @@
 #include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
 #include "game/pets/machines/MachineManager.h"
+#include "game/pets/machines/MachinePart.h"
 #include "game/sandbox/ItemCatalog.h"
 
 namespace rf {
@@ -71,6 +72,7 @@ class MachineRig {
         rb->SetMass(mass);
         rb->SetCollisionGroup(group_);
         go->AddComponent<CircleCollider2D>()->SetRadius(radius);
+        go->AddComponent<MachinePart>()->machine = m_;
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = MachineArt::Picture(piece, left_);
         sr->sortingOrder = kWheelOrder;

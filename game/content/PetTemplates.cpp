@@ -30,6 +30,7 @@
 #include "game/pets/DamePet.h"
 #include "game/pets/EnemyToilet.h"
 #include "game/pets/PetManager.h"
+#include "game/pets/PetRoot.h"
 #include "game/pets/PetStrike.h"
 #include "game/pets/RollingWheel.h"
 #include "game/pets/WheelDucati.h"
@@ -458,6 +459,7 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         aim = Child(root, "Aim", {0, 0, 0});
     }
     auto* pet = own->AddComponent<PetManager>();
+    if (own != root) root->AddComponent<PetRoot>()->pet = pet;
     pet->itemTypePet = spec.kind;
     pet->isLeft = left;
     pet->Healthy = spec.health;
@@ -629,9 +631,13 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
             area->SetIsTrigger(true);
             float reach = std::max(spec.reach, 1.5f);
             bool point = spec.strike == StrikeLook::Sting || spec.strike == StrikeLook::Talons;
-            area->SetSize(point ? Vector2{2.5f, 2.5f}
-                                : Vector2{reach, spec.strike == StrikeLook::Fire ? 4.0f : 2.5f});
-            area->SetOffset(point ? Vector2{0, 0} : Vector2{reach * 0.5f, 0});
+            // A bite or a breath reaches back to the look-ahead's origin too: a pet that
+            // stopped with its enemy already against its muzzle still strikes it.
+            const float back = std::max(0.0f, (look.mouth.x - look.half.x * 0.5f) * kPixel);
+            area->SetSize(
+                point ? Vector2{2.5f, 2.5f}
+                      : Vector2{reach + back, spec.strike == StrikeLook::Fire ? 4.0f : 2.5f});
+            area->SetOffset(point ? Vector2{0, 0} : Vector2{(reach - back) * 0.5f, 0});
             if (spec.kind == PetType::Dragon) {
                 // The dragon's fire burns whatever enters it, every time the breath shows; on
                 // its side's held-weapon layer it never meets its own side's fighters.
