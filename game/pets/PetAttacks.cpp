@@ -135,9 +135,21 @@ void PetManager::ResumeAction() {
             Action_Tiger();
             break;
         default:
-            break;
+            numAtk = 0;
+            return;
     }
+    // A hurt that cut an attack short lost its re-arm event, and the strike had cancelled the
+    // step: unless the step just attacked again, the pet takes up its step, or it would stand
+    // there for good.
+    if (armed_ && !IsInvoking(KindStep()) && !Attacking()) ArmStep();
     numAtk = 0;
+}
+
+bool PetManager::Attacking() const {
+    const TrackEntry* e = anim ? anim->GetCurrent(1) : nullptr;
+    if (!e || e->complete) return false;
+    const std::string& n = e->animationName;
+    return n == kAttack || n == kPounceRight || n == kPounceLeft;
 }
 
 // ---- animation events ----

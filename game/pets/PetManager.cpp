@@ -189,6 +189,7 @@ void PetManager::ArmStep() {
 void PetManager::Battle() {
     if (isDie) return;
     if (itemTypePet == PetType::Eagle || itemTypePet == PetType::Bee) FindEnemyGame();
+    armed_ = true;
     ArmStep();
     if (itemTypePet == PetType::Toilet_1) Arm(&PetManager::ShootOne, kShotFirst, kShotPeriod);
     if (itemTypePet == PetType::Toilet_3) Arm(&PetManager::ShootThree, kShotFirst, kShotPeriod);

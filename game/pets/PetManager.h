@@ -207,6 +207,10 @@ class PetManager : public Behaviour, public IPetDamage {
     void DestroyWithEffect();
     void StopAll();
 
+    // An attack or pounce under way, whose events strike and re-arm the step.
+    bool Attacking() const;
+
+    bool armed_ = false;    // its battle started
     bool counted_ = false;  // the placing counted it among its side's people
     bool removed_ = false;  // its removal ran
     bool moverRunning_ = false;

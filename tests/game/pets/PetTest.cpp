@@ -136,6 +136,29 @@ TEST_F(Pets, OneStepMoverAtItsOwnSpeed) {
     EXPECT_TRUE(wolf->Moving());
 }
 
+// A hurt that cuts an attack short (its strike cancelled the step, its re-arm never comes):
+// the resume a second later takes the step up again, so the pet fights on.
+TEST_F(Pets, AHurtDuringAnAttackLeavesThePetItsStep) {
+    PetManager* wolf = Pet("wolf_L", -20.0f, false);
+    Place(FighterKind::Ragdoll, false, 10.0f);
+    Seconds(0.5f);
+    gm().isBattle = true;
+    wolf->Battle();
+    wolf->CancelInvoke();  // as the attack's strike does
+    wolf->TakeDamage(10);
+    EXPECT_EQ(Track(wolf->anim.get()), PetManager::kHurt);
+    Seconds(1.1f);
+    EXPECT_EQ(wolf->numAtk, 0);
+    EXPECT_TRUE(wolf->IsInvoking(&PetManager::Action_Wolf));
+
+    // Before its battle a hurt pet only resumes: nothing arms it.
+    gm().isBattle = false;
+    PetManager* idle = Pet("fish_L", -30.0f, false);
+    idle->TakeDamage(10);
+    Seconds(1.1f);
+    EXPECT_FALSE(idle->IsInvoking(&PetManager::Action_Wolf));
+}
+
 // The hurt reaction of a walking pet starts once per second; health 0 survives, below 0 kills;
 // the dead pet ignores hits, goes a second later and lowers its counted side by one.
 TEST_F(Pets, HurtDeathAndTheSidesCount) {
