@@ -377,6 +377,18 @@ TEST_F(Pets, TheDragonsFireBurnsOnlyTheOtherSide) {
         Frame();
     EXPECT_TRUE(!alive || health(enemy) < enemyFull);
     EXPECT_EQ(health(friendly), friendlyFull);
+
+    // Pets too, though their side's tag is on their root: the enemy wolf in the breath burns,
+    // the friendly one does not.
+    gm().isBattle = false;
+    PetManager* breath = Pet("dragon_L", 20.0f, false);
+    PetManager* ours = Pet("wolf_L", 26.0f, false);
+    PetManager* theirs = Pet("wolf_R", 31.0f, false);
+    const int oursFull = ours->Healthy, theirsFull = theirs->Healthy;
+    breath->effect_Fire->SetActive(true);
+    Seconds(0.2f);
+    EXPECT_LT(theirs->Healthy, theirsFull);
+    EXPECT_EQ(ours->Healthy, oursFull);
 }
 
 // A fighter that takes a pet nobody rides records itself as its taker and stays on foot.
