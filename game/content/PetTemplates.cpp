@@ -523,6 +523,11 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         part->isLeft = left;
         part->isEle = spec.kind == PetType::Elephants;
         part->isCar = spec.kind == PetType::Car;
+        // An elephant that runs into the other side's elephant is hurt at each blow, a car
+        // pressed against the other side's car at every step: each body carries the tag its
+        // enemy's part answers to.
+        if (part->isEle) solid->SetTag(left ? GameTags::ElephantHit_R : GameTags::ElephantHit_L);
+        if (part->isCar) solid->SetTag(left ? GameTags::CarHit_R : GameTags::CarHit_L);
         GameObject* seat =
             Child(root, "Seat", {look.seat.x * kPixel * mirror * u, look.seat.y * kPixel * u, 0});
         pet->parent2 = seat->transform();

@@ -207,5 +207,21 @@ TEST_F(Hits, EveryMachineIsHurtByEveryKindOfHit) {
             }
 }
 
+// The drone's shot hurts what its collider struck: a mount's body part (its own health), a
+// free pet's own object (the pet).
+TEST_F(Hits, TheDronesShotHurtsThePartItStrikes) {
+    gm().isBattle = true;  // the mounts' parts count hits during a battle only
+    GameObject* horse = Instantiate("horse_L", {0.0f, 2.0f, 0.0f});
+    Seconds(0.5f);
+    auto* pet = horse->GetComponent<PetManager>();
+    auto* part = horse->GetComponentInChildren<DamePet>();
+    const int health = pet->Healthy, partHealth = part->Healthy;
+    const Vector3 at = Centre(horse);
+    Fire(ProjectileKind::DroneBullet, false, at + Vector3{5.0f, 0.0f, 0.0f}, {-40.0f, 0.0f});
+    Seconds(0.5f);
+    EXPECT_LT(part->Healthy, partHealth);
+    EXPECT_EQ(pet->Healthy, health);
+}
+
 }  // namespace
 }  // namespace rf::test

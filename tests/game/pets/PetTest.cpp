@@ -293,10 +293,75 @@ TEST_F(Pets, TheLungeRestoresTheRootsOwnMass) {
     PetManager* kamikaze = Pet("kamikaze_L", 0.0f, false);
     float mass = kamikaze->parentRb2d->mass();
     kamikaze->OnRbJump();
-    EXPECT_FLOAT_EQ(kamikaze->parentRb2d->mass(), 0.0f);
+    // Light for its leap, but never massless (that flings it off the field).
+    EXPECT_GT(kamikaze->parentRb2d->mass(), 0.1f);
+    EXPECT_LT(kamikaze->parentRb2d->mass(), mass);
     kamikaze->OnRbJump();  // a second lunge within the second keeps the first one's mass
     Seconds(1.1f);
     EXPECT_FLOAT_EQ(kamikaze->parentRb2d->mass(), mass);
+}
+
+// A Kamikaze that sees its enemy within its lunge's reach leaps onto it: its charge, which goes
+// off where it dies, then reaches the enemy.
+TEST_F(Pets, AKamikazeLungesOntoItsEnemy) {
+    PetManager* kamikaze = Pet("kamikaze_L", -12.0f, false, 2.0f);
+    Place(FighterKind::Ragdoll, false, 3.0f);
+    Seconds(0.5f);
+    gm().isBattle = true;
+    kamikaze->Battle();
+    Seconds(6.0f);
+    const float x = kamikaze->parent->position().x;
+    EXPECT_GT(x, 3.0f - 6.0f);                       // within its charge's reach of the enemy
+    EXPECT_LT(x, 3.0f + 8.0f);                       // and still on the field beside it
+    EXPECT_EQ(kamikaze->parentRb2d->mass(), 30.0f);  // its own mass back after the leap
+}
+
+// The toilet creatures and the Kamikaze may be knocked over, and turn back upright.
+TEST_F(Pets, AToppledToiletTurnsBackUpright) {
+    for (const char* name : {"toiletRagdoll_R", "toilet_3Ragdoll_L", "kamikaze_L"}) {
+        SCOPED_TRACE(name);
+        PetManager* toilet = Pet(name, 0.0f, false, 3.0f);
+        Seconds(0.5f);
+        toilet->parent->SetRotation(Quaternion::Euler(0.0f, 0.0f, 60.0f));
+        Seconds(3.0f);
+        EXPECT_NEAR(std::remainder(toilet->parentRb2d->rotation(), 360.0f), 0.0f, 8.0f);
+        Destroy(toilet->parent->gameObject());
+        Frame();
+    }
+}
+
+// Two elephants of either side that run into each other are hurt at each blow; two cars
+// pressed together at every step of the contact. A mount of the same side is no such blow.
+TEST_F(Pets, TheElephantsBlowsAndTheCarsCrush) {
+    struct Case {
+        const char* left;
+        const char* right;
+        int loss;  // per blow or per step
+    };
+    for (const Case& c : {Case{"ele_L", "ele_R", DamePet::kElephantTouch},
+                          Case{"car_L", "car_R", DamePet::kCarStay}}) {
+        SCOPED_TRACE(c.left);
+        gm().isBattle = false;
+        GameObject* l = Instantiate(c.left, {-8.0f, 4.0f, 0.0f});
+        GameObject* r = Instantiate(c.right, {8.0f, 4.0f, 0.0f});
+        Seconds(1.0f);
+        auto* lp = l->GetComponentInChildren<DamePet>();
+        auto* rp = r->GetComponentInChildren<DamePet>();
+        const int lFull = lp->Healthy, rFull = rp->Healthy;
+        gm().isBattle = true;  // the parts count hits during a battle only
+        for (int k = 0; k < 120 && lp->Healthy == lFull; ++k) {
+            l->GetComponent<Rigidbody2D>()->SetVelocity({6.0f, 0.0f});
+            r->GetComponent<Rigidbody2D>()->SetVelocity({-6.0f, 0.0f});
+            Frame();
+        }
+        EXPECT_LT(lp->Healthy, lFull);
+        EXPECT_LT(rp->Healthy, rFull);
+        EXPECT_EQ((lFull - lp->Healthy) % c.loss, 0);
+        EXPECT_EQ((rFull - rp->Healthy) % c.loss, 0);
+        Destroy(l);
+        Destroy(r);
+        Frame();
+    }
 }
 
 // A Bee's flight ends by the clock when its retreat event never comes: back to its approach.
