@@ -364,6 +364,35 @@ TEST_F(Pets, TheElephantsBlowsAndTheCarsCrush) {
     }
 }
 
+// A Bee's retreat pushes it back and down, and an Eagle follows it: both stay above the ground
+// and inside the arena, whichever side they fight for.
+TEST_F(Pets, FlyersStayAboveTheGroundAndInsideTheArena) {
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "green bee" : "red bee");
+        const float side = left ? -1.0f : 1.0f;
+        PetManager* bee = Pet(left ? "bee_L" : "bee_R", side * 10.0f, false, 6.0f);
+        PetManager* eagle = Pet(left ? "eagle_R" : "eagle_L", -side * 10.0f, false, 8.0f);
+        gm().isBattle = true;
+        bee->Battle();
+        eagle->Battle();
+        float lowest = 100.0f, farthest = 0.0f;
+        for (int k = 0; k < 60 * 15; ++k) {
+            Frame();
+            for (PetManager* p : {bee, eagle}) {
+                if (p->isDie) continue;
+                lowest = std::min(lowest, p->parent->position().y);
+                farthest = std::max(farthest, std::fabs(p->parent->position().x));
+            }
+        }
+        EXPECT_GT(lowest, 0.5f);  // the field's ground lies at 0
+        EXPECT_LT(farthest, 96.0f);
+        gm().isBattle = false;
+        for (PetManager* p : {bee, eagle})
+            if (!p->isDie) Destroy(p->parent->gameObject());
+        Seconds(1.5f);
+    }
+}
+
 // A Bee's flight ends by the clock when its retreat event never comes: back to its approach.
 TEST_F(Pets, ABeesFlightEndsByTheClock) {
     PetManager* bee = Pet("bee_L", -10.0f, false, 6.0f);
