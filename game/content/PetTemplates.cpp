@@ -102,6 +102,7 @@ constexpr int kStrikeForce = 2000;
 constexpr const char* kRearmEvent = "rearm";
 constexpr int kLookAhead = 600;
 constexpr int kKamikazeBlastMin = 200, kKamikazeBlastMax = 300;
+constexpr float kChargeReach = 20.0f;  // the motorbike charges what is this near ahead
 
 bool Flyer(PetType t) {
     return t == PetType::Eagle || t == PetType::Bee;
@@ -341,13 +342,19 @@ void AddClips(Animation* clips, const PetLook& look, PetType kind, GameObject* b
                              PetManager::kSearch, PetManager::kDie}) {
         bool loop = std::string(name) != PetManager::kDie;
         auto clip = Motion(name, look, false, loop);
-        // The motorbike's charge: once in every run cycle it backs off and rams.
+        // The motorbike's charge: once in a run cycle, with what it drives at near ahead, it
+        // backs off and rams. Far from it, it drives on at its own speed (a charge in every
+        // cycle took it back and forth at a crawl all the way).
         if (kind == PetType::Ducati && std::string(name) == PetManager::kRun) {
             clip->SetLength(2.5f);
             Ref<GameObject> part(bikePart);
             clip->AddEvent(2.0f, [part](GameObject&) {
-                if (GameObject* go = part.get())
-                    if (auto* d = go->GetComponent<DamePet>()) d->Attack();
+                GameObject* go = part.get();
+                auto* d = go ? go->GetComponent<DamePet>() : nullptr;
+                PetManager* bike = d ? d->pet.get() : nullptr;
+                if (!bike) return;
+                const float ahead = bike->DriveAhead();
+                if (ahead >= 0.0f && ahead < kChargeReach) d->Attack();
             });
         }
         clips->AddClip(clip, name);

@@ -153,6 +153,9 @@ class PetManager : public Behaviour, public IPetDamage {
     static constexpr const char* kRun = "run";
     static constexpr const char* kStand = "stand";
 
+    // How far ahead the drive's look-ahead meets something, or < 0 for nothing.
+    float DriveAhead() const { return LookAhead(0); }
+
   protected:
     void Start() override;
     void LateUpdate() override;

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonAnimation.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/core/GameData.h"
@@ -269,6 +270,27 @@ TEST_F(Pets, TheMotorbikesCharge) {
     EXPECT_FALSE(bike->isAttackDucati);
     EXPECT_FLOAT_EQ(bike->speedMove, 3.0f);
     EXPECT_EQ(part->wheel_A->speed, -300);
+}
+
+// Ridden toward a far enemy, the motorbike drives at its own speed, with no charge on the way.
+TEST_F(Pets, TheMotorbikeDrivesOnToAFarEnemy) {
+    GameObject* bike =
+        Instantiate("ducati_L", {-30.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+    gc().Addpeople_Left(bike, 1);
+    Place(FighterKind::Ragdoll, true, -33.0f);
+    Place(FighterKind::Ragdoll, false, 30.0f);
+    Seconds(1.5f);
+    auto* pet = bike->GetComponent<PetManager>();
+    ASSERT_TRUE(pet->isPicked);
+    const float x0 = bike->transform()->position().x;
+    gm().Btn_Battle();
+    bool charged = false;
+    for (int k = 0; k < 60 * 4; ++k) {
+        Frame();
+        charged = charged || pet->isAttackDucati;
+    }
+    EXPECT_FALSE(charged);
+    EXPECT_GT(bike->transform()->position().x - x0, 20.0f);
 }
 
 // A toilet with nobody to shoot at fires nothing; with an enemy a right Toilet_3 fires three
