@@ -430,52 +430,56 @@ TEST_F(Pets, ABeesFlightEndsByTheClock) {
     EXPECT_TRUE(bee->IsInvoking(&PetManager::Action_Bee));
 }
 
-// Every kind that fights on its own goes at an unarmed enemy and hurts it once the battle runs
-// (the Kamikaze by its charge, when it dies beside it).
+// Every kind that fights on its own, of either side, goes at an unarmed enemy and hurts it once
+// the battle runs (the Kamikaze by its charge, when it dies beside it).
 TEST_F(Pets, EveryFreeKindHurtsItsEnemy) {
     struct Case {
-        const char* name;
+        const char* kind;
         float y;
     };
-    const Case cases[] = {{"dragon_L", 4},
-                          {"wolf_L", 4},
-                          {"saber_L", 4},
-                          {"eagle_L", 7},
-                          {"kingkong_L", 4},
-                          {"tiger_L", 4},
-                          {"fish_L", 4},
-                          {"bee_L", 7},
-                          {"toiletRagdoll_L", 4},
-                          {"toilet_3Ragdoll_L", 4},
-                          {"thungracAndroid_L", 4},
-                          {"kamikaze_L", 4}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool charge = std::string(c.name) == "kamikaze_L";
-        PetManager* pet = Pet(c.name, -12.0f, false, c.y);
-        Ref<GameObject> root = Root(pet);
-        // The Kamikaze's charge goes off where it dies: the enemy stands beside it.
-        CharacterController* enemy = Place(FighterKind::Ragdoll, false, charge ? -7.0f : 10.0f);
-        Frame();
-        auto health = [&] { return Health(enemy); };
-        const float full = health();
-        Ref<CharacterController> alive = enemy;
-        gm().isBattle = true;
-        pet->Battle();
-        if (charge) {
-            pet->DestroyMachine();
+    const Case cases[] = {{"dragon", 4},
+                          {"wolf", 4},
+                          {"saber", 4},
+                          {"eagle", 7},
+                          {"kingkong", 4},
+                          {"tiger", 4},
+                          {"fish", 4},
+                          {"bee", 7},
+                          {"toiletRagdoll", 4},
+                          {"toilet_3Ragdoll", 4},
+                          {"thungracAndroid", 4},
+                          {"kamikaze", 4}};
+    for (bool left : {true, false})
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.kind) + (left ? "_L" : "_R");
+            SCOPED_TRACE(name);
+            const float side = left ? -1.0f : 1.0f;  // where the pet's own side lies
+            const bool charge = std::string(c.kind) == "kamikaze";
+            PetManager* pet = Pet(name, side * 12.0f, false, c.y);
+            Ref<GameObject> root = Root(pet);
+            // The Kamikaze's charge goes off where it dies: the enemy stands beside it.
+            CharacterController* enemy =
+                Place(FighterKind::Ragdoll, !left, charge ? side * 7.0f : -side * 10.0f);
             Frame();
-        } else {
-            for (int k = 0; k < 60 * 20 && alive && health() >= full; ++k)
+            auto health = [&] { return Health(enemy); };
+            const float full = health();
+            Ref<CharacterController> alive = enemy;
+            gm().isBattle = true;
+            pet->Battle();
+            if (charge) {
+                pet->DestroyMachine();
                 Frame();
+            } else {
+                for (int k = 0; k < 60 * 20 && alive && health() >= full; ++k)
+                    Frame();
+            }
+            EXPECT_TRUE(!alive || enemy->isDie || health() < full);
+            // Clear the field for the next kind.
+            gm().isBattle = false;
+            if (alive) Destroy(enemy->gameObject());
+            if (root) Destroy(root.get());
+            Seconds(0.2f);
         }
-        EXPECT_TRUE(!alive || enemy->isDie || health() < full);
-        // Clear the field for the next kind.
-        gm().isBattle = false;
-        if (alive) Destroy(enemy->gameObject());
-        if (root) Destroy(root.get());
-        Seconds(0.2f);
-    }
 }
 
 // The dragon's breath burns the other side's fighter in it and spares its own side's.
