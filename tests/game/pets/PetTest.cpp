@@ -392,16 +392,17 @@ TEST_F(Pets, FlyersStayAboveTheGroundAndInsideTheArena) {
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "green bee" : "red bee");
         const float side = left ? -1.0f : 1.0f;
-        PetManager* bee = Pet(left ? "bee_L" : "bee_R", side * 10.0f, false, 6.0f);
-        PetManager* eagle = Pet(left ? "eagle_R" : "eagle_L", -side * 10.0f, false, 8.0f);
+        const Ref<PetManager> flyers[] = {
+            Pet(left ? "bee_L" : "bee_R", side * 10.0f, false, 6.0f),
+            Pet(left ? "eagle_R" : "eagle_L", -side * 10.0f, false, 8.0f)};
         gm().isBattle = true;
-        bee->Battle();
-        eagle->Battle();
+        for (const Ref<PetManager>& p : flyers)
+            p->Battle();
         float lowest = 100.0f, farthest = 0.0f;
         for (int k = 0; k < 60 * 15; ++k) {
             Frame();
-            for (PetManager* p : {bee, eagle}) {
-                if (p->isDie) continue;
+            for (const Ref<PetManager>& p : flyers) {
+                if (!p || p->isDie) continue;  // a dead flyer falls
                 lowest = std::min(lowest, p->parent->position().y);
                 farthest = std::max(farthest, std::fabs(p->parent->position().x));
             }
@@ -409,8 +410,8 @@ TEST_F(Pets, FlyersStayAboveTheGroundAndInsideTheArena) {
         EXPECT_GT(lowest, 0.5f);  // the field's ground lies at 0
         EXPECT_LT(farthest, 96.0f);
         gm().isBattle = false;
-        for (PetManager* p : {bee, eagle})
-            if (!p->isDie) Destroy(p->parent->gameObject());
+        for (const Ref<PetManager>& p : flyers)
+            if (p) Destroy(p->parent->gameObject());
         Seconds(1.5f);
     }
 }
