@@ -27,6 +27,13 @@ void Collider2D::SetFriction(float friction) {
         f->SetFriction(friction);
 }
 
+void Collider2D::SetDensity(float density) {
+    if (!(density >= 0.0f)) density = 0.0f;  // negative or NaN: weighs nothing
+    if (density == density_) return;
+    density_ = density;
+    ShapeChanged();
+}
+
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;

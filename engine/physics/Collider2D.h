@@ -41,6 +41,11 @@ class Collider2D : public Component {
     static constexpr float kDefaultFriction = 0.4f;
     float friction() const { return friction_; }
     void SetFriction(float friction);
+    // How much the shape weighs in its body's centre of mass and inertia, relative to the
+    // body's other shapes (the body's mass stays what was asked). 0: none, a shape that only
+    // touches, such as works standing on a hull that should not tip it.
+    float density() const { return density_; }
+    void SetDensity(float density);
     // Shift of the shape in the object's local space.
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset);
@@ -80,6 +85,7 @@ class Collider2D : public Component {
     bool enabled_ = true;
     bool isTrigger_ = false;
     float friction_ = kDefaultFriction;
+    float density_ = 1.0f;
     Vector2 offset_;
 
     // Box2D side, managed by the physics world.

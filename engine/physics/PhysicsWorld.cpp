@@ -479,6 +479,10 @@ void PhysicsWorld::RebuildFixtures(Collider2D* c, const Affine2D& frame) {
     c->BuildShapes(shapes);
     c->fixtures_ = ShapeBuilder::Build(c->carrier_, shapes, frame, c->isTrigger_, c);
     c->builtFrame_ = frame;
+    // A new shape wakes its body: Box2D finds no new contacts between two sleeping bodies, so
+    // a trigger switched on over a resting body would otherwise never report it.
+    if (!c->fixtures_.empty() && c->carrier_->GetType() != b2_staticBody)
+        c->carrier_->SetAwake(true);
     bool listed = std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end();
     if (!c->fixtures_.empty() && !listed) colliders_.push_back(c);
     if (c->fixtures_.empty() && listed) EraseOne(colliders_, c);

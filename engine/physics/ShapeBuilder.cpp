@@ -117,7 +117,7 @@ std::vector<b2Fixture*> ShapeBuilder::Build(b2Body* body, const std::vector<Shap
                                             const Affine2D& frame, bool sensor, Collider2D* owner) {
     std::vector<b2Fixture*> fixtures;
     b2FixtureDef fd;
-    fd.density = 1.0f;
+    fd.density = owner ? owner->density() : 1.0f;
     fd.friction = owner ? owner->friction() : kFriction;
     fd.restitution = 0.0f;
     fd.isSensor = sensor;

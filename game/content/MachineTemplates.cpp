@@ -26,6 +26,7 @@
 #include "game/core/GameTags.h"
 #include "game/core/Kinds.h"
 #include "game/pets/machines/MachineManager.h"
+#include "game/pets/machines/MachinePart.h"
 #include "game/sandbox/ItemCatalog.h"
 
 namespace rf {
@@ -71,6 +72,7 @@ class MachineRig {
         rb->SetMass(mass);
         rb->SetCollisionGroup(group_);
         go->AddComponent<CircleCollider2D>()->SetRadius(radius);
+        go->AddComponent<MachinePart>()->machine = m_;
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = MachineArt::Picture(piece, left_);
         sr->sortingOrder = kWheelOrder;
@@ -89,6 +91,14 @@ class MachineRig {
         go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
         go->transform()->SetLocalEulerAngles({0.0f, 0.0f, degrees});
         return go->transform();
+    }
+    // A second box of the hull's body over works that stand above the hull (a turret, a
+    // frame, a barrel), so what is drawn there is hit too: shots fly level at barrel height.
+    void Works(Vector2 size, Vector2 centre) {
+        auto* box = root_->AddComponent<BoxCollider2D>();
+        box->SetSize(size);
+        box->SetOffset(centre);
+        box->SetDensity(0.0f);  // the machine stands on its hull as before
     }
     // The muzzle flash, hidden, at a muzzle.
     GameObject* Flash(Transform* muzzle) {
@@ -144,6 +154,7 @@ void BallistaRig(MachineRig& r) {
 void TrebuchetRig(MachineRig& r) {
     MachineManager& m = r.m();
     r.Picture(Piece::TrebuchetFrame, {0.0f, -1.5f}, MachineRig::kBackOrder);
+    r.Works({5.0f, 6.0f}, {0.0f, 2.5f});  // the frame up to the axle
     m.wheelL = r.Wheel(Piece::Wheel, {-2.6f, -1.6f}, 0.8f, 5.0f);
     m.wheelR = r.Wheel(Piece::Wheel, {2.6f, -1.6f}, 0.8f, 5.0f);
     // The arm turns about the axle at the frame's top; at rest its long end lies back and low.
@@ -176,7 +187,8 @@ void CanonRig(MachineRig& r) {
     r.Wheel(Piece::RoadWheel, {-3.2f, -1.55f}, 0.45f, 1.0f, false);  // under the trail
     GameObject* barrel =
         r.Picture(Piece::CanonBarrel, {0.2f, 0.1f}, MachineRig::kBackOrder, nullptr, "Barrel");
-    barrel->transform()->SetLocalEulerAngles({0.0f, 0.0f, 5.0f});
+    // Laid level: the shell flies straight, and at any rise it passes over a machine's hull.
+    r.Works({5.2f, 1.4f}, {0.9f, 0.1f});  // the barrel on its carriage
     m.point = r.Marker("Muzzle", {3.2f, 0.0f}, 0.0f, barrel->transform());
     m.effect = r.Flash(m.point.get());
     m.isCanon = true;
@@ -212,6 +224,7 @@ void PanzerRig(MachineRig& r) {
     Tracks(r, {-3.6f, -1.8f, 0.0f, 1.8f, 3.6f}, -0.95f, 0.5f);
     GameObject* turret =
         r.Picture(Piece::TankTurret, {-0.4f, 1.2f}, MachineRig::kFrontOrder, nullptr, "Turret");
+    r.Works({3.8f, 2.6f}, {-0.5f, 2.4f});
     GameObject* barrel = r.Picture(Piece::TankBarrel, {1.3f, 0.65f}, MachineRig::kBodyOrder,
                                    turret->transform(), "Barrel");
     m.point = r.Marker("Muzzle", {3.8f, 0.0f}, 0.0f, barrel->transform());

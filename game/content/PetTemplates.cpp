@@ -30,6 +30,7 @@
 #include "game/pets/DamePet.h"
 #include "game/pets/EnemyToilet.h"
 #include "game/pets/PetManager.h"
+#include "game/pets/PetRoot.h"
 #include "game/pets/PetStrike.h"
 #include "game/pets/RollingWheel.h"
 #include "game/pets/WheelDucati.h"
@@ -101,6 +102,7 @@ constexpr int kStrikeForce = 2000;
 constexpr const char* kRearmEvent = "rearm";
 constexpr int kLookAhead = 600;
 constexpr int kKamikazeBlastMin = 200, kKamikazeBlastMax = 300;
+constexpr float kChargeReach = 20.0f;  // the motorbike charges what is this near ahead
 
 bool Flyer(PetType t) {
     return t == PetType::Eagle || t == PetType::Bee;
@@ -340,13 +342,19 @@ void AddClips(Animation* clips, const PetLook& look, PetType kind, GameObject* b
                              PetManager::kSearch, PetManager::kDie}) {
         bool loop = std::string(name) != PetManager::kDie;
         auto clip = Motion(name, look, false, loop);
-        // The motorbike's charge: once in every run cycle it backs off and rams.
+        // The motorbike's charge: once in a run cycle, with what it drives at near ahead, it
+        // backs off and rams. Far from it, it drives on at its own speed (a charge in every
+        // cycle took it back and forth at a crawl all the way).
         if (kind == PetType::Ducati && std::string(name) == PetManager::kRun) {
             clip->SetLength(2.5f);
             Ref<GameObject> part(bikePart);
             clip->AddEvent(2.0f, [part](GameObject&) {
-                if (GameObject* go = part.get())
-                    if (auto* d = go->GetComponent<DamePet>()) d->Attack();
+                GameObject* go = part.get();
+                auto* d = go ? go->GetComponent<DamePet>() : nullptr;
+                PetManager* bike = d ? d->pet.get() : nullptr;
+                if (!bike) return;
+                const float ahead = bike->DriveAhead();
+                if (ahead >= 0.0f && ahead < kChargeReach) d->Attack();
             });
         }
         clips->AddClip(clip, name);
@@ -458,6 +466,7 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         aim = Child(root, "Aim", {0, 0, 0});
     }
     auto* pet = own->AddComponent<PetManager>();
+    if (own != root) root->AddComponent<PetRoot>()->pet = pet;
     pet->itemTypePet = spec.kind;
     pet->isLeft = left;
     pet->Healthy = spec.health;
@@ -521,6 +530,11 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         part->isLeft = left;
         part->isEle = spec.kind == PetType::Elephants;
         part->isCar = spec.kind == PetType::Car;
+        // An elephant that runs into the other side's elephant is hurt at each blow, a car
+        // pressed against the other side's car at every step: each body carries the tag its
+        // enemy's part answers to.
+        if (part->isEle) solid->SetTag(left ? GameTags::ElephantHit_R : GameTags::ElephantHit_L);
+        if (part->isCar) solid->SetTag(left ? GameTags::CarHit_R : GameTags::CarHit_L);
         GameObject* seat =
             Child(root, "Seat", {look.seat.x * kPixel * mirror * u, look.seat.y * kPixel * u, 0});
         pet->parent2 = seat->transform();
@@ -629,9 +643,13 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
             area->SetIsTrigger(true);
             float reach = std::max(spec.reach, 1.5f);
             bool point = spec.strike == StrikeLook::Sting || spec.strike == StrikeLook::Talons;
-            area->SetSize(point ? Vector2{2.5f, 2.5f}
-                                : Vector2{reach, spec.strike == StrikeLook::Fire ? 4.0f : 2.5f});
-            area->SetOffset(point ? Vector2{0, 0} : Vector2{reach * 0.5f, 0});
+            // A bite or a breath reaches back to the look-ahead's origin too: a pet that
+            // stopped with its enemy already against its muzzle still strikes it.
+            const float back = std::max(0.0f, (look.mouth.x - look.half.x * 0.5f) * kPixel);
+            area->SetSize(
+                point ? Vector2{2.5f, 2.5f}
+                      : Vector2{reach + back, spec.strike == StrikeLook::Fire ? 4.0f : 2.5f});
+            area->SetOffset(point ? Vector2{0, 0} : Vector2{(reach - back) * 0.5f, 0});
             if (spec.kind == PetType::Dragon) {
                 // The dragon's fire burns whatever enters it, every time the breath shows; on
                 // its side's held-weapon layer it never meets its own side's fighters.

@@ -15,6 +15,29 @@ const std::string& GameLayers::WornShield(bool left, bool /*faceRight*/) {
     return left ? Shield_L : Shield_R;
 }
 
+bool GameLayers::OfSide(int layer, bool left) {
+    switch (layer) {
+        case kFighter_L:
+        case kWeapon_L:
+        case kShield_L:
+        case kMount_L:
+        case kCarSeat2_L:
+        case kProjectile_L:
+        case kTower_L:
+            return left;
+        case kFighter_R:
+        case kWeapon_R:
+        case kShield_R:
+        case kMount_R:
+        case kCarSeat2_R:
+        case kProjectile_R:
+        case kTower_R:
+            return !left;
+        default:
+            return false;
+    }
+}
+
 const std::vector<std::string>& GameLayers::ByNumber() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n(32);

@@ -68,6 +68,10 @@ class GameLayers {
     static const std::string& HeldWeapon(bool left, bool faceRight);
     static const std::string& WornShield(bool left, bool faceRight);
 
+    // Whether `layer` is one of the side's own layers (its fighters, held weapons, shields,
+    // mounts, car seats, shots or tower); a layer of no side belongs to neither.
+    static bool OfSide(int layer, bool left);
+
     // Names by layer number 0..31 (empty where this table leaves a slot unused).
     static const std::vector<std::string>& ByNumber();
     // Registers the table with the engine (LayerMask::Declare); harmless when repeated.

@@ -11,6 +11,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
+#include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/fighter/BalanceTurn.h"
 #include "game/fighter/CharacterController.h"
@@ -344,10 +345,14 @@ void Blance::OnCollisionEnter2D(const Collision2D& collision) {
         } else if (tagIs(GameTags::LightHit_L, GameTags::LightHit_R)) {
             TakeDamage_Stab(kLightHit, kLightHitForce);
         }
-        if (auto* m = other->GetComponent<IMachineDamage>()) m->TakeDamage(kTouchDamage);
-        if (auto* p = other->GetComponent<IPetPartDamage>()) p->TakeDamage(kTouchDamage);
-        if (auto* p = other->GetComponent<IPetDamage>()) p->TakeDamage(kTouchDamage);
-        if (auto* t = other->GetComponent<ITowerDamage>()) t->TakeDamage(kTouchDamage);
+        // Only what belongs to the other side: a fighter's own mount, pets and machines
+        // (and the one it rides) are not hurt by its touch.
+        if (!GameLayers::OfSide(other->layer, left)) {
+            if (auto* m = other->GetComponent<IMachineDamage>()) m->TakeDamage(kTouchDamage);
+            if (auto* p = other->GetComponent<IPetPartDamage>()) p->TakeDamage(kTouchDamage);
+            if (auto* p = other->GetComponent<IPetDamage>()) p->TakeDamage(kTouchDamage);
+            if (auto* t = other->GetComponent<ITowerDamage>()) t->TakeDamage(kTouchDamage);
+        }
     }
 
     if (tagged->CompareTag(GameTags::Kill)) {
@@ -382,7 +387,7 @@ void Blance::OnTriggerEnter2D(Collider2D* otherCollider) {
         fighter->Pick_PetMounst(other);
         other->SetTag(GameTags::Picked);
     }
-    if (!fighter->isWeapon)
+    if (!fighter->isWeapon && !GameLayers::OfSide(other->layer, left))
         if (auto* p = other->GetComponent<IPetDamage>()) p->TakeDamage(kTouchDamage);
     if (other->CompareTag(GameTags::Kill)) {
         Destroy(fighter->gameObject());

@@ -1,6 +1,7 @@
 #include "game/pets/DamePet.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "game/core/GameTags.h"
@@ -56,17 +57,25 @@ void DamePet::SetAnimation(SkeletonAnimation* animation, const char* name, bool 
     if (animation) animation->SetAnimation(1, name, loop);
 }
 
+namespace {
+
+// The tag of what was touched is read off the other collider's object, as a body part reads
+// it: a mount's part sits under a root that bears the mount's own tag.
+bool Tagged(const Collision2D& collision, const std::string& tag) {
+    const Collider2D* c = collision.collider();
+    const GameObject* other = c ? c->gameObject() : collision.gameObject();
+    return other && other->CompareTag(tag);
+}
+
+}  // namespace
+
 void DamePet::OnCollisionEnter2D(const Collision2D& collision) {
-    if (!isEle) return;
-    GameObject* other = collision.gameObject();
-    if (other && other->CompareTag(isLeft ? GameTags::ElephantHit_L : GameTags::ElephantHit_R))
+    if (isEle && Tagged(collision, isLeft ? GameTags::ElephantHit_L : GameTags::ElephantHit_R))
         TakeDamage(kElephantTouch);
 }
 
 void DamePet::OnCollisionStay2D(const Collision2D& collision) {
-    if (!isCar) return;
-    GameObject* other = collision.gameObject();
-    if (other && other->CompareTag(isLeft ? GameTags::CarHit_L : GameTags::CarHit_R))
+    if (isCar && Tagged(collision, isLeft ? GameTags::CarHit_L : GameTags::CarHit_R))
         TakeDamage(kCarStay);
 }
 

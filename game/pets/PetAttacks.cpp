@@ -29,6 +29,9 @@ constexpr float kKingKongShot = 50.0f;
 constexpr float kToiletShot = 100.0f;
 constexpr float kResume = 1.0f;
 constexpr float kJump = 1.0f;
+// The root's mass through a lunge. The push (700 over one step) on a root of no mass at all
+// flings it off the field; on this one it leaps some 15 to 20 units, onto what it saw.
+constexpr float kLungeMass = 0.7f;
 
 // The up vector turned counter-clockwise by `degrees`.
 Vector2 Up(float degrees) {
@@ -135,9 +138,21 @@ void PetManager::ResumeAction() {
             Action_Tiger();
             break;
         default:
-            break;
+            numAtk = 0;
+            return;
     }
+    // A hurt that cut an attack short lost its re-arm event, and the strike had cancelled the
+    // step: unless the step just attacked again, the pet takes up its step, or it would stand
+    // there for good.
+    if (armed_ && !IsInvoking(KindStep()) && !Attacking()) ArmStep();
     numAtk = 0;
+}
+
+bool PetManager::Attacking() const {
+    const TrackEntry* e = anim ? anim->GetCurrent(1) : nullptr;
+    if (!e || e->complete) return false;
+    const std::string& n = e->animationName;
+    return n == kAttack || n == kPounceRight || n == kPounceLeft;
 }
 
 // ---- animation events ----
@@ -276,7 +291,7 @@ void PetManager::OnRbJump() {
     if (Rigidbody2D* body = parentRb2d.get()) {
         // The mass it had before its first lunge comes back, not a fixed one.
         if (!IsInvoking(&PetManager::OffRbJump)) ownMass_ = body->mass();
-        body->SetMass(0.0f);
+        body->SetMass(kLungeMass);
     }
     CancelInvoke(&PetManager::OffRbJump);
     Invoke(&PetManager::OffRbJump, kJump);

@@ -4,10 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/time/Time.h"
+#include "game/content/MapLayout.h"
+#include "game/core/GameTags.h"
 #include "game/pets/PetManager.h"
 
 namespace rf {
@@ -27,6 +30,9 @@ constexpr float kBeeRate = 5.0f;
 constexpr float kRetreatBack = 10.0f;
 constexpr float kRetreatDown = 2.0f;
 constexpr float kStep = 0.01f;
+// A flyer keeps this far inside the arena's sides and above the ground beneath it.
+constexpr float kSideMargin = 5.0f;
+constexpr float kClearance = 1.5f;
 
 float Fraction(float rate) {
     return std::clamp(Time::deltaTime * rate, 0.0f, 1.0f);
@@ -100,7 +106,23 @@ void PetManager::MoveTowardEnemy(float f) {
     }
     Vector3 p = parent->position();
     Vector3 e = AimOf(enemy)->position();
-    parent->SetPosition({p.x + (e.x - p.x) * f, p.y + (e.y - p.y) * f, 0.0f});
+    FlyTo({p.x + (e.x - p.x) * f, p.y + (e.y - p.y) * f, 0.0f});
+}
+
+void PetManager::FlyTo(Vector3 to) {
+    const Vector3 from = parent->position();
+    to.x = std::clamp(to.x, ArenaExtent::kMinX + kSideMargin, ArenaExtent::kMaxX - kSideMargin);
+    // The ground under where it goes, seen from no lower than where it is.
+    const float top = std::max(from.y, to.y) + kClearance;
+    const RaycastHit2D ground =
+        Physics2D::Raycast({to.x, top}, {0.0f, -1.0f}, top - ArenaExtent::kMinY, LayerMask(1u),
+                           QueryTriggers::Ignore);  // the default layer
+    if (ground && GameTags::IsGround(*ground.collider->gameObject())) {
+        to.y = std::max(to.y, ground.point.y + kClearance);
+    } else {
+        to.y = std::max(to.y, from.y);  // nothing to fly over: it sinks no further
+    }
+    parent->SetPosition(to);
 }
 
 Routine PetManager::EagleFlight(float start) {
@@ -152,7 +174,7 @@ Routine PetManager::BeeRetreat(float start) {
             float f = Fraction(kBeeRate);
             Vector3 p = parent->position();
             float dx = isLeft ? -kRetreatBack : kRetreatBack;
-            parent->SetPosition({p.x + dx * f, p.y - kRetreatDown * f, 0.0f});
+            FlyTo({p.x + dx * f, p.y - kRetreatDown * f, 0.0f});
         }
         counter += 1.0f;
         if (counter >= kRetreatSteps) {

@@ -20,6 +20,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameTags.h"
 #include "game/fighter/CharacterController.h"
+#include "game/pets/EnemyToilet.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/GameManager.h"
 
@@ -55,7 +56,9 @@ void PetManager::Start() {
     if (!parent) parent = transform();
     if (!parentRb2d) parentRb2d = parent->GetComponent<Rigidbody2D>();
     if (Rigidbody2D* body = parentRb2d.get()) {
-        body->SetFreezeRotation(true);
+        // A root that carries an upright keeper may tip, and the keeper turns it back: frozen,
+        // the keeper would have nothing to do.
+        if (!parent->GetComponent<EnemyToilet>()) body->SetFreezeRotation(true);
         ownMass_ = body->mass();
     }
     // Counted among the side's people when the placing listed it as one of them.
@@ -164,7 +167,7 @@ PetManager::Step PetManager::KindStep() const {
         case PetType::Car:
             return &PetManager::Action_Car;
         case PetType::Kamikaze:
-            return &PetManager::Action_Walk;
+            return &PetManager::Action_Lunge;
         case PetType::Bee:
             return &PetManager::Action_Bee;
         default:
@@ -189,6 +192,7 @@ void PetManager::ArmStep() {
 void PetManager::Battle() {
     if (isDie) return;
     if (itemTypePet == PetType::Eagle || itemTypePet == PetType::Bee) FindEnemyGame();
+    armed_ = true;
     ArmStep();
     if (itemTypePet == PetType::Toilet_1) Arm(&PetManager::ShootOne, kShotFirst, kShotPeriod);
     if (itemTypePet == PetType::Toilet_3) Arm(&PetManager::ShootThree, kShotFirst, kShotPeriod);

@@ -153,6 +153,9 @@ class PetManager : public Behaviour, public IPetDamage {
     static constexpr const char* kRun = "run";
     static constexpr const char* kStand = "stand";
 
+    // How far ahead the drive's look-ahead meets something, or < 0 for nothing.
+    float DriveAhead() const { return LookAhead(0); }
+
   protected:
     void Start() override;
     void LateUpdate() override;
@@ -194,6 +197,8 @@ class PetManager : public Behaviour, public IPetDamage {
     // Flights.
     void ApproachStep(bool bee);
     void MoveTowardEnemy(float f);
+    // Moves a flyer's root to `to`, kept inside the arena's sides and above its ground.
+    void FlyTo(Vector3 to);
     // A flight's or the retreat's end: search, arm the approach, stop every routine.
     void BackToApproach(Step approach);
     Routine EagleFlight(float start);
@@ -207,6 +212,10 @@ class PetManager : public Behaviour, public IPetDamage {
     void DestroyWithEffect();
     void StopAll();
 
+    // An attack or pounce under way, whose events strike and re-arm the step.
+    bool Attacking() const;
+
+    bool armed_ = false;    // its battle started
     bool counted_ = false;  // the placing counted it among its side's people
     bool removed_ = false;  // its removal ran
     bool moverRunning_ = false;

@@ -777,12 +777,14 @@ const std::map<std::string, Painter>& Painters() {
                 p.Flat(p.Box(x, 24, 6, 36), kIconBlack);
             p.Fill(p.Poly({{80, 42}, {94, 42}, {80, 36}}), kIconBlack);
         };
+        // The walking toilet creature with its charge strapped on, as placed.
         m["m_Kamikaze"] = [](Pen& p) {
-            p.Fill(p.Poly({{10, 60}, {50, 50}, {70, 74}}), Color::Hex(0x757575));
-            p.Fill(p.Oval(50, 46, 30, 12), Color::Hex(0x9E9E9E));
-            p.Fill(p.Disc(82, 50, 10), kIconBlack);
-            p.Fill(p.Line(82, 60, 88, 70, 2), Palette::kWoodDark);
-            p.Flat(p.Disc(89, 72, 3), Palette::kFire);
+            Toilet(p, kIconWhite, 0);
+            for (int k = 0; k < 3; ++k)
+                p.Fill(p.Box(70 + 6 * k, 30, 6, 26, 2), Color::Hex(0xC62828));
+            p.Fill(p.Box(68, 38, 22, 4, 1), kIconBlack);
+            p.Fill(p.Line(79, 56, 86, 70, 2), Palette::kWoodDark);
+            p.Flat(p.Disc(87, 72, 3), Palette::kFire);
         };
         m["m_toiletRagdoll"] = [](Pen& p) { Toilet(p, kIconWhite, 0); };
         m["m_toiletAndroid"] = [](Pen& p) { Toilet(p, kIconWhite, 1); };

@@ -22,7 +22,8 @@ class PetRunTest : public ProgramFixture {
     }
 };
 
-TEST_F(PetRunTest, AWolfBeatsAnUnarmedRagdoll) {
+// The wolf bites and the ragdoll's bare hands hurt the wolf: one of them wins.
+TEST_F(PetRunTest, AWolfAndAnUnarmedRagdollFightToAWinPanel) {
     ProgramResult r = Play(
         "wait 0.1\n"
         "tapworld 8 2\n"
@@ -31,16 +32,18 @@ TEST_F(PetRunTest, AWolfBeatsAnUnarmedRagdoll) {
         "tapworld -8 2\n"
         "wait 1\n"
         "dump\n"
-        "click Btn_Battle\n"
-        "waitfor panelGreenWin active 90\n"
-        "dump\n");
+        "click Btn_Battle\n" +
+        Watch(90));
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
-    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    ASSERT_FALSE(dumps.empty()) << r.out;
     EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 1);
     EXPECT_EQ(dumps[0].at("sandbox").at("value_Right"), 1);
-    EXPECT_EQ(dumps[1].at("sandbox").at("winPanel"), "green");
-    EXPECT_EQ(dumps[1].at("sandbox").at("value_Left"), 1);  // the wolf lives
+    const nlohmann::json* won = Winner(dumps);
+    ASSERT_NE(won, nullptr) << "no winner within 90 s";
+    const nlohmann::json& sandbox = won->at("sandbox");
+    std::string side = sandbox.at("winPanel");
+    EXPECT_EQ(sandbox.at(side == "green" ? "value_Right" : "value_Left"), 0);
 }
 
 TEST_F(PetRunTest, ARagdollRidesAHorseIntoTheEnemy) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/time/Random.h"
@@ -32,7 +33,9 @@ void DameDrone::Elictric() {
 }
 
 void DameDrone::OnCollisionEnter2D(const Collision2D& collision) {
-    GameObject* touched = collision.gameObject();
+    // The object of the other collider: a mount's body part, a free pet's own object.
+    Collider2D* other = collision.collider();
+    GameObject* touched = other ? other->gameObject() : nullptr;
     if (!touched) return;
     const bool hasPoint = collision.contactCount() > 0;
     const Vector3 point = hasPoint ? Vector3(collision.GetContact(0).point) : Vector3{};

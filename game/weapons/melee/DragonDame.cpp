@@ -1,6 +1,7 @@
 #include "game/weapons/melee/DragonDame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameTags.h"
 #include "game/items/BladeHit.h"
@@ -16,8 +17,13 @@ void DragonDame::OnTriggerEnter2D(Collider2D* other) {
     BladeHit::Strike(touched, BladeHit::BodyPart, d, last_);
     BladeHit::Strike(touched, BladeHit::Tower, d, last_);
     BladeHit::Strike(touched, BladeHit::PetPart, d, last_);
-    if (!touched->CompareTag(isLeft ? GameTags::Team_R : GameTags::Team_L)) return;
-    if (auto* pet = touched->GetComponent<PetManager>()) pet->TakeDamage(damage);
+    const std::string& enemy = isLeft ? GameTags::Team_R : GameTags::Team_L;
+    // A free pet bears its side's tag on its root, above the object its box is on.
+    if (auto* pet = touched->GetComponent<PetManager>()) {
+        Transform* root = pet->parent.get();
+        if ((root ? root->gameObject() : touched)->CompareTag(enemy)) pet->TakeDamage(damage);
+    }
+    if (!touched->CompareTag(enemy)) return;
     if (auto* machine = touched->GetComponent<IMachineDamage>()) machine->TakeDamage(damage);
 }
 

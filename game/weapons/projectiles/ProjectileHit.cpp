@@ -20,6 +20,7 @@
 #include "game/pets/IPetDamage.h"
 #include "game/pets/IPetPartDamage.h"
 #include "game/pets/PetManager.h"
+#include "game/pets/PetRoot.h"
 
 namespace rf {
 
@@ -60,7 +61,7 @@ void ProjectileHit::StickInto(GameObject* projectile, Transform* into, Collider2
 }
 
 Transform* ProjectileHit::PetAnchor(GameObject* pet) {
-    PetManager* m = pet ? pet->GetComponent<PetManager>() : nullptr;
+    PetManager* m = PetRoot::PetOf(pet);
     return m ? m->bone2.get() : nullptr;
 }
 

@@ -101,6 +101,31 @@ TEST_F(BodyTest, MassScalesTheResponseToAnImpulse) {
     EXPECT_NEAR(Body(heavy)->velocity().x, 2.0f, 1e-3f);
 }
 
+// A weightless shape adds to what the body touches, not to where its mass sits: a post on one
+// end of a plank leaves the plank's centre of mass in its middle; a post of full weight draws
+// it toward the post.
+TEST_F(BodyTest, AWeightlessShapeLeavesTheCentreOfMassWhereItWas) {
+    for (float density : {0.0f, 1.0f}) {
+        GameObject* plank = Box("plank", {0.0f, 0.0f}, {4.0f, 0.2f});
+        Body(plank)->SetGravityScale(0.0f);
+        auto* post = plank->AddComponent<BoxCollider2D>();
+        post->SetSize({0.4f, 2.0f});
+        post->SetOffset({1.8f, 1.0f});
+        post->SetDensity(density);
+        Step();
+        const Vector2 c = Body(plank)->worldCenterOfMass();
+        if (density == 0.0f) {
+            EXPECT_NEAR(c.x, 0.0f, 1e-4f);
+            EXPECT_NEAR(c.y, 0.0f, 1e-4f);
+        } else {
+            EXPECT_GT(c.x, 0.5f);
+        }
+        EXPECT_FLOAT_EQ(Body(plank)->mass(), 1.0f);  // the mass stays as asked
+        Destroy(plank);
+        Step();
+    }
+}
+
 TEST_F(BodyTest, MovesReachTheTargetInOneStepAndGiveTheVelocityBack) {
     GameObject* kin = Box("kin", {0.0f, 0.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
     GameObject* dyn = Box("dyn", {0.0f, 5.0f}, {1.0f, 1.0f});

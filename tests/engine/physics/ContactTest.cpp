@@ -102,6 +102,25 @@ TEST_F(ContactTest, TriggerEntersStaysAndExitsAsABodyPassesThrough) {
     EXPECT_NEAR(Body(ball)->velocity().x, 5.0f, 1e-4f);
 }
 
+// Two resting bodies fall asleep; a trigger of one switched on over the other still meets it.
+TEST_F(ContactTest, ATriggerSwitchedOnOverASleepingBodyReportsItsEntry) {
+    Ground();
+    GameObject* a = Box("a", {0.0f, 0.5f}, {1.0f, 1.0f});
+    GameObject* b = Box("b", {2.0f, 0.5f}, {1.0f, 1.0f});
+    GameObject* reach = Object("reach", {1.5f, 0.5f});
+    reach->transform()->SetParent(a->transform(), true);
+    reach->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    reach->GetComponent<BoxCollider2D>()->SetSize({2.0f, 0.5f});
+    Log(reach, "R.");
+    reach->SetActive(false);
+    Step(120);
+    ASSERT_FALSE(Body(a)->IsAwake());
+    ASSERT_FALSE(Body(b)->IsAwake());
+    reach->SetActive(true);
+    Step(2);
+    EXPECT_EQ(Count("R.TriggerEnter:b"), 1);
+}
+
 // Destroys what it touches, from the callback.
 class Destroyer : public Behaviour {
   public:

@@ -9,6 +9,7 @@
 #include "game/content/PetTemplates.h"
 #include "game/core/ArmorType.h"
 #include "game/core/GameTags.h"
+#include "game/pets/DamePet.h"
 #include "game/pets/PetManager.h"
 
 #include "tests/game/fighter/EquipmentWorld.h"
@@ -330,6 +331,31 @@ TEST_F(Mount, TheHorseRides) {
     EXPECT_TRUE(horse->GetComponent<PetManager>()->isDie);
     Seconds(1.0f);
     EXPECT_FALSE(h);
+}
+
+// Boarding and riding through a battle leave every mount of either side whole: its own side's
+// fighters do not hurt it by their touch (the boarding area nor the body).
+TEST_F(Mount, ItsOwnSidesRiderNeverHurtsAMount) {
+    gm().isBattle = true;  // the parts count hits only during a battle
+    for (const char* kind : {"horse", "camel", "ele", "reindeer", "ducati", "car"})
+        for (bool left : {true, false}) {
+            const std::string name = std::string(kind) + (left ? "_L" : "_R");
+            SCOPED_TRACE(name);
+            const float x = left ? -8.0f : 8.0f;
+            GameObject* mount = Instantiate(name, {x, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+            auto* pet = mount->GetComponent<PetManager>();
+            auto* part = mount->GetComponentInChildren<DamePet>();
+            ASSERT_TRUE(pet && part);
+            const int health = pet->Healthy, partHealth = part->Healthy;
+            CharacterController* rider = Place(FighterKind::Ragdoll, left, x + (left ? -3 : 3));
+            Seconds(2.0f);
+            EXPECT_TRUE(rider->isPetMounts);
+            EXPECT_EQ(pet->Healthy, health);
+            EXPECT_EQ(part->Healthy, partHealth);
+            Destroy(rider->gameObject());
+            Destroy(mount);
+            Frame();
+        }
 }
 
 // While mounted the per-frame step holds the legs: a broom rider by its facing, a car's rider

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonAnimation.h"
+#include "game/content/PetTemplates.h"
 #include "game/content/ProjectileEffects.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/core/GameData.h"
@@ -136,6 +137,29 @@ TEST_F(Pets, OneStepMoverAtItsOwnSpeed) {
     EXPECT_TRUE(wolf->Moving());
 }
 
+// A hurt that cuts an attack short (its strike cancelled the step, its re-arm never comes):
+// the resume a second later takes the step up again, so the pet fights on.
+TEST_F(Pets, AHurtDuringAnAttackLeavesThePetItsStep) {
+    PetManager* wolf = Pet("wolf_L", -20.0f, false);
+    Place(FighterKind::Ragdoll, false, 10.0f);
+    Seconds(0.5f);
+    gm().isBattle = true;
+    wolf->Battle();
+    wolf->CancelInvoke();  // as the attack's strike does
+    wolf->TakeDamage(10);
+    EXPECT_EQ(Track(wolf->anim.get()), PetManager::kHurt);
+    Seconds(1.1f);
+    EXPECT_EQ(wolf->numAtk, 0);
+    EXPECT_TRUE(wolf->IsInvoking(&PetManager::Action_Wolf));
+
+    // Before its battle a hurt pet only resumes: nothing arms it.
+    gm().isBattle = false;
+    PetManager* idle = Pet("fish_L", -30.0f, false);
+    idle->TakeDamage(10);
+    Seconds(1.1f);
+    EXPECT_FALSE(idle->IsInvoking(&PetManager::Action_Wolf));
+}
+
 // The hurt reaction of a walking pet starts once per second; health 0 survives, below 0 kills;
 // the dead pet ignores hits, goes a second later and lowers its counted side by one.
 TEST_F(Pets, HurtDeathAndTheSidesCount) {
@@ -248,6 +272,27 @@ TEST_F(Pets, TheMotorbikesCharge) {
     EXPECT_EQ(part->wheel_A->speed, -300);
 }
 
+// Ridden toward a far enemy, the motorbike drives at its own speed, with no charge on the way.
+TEST_F(Pets, TheMotorbikeDrivesOnToAFarEnemy) {
+    GameObject* bike =
+        Instantiate("ducati_L", {-30.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+    gc().Addpeople_Left(bike, 1);
+    Place(FighterKind::Ragdoll, true, -33.0f);
+    Place(FighterKind::Ragdoll, false, 30.0f);
+    Seconds(1.5f);
+    auto* pet = bike->GetComponent<PetManager>();
+    ASSERT_TRUE(pet->isPicked);
+    const float x0 = bike->transform()->position().x;
+    gm().Btn_Battle();
+    bool charged = false;
+    for (int k = 0; k < 60 * 4; ++k) {
+        Frame();
+        charged = charged || pet->isAttackDucati;
+    }
+    EXPECT_FALSE(charged);
+    EXPECT_GT(bike->transform()->position().x - x0, 20.0f);
+}
+
 // A toilet with nobody to shoot at fires nothing; with an enemy a right Toilet_3 fires three
 // shots toward -x every 0.6 s from 1 s after the start.
 TEST_F(Pets, TheToiletsShots) {
@@ -270,10 +315,105 @@ TEST_F(Pets, TheLungeRestoresTheRootsOwnMass) {
     PetManager* kamikaze = Pet("kamikaze_L", 0.0f, false);
     float mass = kamikaze->parentRb2d->mass();
     kamikaze->OnRbJump();
-    EXPECT_FLOAT_EQ(kamikaze->parentRb2d->mass(), 0.0f);
+    // Light for its leap, but never massless (that flings it off the field).
+    EXPECT_GT(kamikaze->parentRb2d->mass(), 0.1f);
+    EXPECT_LT(kamikaze->parentRb2d->mass(), mass);
     kamikaze->OnRbJump();  // a second lunge within the second keeps the first one's mass
     Seconds(1.1f);
     EXPECT_FLOAT_EQ(kamikaze->parentRb2d->mass(), mass);
+}
+
+// A Kamikaze that sees its enemy within its lunge's reach leaps onto it: its charge, which goes
+// off where it dies, then reaches the enemy.
+TEST_F(Pets, AKamikazeLungesOntoItsEnemy) {
+    PetManager* kamikaze = Pet("kamikaze_L", -12.0f, false, 2.0f);
+    Place(FighterKind::Ragdoll, false, 3.0f);
+    Seconds(0.5f);
+    gm().isBattle = true;
+    kamikaze->Battle();
+    Seconds(6.0f);
+    const float x = kamikaze->parent->position().x;
+    EXPECT_GT(x, 3.0f - 6.0f);                       // within its charge's reach of the enemy
+    EXPECT_LT(x, 3.0f + 8.0f);                       // and still on the field beside it
+    EXPECT_EQ(kamikaze->parentRb2d->mass(), 30.0f);  // its own mass back after the leap
+}
+
+// The toilet creatures and the Kamikaze may be knocked over, and turn back upright.
+TEST_F(Pets, AToppledToiletTurnsBackUpright) {
+    for (const char* name : {"toiletRagdoll_R", "toilet_3Ragdoll_L", "kamikaze_L"}) {
+        SCOPED_TRACE(name);
+        PetManager* toilet = Pet(name, 0.0f, false, 3.0f);
+        Seconds(0.5f);
+        toilet->parent->SetRotation(Quaternion::Euler(0.0f, 0.0f, 60.0f));
+        Seconds(3.0f);
+        EXPECT_NEAR(std::remainder(toilet->parentRb2d->rotation(), 360.0f), 0.0f, 8.0f);
+        Destroy(toilet->parent->gameObject());
+        Frame();
+    }
+}
+
+// Two elephants of either side that run into each other are hurt at each blow; two cars
+// pressed together at every step of the contact. A mount of the same side is no such blow.
+TEST_F(Pets, TheElephantsBlowsAndTheCarsCrush) {
+    struct Case {
+        const char* left;
+        const char* right;
+        int loss;  // per blow or per step
+    };
+    for (const Case& c : {Case{"ele_L", "ele_R", DamePet::kElephantTouch},
+                          Case{"car_L", "car_R", DamePet::kCarStay}}) {
+        SCOPED_TRACE(c.left);
+        gm().isBattle = false;
+        GameObject* l = Instantiate(c.left, {-8.0f, 4.0f, 0.0f});
+        GameObject* r = Instantiate(c.right, {8.0f, 4.0f, 0.0f});
+        Seconds(1.0f);
+        auto* lp = l->GetComponentInChildren<DamePet>();
+        auto* rp = r->GetComponentInChildren<DamePet>();
+        const int lFull = lp->Healthy, rFull = rp->Healthy;
+        gm().isBattle = true;  // the parts count hits during a battle only
+        for (int k = 0; k < 120 && lp->Healthy == lFull; ++k) {
+            l->GetComponent<Rigidbody2D>()->SetVelocity({6.0f, 0.0f});
+            r->GetComponent<Rigidbody2D>()->SetVelocity({-6.0f, 0.0f});
+            Frame();
+        }
+        EXPECT_LT(lp->Healthy, lFull);
+        EXPECT_LT(rp->Healthy, rFull);
+        EXPECT_EQ((lFull - lp->Healthy) % c.loss, 0);
+        EXPECT_EQ((rFull - rp->Healthy) % c.loss, 0);
+        Destroy(l);
+        Destroy(r);
+        Frame();
+    }
+}
+
+// A Bee's retreat pushes it back and down, and an Eagle follows it: both stay above the ground
+// and inside the arena, whichever side they fight for.
+TEST_F(Pets, FlyersStayAboveTheGroundAndInsideTheArena) {
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "green bee" : "red bee");
+        const float side = left ? -1.0f : 1.0f;
+        const Ref<PetManager> flyers[] = {
+            Pet(left ? "bee_L" : "bee_R", side * 10.0f, false, 6.0f),
+            Pet(left ? "eagle_R" : "eagle_L", -side * 10.0f, false, 8.0f)};
+        gm().isBattle = true;
+        for (const Ref<PetManager>& p : flyers)
+            p->Battle();
+        float lowest = 100.0f, farthest = 0.0f;
+        for (int k = 0; k < 60 * 15; ++k) {
+            Frame();
+            for (const Ref<PetManager>& p : flyers) {
+                if (!p || p->isDie) continue;  // a dead flyer falls
+                lowest = std::min(lowest, p->parent->position().y);
+                farthest = std::max(farthest, std::fabs(p->parent->position().x));
+            }
+        }
+        EXPECT_GT(lowest, 0.5f);  // the field's ground lies at 0
+        EXPECT_LT(farthest, 96.0f);
+        gm().isBattle = false;
+        for (const Ref<PetManager>& p : flyers)
+            if (p) Destroy(p->parent->gameObject());
+        Seconds(1.5f);
+    }
 }
 
 // A Bee's flight ends by the clock when its retreat event never comes: back to its approach.
@@ -291,52 +431,56 @@ TEST_F(Pets, ABeesFlightEndsByTheClock) {
     EXPECT_TRUE(bee->IsInvoking(&PetManager::Action_Bee));
 }
 
-// Every kind that fights on its own goes at an unarmed enemy and hurts it once the battle runs
-// (the Kamikaze by its charge, when it dies beside it).
+// Every kind that fights on its own, of either side, goes at an unarmed enemy and hurts it once
+// the battle runs (the Kamikaze by its charge, when it dies beside it).
 TEST_F(Pets, EveryFreeKindHurtsItsEnemy) {
     struct Case {
-        const char* name;
+        const char* kind;
         float y;
     };
-    const Case cases[] = {{"dragon_L", 4},
-                          {"wolf_L", 4},
-                          {"saber_L", 4},
-                          {"eagle_L", 7},
-                          {"kingkong_L", 4},
-                          {"tiger_L", 4},
-                          {"fish_L", 4},
-                          {"bee_L", 7},
-                          {"toiletRagdoll_L", 4},
-                          {"toilet_3Ragdoll_L", 4},
-                          {"thungracAndroid_L", 4},
-                          {"kamikaze_L", 4}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool charge = std::string(c.name) == "kamikaze_L";
-        PetManager* pet = Pet(c.name, -12.0f, false, c.y);
-        Ref<GameObject> root = Root(pet);
-        // The Kamikaze's charge goes off where it dies: the enemy stands beside it.
-        CharacterController* enemy = Place(FighterKind::Ragdoll, false, charge ? -7.0f : 10.0f);
-        Frame();
-        auto health = [&] { return Health(enemy); };
-        const float full = health();
-        Ref<CharacterController> alive = enemy;
-        gm().isBattle = true;
-        pet->Battle();
-        if (charge) {
-            pet->DestroyMachine();
+    const Case cases[] = {{"dragon", 4},
+                          {"wolf", 4},
+                          {"saber", 4},
+                          {"eagle", 7},
+                          {"kingkong", 4},
+                          {"tiger", 4},
+                          {"fish", 4},
+                          {"bee", 7},
+                          {"toiletRagdoll", 4},
+                          {"toilet_3Ragdoll", 4},
+                          {"thungracAndroid", 4},
+                          {"kamikaze", 4}};
+    for (bool left : {true, false})
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.kind) + (left ? "_L" : "_R");
+            SCOPED_TRACE(name);
+            const float side = left ? -1.0f : 1.0f;  // where the pet's own side lies
+            const bool charge = std::string(c.kind) == "kamikaze";
+            PetManager* pet = Pet(name, side * 12.0f, false, c.y);
+            Ref<GameObject> root = Root(pet);
+            // The Kamikaze's charge goes off where it dies: the enemy stands beside it.
+            CharacterController* enemy =
+                Place(FighterKind::Ragdoll, !left, charge ? side * 7.0f : -side * 10.0f);
             Frame();
-        } else {
-            for (int k = 0; k < 60 * 20 && alive && health() >= full; ++k)
+            auto health = [&] { return Health(enemy); };
+            const float full = health();
+            Ref<CharacterController> alive = enemy;
+            gm().isBattle = true;
+            pet->Battle();
+            if (charge) {
+                pet->DestroyMachine();
                 Frame();
+            } else {
+                for (int k = 0; k < 60 * 20 && alive && health() >= full; ++k)
+                    Frame();
+            }
+            EXPECT_TRUE(!alive || enemy->isDie || health() < full);
+            // Clear the field for the next kind.
+            gm().isBattle = false;
+            if (alive) Destroy(enemy->gameObject());
+            if (root) Destroy(root.get());
+            Seconds(0.2f);
         }
-        EXPECT_TRUE(!alive || enemy->isDie || health() < full);
-        // Clear the field for the next kind.
-        gm().isBattle = false;
-        if (alive) Destroy(enemy->gameObject());
-        if (root) Destroy(root.get());
-        Seconds(0.2f);
-    }
 }
 
 // The dragon's breath burns the other side's fighter in it and spares its own side's.
@@ -354,6 +498,18 @@ TEST_F(Pets, TheDragonsFireBurnsOnlyTheOtherSide) {
         Frame();
     EXPECT_TRUE(!alive || health(enemy) < enemyFull);
     EXPECT_EQ(health(friendly), friendlyFull);
+
+    // Pets too, though their side's tag is on their root: the enemy wolf in the breath burns,
+    // the friendly one does not.
+    gm().isBattle = false;
+    PetManager* breath = Pet("dragon_L", 20.0f, false);
+    PetManager* ours = Pet("wolf_L", 26.0f, false);
+    PetManager* theirs = Pet("wolf_R", 31.0f, false);
+    const int oursFull = ours->Healthy, theirsFull = theirs->Healthy;
+    breath->effect_Fire->SetActive(true);
+    Seconds(0.2f);
+    EXPECT_LT(theirs->Healthy, theirsFull);
+    EXPECT_EQ(ours->Healthy, oursFull);
 }
 
 // A fighter that takes a pet nobody rides records itself as its taker and stays on foot.
