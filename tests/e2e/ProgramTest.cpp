@@ -103,6 +103,22 @@ TEST(ProgramTest, WithoutASoundDeviceOneLineSaysTheGamePlaysSilently) {
     EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
 }
 
+TEST(ProgramTest, AWindowOnTheSoftwareRendererDrawsWholeFrames) {
+    static TempDir scratch;
+    // A machine without GPU rendering. SDL's software renderer read outside its buffers on the
+    // first frame, where the background reaches past the window.
+    for (const char* driver : {"SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER=offscreen"}) {
+        for (const char* scene : {"boot", "soak"}) {
+            SCOPED_TRACE(std::string(driver) + " " + scene);
+            ProgramResult r = RunRagfield(
+                {"--data-dir", scratch.path(), "--scene", scene, "--seconds", "3"}, scratch,
+                {driver, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"});
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_NE(r.err.find("software renderer"), std::string::npos) << r.err;
+        }
+    }
+}
+
 TEST(ProgramTest, HelpListsTheOptions) {
     ProgramResult r = RunLine("--help");
     EXPECT_EQ(r.exitCode, 0);
