@@ -44,6 +44,9 @@ TEST(ProgramTest, BadCommandLinesGiveOneLineNamingTheFlagAndExitCode2) {
         {"--headless --seconds 0x10", "--seconds"},
         {"--headless --seconds +1", "--seconds"},
         {"--headless --seconds 1e999", "--seconds"},
+        // A run longer than a day never ends in practice.
+        {"--headless --seconds 1e30", "--seconds"},
+        {"--headless --seconds 86401", "from 0 to 86400"},
         {"--headless --seed 0x10", "--seed"},
         {"--headless --size 0x10x20", "--size"},
         // A screenshot that cannot be written is refused before the run.
@@ -117,6 +120,21 @@ TEST(ProgramTest, AWindowOnTheSoftwareRendererDrawsWholeFrames) {
             EXPECT_NE(r.err.find("software renderer"), std::string::npos) << r.err;
         }
     }
+}
+
+TEST(ProgramTest, WithoutHomeVariablesNothingIsWrittenInTheCurrentFolder) {
+    static TempDir scratch;
+    const std::string cwd = scratch / "cwd";
+    std::filesystem::create_directories(cwd);
+    // Run from an empty folder with no HOME nor XDG_DATA_HOME: the data goes to the account's
+    // home, or stays in memory (said once) for an account without one; before, it went to
+    // ./.ragfield without a word.
+    ProgramResult r = RunRagfield({"--headless", "--seconds", "0.5"}, scratch,
+                                  {"-u", "HOME", "-u", "XDG_DATA_HOME", "sh", "-c",
+                                   "cd " + ShellQuote(cwd) + " && exec \"$0\" \"$@\""});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(cwd + "/.ragfield"));
+    EXPECT_TRUE(std::filesystem::is_empty(cwd));
 }
 
 TEST(ProgramTest, HelpListsTheOptions) {
