@@ -158,7 +158,12 @@ bool PlayerPrefs::Parse(const std::string& text, std::map<std::string, Value>& o
         }
         std::string key;
         const bool hasKey = t.size() >= 2 && Unescape(t[1], key);
-        const std::string name = hasKey ? "'" + Log::Printable(key) + "'" : where;
+        std::string name = where;
+        if (hasKey) {
+            std::ostringstream quoted;
+            quoted << '\'' << Log::Printable(key) << '\'';
+            name = quoted.str();
+        }
         if (last && cutOff && !hasKey && !ended) continue;  // a fragment: "the end" says it
         if (ended || (last && cutOff) || t.size() != 3 || t[0].size() != 1 || !hasKey) {
             lost.push_back(name);
