@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "mobile/notifications/LocalNotificationsDouble.h"
-#include "support/ChildProcess.h"
 #include "support/MobileTestWorld.h"
 
 namespace rf::test {
@@ -153,7 +154,10 @@ TEST_F(LocalNotificationsTest, ASaveThatCannotBeWrittenKeepsTheStoredScheduleAnd
     // The child's messages go through a pipe: the limit holds for a capture file too.
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
-    int status = RunInChildAndCut([&] {
+    // A child of this run (its world included), ended with _exit so that it saves nothing more.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
         ::dup2(pipeFds[1], 2);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
@@ -163,7 +167,11 @@ TEST_F(LocalNotificationsTest, ASaveThatCannotBeWrittenKeepsTheStoredScheduleAnd
         for (int id = 10; id < 47; ++id)
             n.Schedule(Make(id, 2h, "more"));
         if (n.pending().size() != 38) ::_exit(4);  // kept in memory all the same
-    });
+        ::_exit(0);
+    }
+    int wait = 0;
+    ASSERT_EQ(::waitpid(child, &wait, 0), child);
+    const int status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
     ::close(pipeFds[1]);
     std::string log;
     char buf[4096];
