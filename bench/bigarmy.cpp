@@ -1,0 +1,201 @@
+// Big armies: how a frame's cost grows with the size of one side's army in the endless mode.
+//
+// BigArmy/N: the endless scene headless at the program's 1/60 s frame step and x1 speed, both
+// towers made to stand. The green army is bought through the shop as a steady player buys it
+// (an android, a pistol, iron armour, then the next android), through the same tiles and the
+// same two listeners a press runs, until N green people stand; the red waves come as they do.
+// After kSettle seconds for the last ones to land, kWindow seconds of frames are timed by the
+// thread's CPU time: the median and the worst frame, every frame counted (behaviours,
+// routines, clips, physics, contacts, the towers, the scans and the income).
+//
+// Beside each, bare Box2D stepping the same bodies and joints in the same poses (BareClone.h):
+// the window's world is copied every kSampleEvery steps; each copy takes one untimed step, then
+// kBareSteps timed ones. And the process's peak memory (VmHWM) at the window's end.
+//
+// Each size is its own seeded run from a fresh world, so each plays the same battle.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BareClone.h"
+#include "bench/ThreadClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "game/GameSetup.h"
+#include "game/core/GameData.h"
+#include "game/core/RootManager.h"
+#include "game/modes/endless/EndlessManager.h"
+#include "game/modes/endless/PurchaseButton.h"
+#include "game/modes/endless/ShopTable.h"
+#include "game/modes/endless/TowerManager.h"
+#include "game/sandbox/GameController.h"
+#include "game/sandbox/GameManager.h"
+#include "game/sandbox/ItemCatalog.h"
+#include "game/ui/SceneNames.h"
+
+namespace {
+
+using Clock = rf::bench::ThreadClock;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::uint64_t kSeed = 1;
+constexpr float kSettle = 3.0f;
+constexpr float kWindow = 5.0f;
+constexpr int kSampleEvery = 25;
+constexpr int kBareSteps = 5;
+constexpr int kFramesPerPress = 2;
+// Growing that has not reached its size after this much game time stops there (and says so).
+constexpr float kLongestGrowth = 600.0f;
+
+const std::vector<std::string> kArmyPresses = {"A_Android_Xam", "B_Ranger_Pistol", "C_Armor_Iron"};
+
+struct Figures {
+    int fighters = 0;  // green people during the window (smallest seen)
+    int bodies = 0;
+    double medianMs = 0.0, worstMs = 0.0, bareMsPerStep = 0.0;
+    double stepsPerFrame = 0.0;
+    long peakKb = 0;
+    bool reached = true;
+};
+std::map<int, Figures> figures;
+
+long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// The shop's tile for a row, on its page shown or not.
+rf::PurchaseButton* Tile(const rf::ShopRow* row) {
+    for (rf::GameObject* go : rf::World::Current().objects())
+        if (go && go->alive())
+            if (auto* b = go->GetComponent<rf::PurchaseButton>(); b && b->row == row) return b;
+    return nullptr;
+}
+
+Figures Run(int size) {
+    using namespace rf;
+    Figures f;
+    Random::InitState(kSeed);
+    EffectRandom::InitState(kSeed ^ 0x5EEDull);
+    auto owner = std::make_unique<World>();
+    World& world = *owner;
+    RegisterGame(world);
+    Instantiate(RootManager::kTemplate);
+    world.Frame(kFrame);
+    RootManager::Instance->isEndless = true;
+    world.LoadSceneNow(SceneNames::kEndless);
+    world.Frame(kFrame);
+    Time::timeScale = 1.0f;
+    EndlessManager* manager = EndlessManager::Instance;
+    for (TowerManager* tower : {manager->T1.get(), manager->T2.get()})
+        if (tower) tower->healthy = INT_MAX;
+    GameController* field = GameController::Instance;
+    std::vector<PurchaseButton*> tiles;
+    for (const std::string& press : kArmyPresses)
+        if (const ShopRow* row = ShopTable::Current().Find(press))
+            if (PurchaseButton* tile = Tile(row)) tiles.push_back(tile);
+    if (tiles.size() != kArmyPresses.size()) {
+        std::fprintf(stderr, "bigarmy: the shop has no tile for the army's items\n");
+        return f;
+    }
+    const float began = Time::time;
+    while (field->value_Left < size && Time::time - began < kLongestGrowth) {
+        for (PurchaseButton* tile : tiles) {
+            GameData::EndlessCoins(INT_MAX / 2);
+            (GameManager::Instance->*tile->row->item->handler)(tile->gameObject());
+            tile->Buy();
+            for (int i = 0; i < kFramesPerPress; ++i)
+                world.Frame(kFrame);
+        }
+    }
+    f.reached = field->value_Left >= size;
+    const float settle = Time::time;
+    while (Time::time - settle < kSettle)
+        world.Frame(kFrame);
+
+    PhysicsWorld& physics = world.System<PhysicsWorld>();
+    std::vector<std::unique_ptr<b2World>> samples;
+    std::vector<double> frameMs;
+    f.fighters = field->value_Left;
+    const float start = Time::time;
+    const std::int64_t firstStep = physics.stepCount();
+    int stepsSeen = 0;
+    while (Time::time - start < kWindow) {
+        const std::int64_t before = physics.stepCount();
+        auto t0 = Clock::now();
+        world.Frame(kFrame);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        f.fighters = std::min(f.fighters, field->value_Left);
+        if (physics.stepCount() != before && stepsSeen++ % kSampleEvery == 0)
+            samples.push_back(bench::BareCopy(physics.box2d(), bench::BareFiltersOf(physics)));
+    }
+    f.bodies = static_cast<int>(physics.bodies().size());
+    f.stepsPerFrame = static_cast<double>(physics.stepCount() - firstStep) /
+                      static_cast<double>(std::max<std::size_t>(frameMs.size(), 1));
+    f.peakKb = PeakKb();
+    std::sort(frameMs.begin(), frameMs.end());
+    if (!frameMs.empty()) {
+        f.medianMs = frameMs[frameMs.size() / 2];
+        f.worstMs = frameMs.back();
+    }
+    f.bareMsPerStep = bench::BareMsPerStep(samples, kBareSteps);
+    return f;
+}
+
+void BigArmy(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Figures f = Run(size);
+        state.SetIterationTime(f.medianMs / 1000.0);
+        state.counters["worst_ms"] = f.worstMs;
+        state.counters["fighters"] = f.fighters;
+        state.counters["bare_ms"] = f.bareMsPerStep * f.stepsPerFrame;
+        state.counters["peak_MB"] = static_cast<double>(f.peakKb) / 1024.0;
+        figures[size] = f;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BigArmy)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(120)
+    ->Arg(240)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (figures.empty()) return 0;
+    std::printf("\n%8s %9s %7s %11s %10s %13s %8s\n", "army", "fighters", "bodies", "median ms",
+                "worst ms", "bare ms/frame", "peak MB");
+    for (const auto& [size, f] : figures)
+        std::printf("%8d %9d %7d %11.2f %10.2f %13.2f %8.1f%s\n", size, f.fighters, f.bodies,
+                    f.medianMs, f.worstMs, f.bareMsPerStep * f.stepsPerFrame,
+                    static_cast<double>(f.peakKb) / 1024.0,
+                    f.reached ? "" : "  (size not reached)");
+    if (figures.count(30) && figures.count(240) && figures.at(30).medianMs > 0.0)
+        std::printf("frame at 240 / frame at 30: %.1f\n",
+                    figures.at(240).medianMs / figures.at(30).medianMs);
+    return 0;
+}
