@@ -12,6 +12,12 @@
 // the window's world is copied every kSampleEvery steps; each copy takes one untimed step, then
 // kBareSteps timed ones. And the process's peak memory (VmHWM) at the window's end.
 //
+// Then kDrawWindow seconds more with every frame drawn at 1280x720 as a window run draws it, to
+// a target that takes the batches and paints nothing (what a window's thread does before the
+// graphics card's share): the median and worst of the whole frame, drawing included, by the
+// thread's CPU time. With RF_BIGARMY_SHOTS=DIR set, the last frame of each size is painted
+// offscreen and written to DIR/army_N.png.
+//
 // Each size is its own seeded run from a fresh world, so each plays the same battle.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -32,6 +39,9 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/GameSetup.h"
@@ -54,6 +64,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint64_t kSeed = 1;
 constexpr float kSettle = 3.0f;
 constexpr float kWindow = 5.0f;
+constexpr float kDrawWindow = 2.0f;
+constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSampleEvery = 25;
 constexpr int kBareSteps = 5;
 constexpr int kFramesPerPress = 2;
@@ -67,6 +79,7 @@ struct Figures {
     int bodies = 0;
     double medianMs = 0.0, worstMs = 0.0, bareMsPerStep = 0.0;
     double stepsPerFrame = 0.0;
+    double drawnMedianMs = 0.0, drawnWorstMs = 0.0;
     long peakKb = 0;
     bool reached = true;
 };
@@ -95,6 +108,8 @@ Figures Run(int size) {
     EffectRandom::InitState(kSeed ^ 0x5EEDull);
     auto owner = std::make_unique<World>();
     World& world = *owner;
+    RenderSystem& render = world.System<RenderSystem>();
+    render.SetBackend(std::make_unique<NullBackend>(kWidth, kHeight));
     RegisterGame(world);
     Instantiate(RootManager::kTemplate);
     world.Frame(kFrame);
@@ -155,6 +170,27 @@ Figures Run(int size) {
         f.worstMs = frameMs.back();
     }
     f.bareMsPerStep = bench::BareMsPerStep(samples, kBareSteps);
+
+    render.drawEveryFrame = true;
+    std::vector<double> drawnMs;
+    const float drawStart = Time::time;
+    while (Time::time - drawStart < kDrawWindow) {
+        auto t0 = Clock::now();
+        world.Frame(kFrame);
+        drawnMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    if (const char* dir = std::getenv("RF_BIGARMY_SHOTS")) {
+        render.SetBackend(std::make_unique<SoftwareBackend>(kWidth, kHeight));
+        render.Render();
+        render.backend()->SaveScreenshot(std::string(dir) + "/army_" + std::to_string(size) +
+                                         ".png");
+    }
+    std::sort(drawnMs.begin(), drawnMs.end());
+    if (!drawnMs.empty()) {
+        f.drawnMedianMs = drawnMs[drawnMs.size() / 2];
+        f.drawnWorstMs = drawnMs.back();
+    }
+    render.SetBackend(nullptr);
     return f;
 }
 
@@ -167,6 +203,8 @@ void BigArmy(benchmark::State& state) {
         state.counters["fighters"] = f.fighters;
         state.counters["bare_ms"] = f.bareMsPerStep * f.stepsPerFrame;
         state.counters["peak_MB"] = static_cast<double>(f.peakKb) / 1024.0;
+        state.counters["drawn_ms"] = f.drawnMedianMs;
+        state.counters["drawn_worst_ms"] = f.drawnWorstMs;
         figures[size] = f;
     }
 }
@@ -177,6 +215,7 @@ BENCHMARK(BigArmy)
     ->Arg(30)
     ->Arg(60)
     ->Arg(120)
+    ->Arg(200)
     ->Arg(240)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
@@ -187,12 +226,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (figures.empty()) return 0;
-    std::printf("\n%8s %9s %7s %11s %10s %13s %8s\n", "army", "fighters", "bodies", "median ms",
-                "worst ms", "bare ms/frame", "peak MB");
+    std::printf("\n%6s %9s %7s %10s %9s %14s %8s %13s %12s\n", "army", "fighters", "bodies",
+                "median ms", "worst ms", "bare ms/frame", "peak MB", "drawn median", "drawn worst");
     for (const auto& [size, f] : figures)
-        std::printf("%8d %9d %7d %11.2f %10.2f %13.2f %8.1f%s\n", size, f.fighters, f.bodies,
-                    f.medianMs, f.worstMs, f.bareMsPerStep * f.stepsPerFrame,
-                    static_cast<double>(f.peakKb) / 1024.0,
+        std::printf("%6d %9d %7d %10.2f %9.2f %14.2f %8.1f %13.2f %12.2f%s\n", size, f.fighters,
+                    f.bodies, f.medianMs, f.worstMs, f.bareMsPerStep * f.stepsPerFrame,
+                    static_cast<double>(f.peakKb) / 1024.0, f.drawnMedianMs, f.drawnWorstMs,
                     f.reached ? "" : "  (size not reached)");
     if (figures.count(30) && figures.count(240) && figures.at(30).medianMs > 0.0)
         std::printf("frame at 240 / frame at 30: %.1f\n",
