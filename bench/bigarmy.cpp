@@ -10,7 +10,8 @@
 //
 // Beside each, bare Box2D stepping the same bodies and joints in the same poses (BareClone.h):
 // the window's world is copied every kSampleEvery steps; each copy takes one untimed step, then
-// kBareSteps timed ones. And the process's peak memory (VmHWM) at the window's end.
+// kBareSteps timed ones; and the same without Box2D's continuous pass (what that pass costs in a
+// crowd). And the process's peak memory (VmHWM) at the window's end.
 //
 // Then kDrawWindow seconds more with every frame drawn at 1280x720 as a window run draws it, to
 // a target that takes the batches and paints nothing (what a window's thread does before the
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -77,10 +79,11 @@ const std::vector<std::string> kArmyPresses = {"A_Android_Xam", "B_Ranger_Pistol
 struct Figures {
     int fighters = 0;  // green people during the window (smallest seen)
     int bodies = 0;
-    double medianMs = 0.0, worstMs = 0.0, bareMsPerStep = 0.0;
+    double medianMs = 0.0, worstMs = 0.0, bareMsPerStep = 0.0, bareDiscreteMsPerStep = 0.0;
     double stepsPerFrame = 0.0;
     double drawnMedianMs = 0.0, drawnWorstMs = 0.0;
     long peakKb = 0;
+    std::uint64_t poseHash = 0;  // of every body at the window's end: the same battle, the same hash
     bool reached = true;
 };
 std::map<int, Figures> figures;
@@ -161,6 +164,7 @@ Figures Run(int size) {
             samples.push_back(bench::BareCopy(physics.box2d(), bench::BareFiltersOf(physics)));
     }
     f.bodies = static_cast<int>(physics.bodies().size());
+    f.poseHash = physics.PoseHash();
     f.stepsPerFrame = static_cast<double>(physics.stepCount() - firstStep) /
                       static_cast<double>(std::max<std::size_t>(frameMs.size(), 1));
     f.peakKb = PeakKb();
@@ -170,8 +174,10 @@ Figures Run(int size) {
         f.worstMs = frameMs.back();
     }
     f.bareMsPerStep = bench::BareMsPerStep(samples, kBareSteps);
+    f.bareDiscreteMsPerStep = bench::BareMsPerStep(samples, kBareSteps, false);
 
     render.drawEveryFrame = true;
+    world.Frame(kFrame);  // not timed: the first drawn frame makes the pictures it shows
     std::vector<double> drawnMs;
     const float drawStart = Time::time;
     while (Time::time - drawStart < kDrawWindow) {
@@ -202,6 +208,7 @@ void BigArmy(benchmark::State& state) {
         state.counters["worst_ms"] = f.worstMs;
         state.counters["fighters"] = f.fighters;
         state.counters["bare_ms"] = f.bareMsPerStep * f.stepsPerFrame;
+        state.counters["bare_discrete_ms"] = f.bareDiscreteMsPerStep * f.stepsPerFrame;
         state.counters["peak_MB"] = static_cast<double>(f.peakKb) / 1024.0;
         state.counters["drawn_ms"] = f.drawnMedianMs;
         state.counters["drawn_worst_ms"] = f.drawnWorstMs;
@@ -226,13 +233,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (figures.empty()) return 0;
-    std::printf("\n%6s %9s %7s %10s %9s %14s %8s %13s %12s\n", "army", "fighters", "bodies",
-                "median ms", "worst ms", "bare ms/frame", "peak MB", "drawn median", "drawn worst");
+    std::printf("\n%6s %9s %7s %10s %9s %14s %14s %8s %13s %12s\n", "army", "fighters",
+                "bodies", "median ms", "worst ms", "bare ms/frame", "bare discrete", "peak MB",
+                "drawn median", "drawn worst");
     for (const auto& [size, f] : figures)
-        std::printf("%6d %9d %7d %10.2f %9.2f %14.2f %8.1f %13.2f %12.2f%s\n", size, f.fighters,
-                    f.bodies, f.medianMs, f.worstMs, f.bareMsPerStep * f.stepsPerFrame,
+        std::printf("%6d %9d %7d %10.2f %9.2f %14.2f %14.2f %8.1f %13.2f %12.2f%s\n", size,
+                    f.fighters, f.bodies, f.medianMs, f.worstMs, f.bareMsPerStep * f.stepsPerFrame,
+                    f.bareDiscreteMsPerStep * f.stepsPerFrame,
                     static_cast<double>(f.peakKb) / 1024.0, f.drawnMedianMs, f.drawnWorstMs,
                     f.reached ? "" : "  (size not reached)");
+    for (const auto& [size, f] : figures)
+        std::printf("army %d pose hash %016llx\n", size,
+                    static_cast<unsigned long long>(f.poseHash));
     if (figures.count(30) && figures.count(240) && figures.at(30).medianMs > 0.0)
         std::printf("frame at 240 / frame at 30: %.1f\n",
                     figures.at(240).medianMs / figures.at(30).medianMs);
