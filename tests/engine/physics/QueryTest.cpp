@@ -29,6 +29,7 @@ class QueryTest : public PhysicsScene {
     static std::string NameOf(const RaycastHit2D& hit) {
         return hit ? hit.collider->name() : "none";
     }
+    static std::string NameOf(const Collider2D* c) { return c ? c->name() : "none"; }
     static std::string Names(const std::vector<Collider2D*>& cs) {
         std::string s;
         for (Collider2D* c : cs)
@@ -154,12 +155,12 @@ TEST_F(QueryTest, QueriesFollowBodiesThatMoveInStepsAndLayersChangedBetweenThem)
     rider->transform()->SetParent(carrier->transform(), false);
     rider->layer = 9;
     Step();
-    EXPECT_EQ(Physics2D::OverlapPoint({30.0f, 0.5f}, L9)->name(), "rider");
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({30.0f, 0.5f}, L9)), "rider");
     carrier->transform()->SetPosition({40.0f, 0.0f, 0.0f});
-    EXPECT_EQ(Physics2D::OverlapPoint({30.0f, 0.5f}, L9), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({40.0f, 0.5f}, L9)->name(), "rider");
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({30.0f, 0.5f}, L9)), "none");
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({40.0f, 0.5f}, L9)), "rider");
     rider->layer = 8;
-    EXPECT_EQ(Physics2D::OverlapPoint({40.0f, 0.5f}, L9), nullptr);
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({40.0f, 0.5f}, L9)), "none");
     EXPECT_EQ(NameOf(Physics2D::Linecast({35.0f, 0.5f}, {45.0f, 0.5f}, L8)), "rider");
     rider->layer = 9;
     EXPECT_EQ(NameOf(Physics2D::Linecast({35.0f, 0.5f}, {45.0f, 0.5f}, L9)), "rider");
