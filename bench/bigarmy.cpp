@@ -11,7 +11,8 @@
 // Beside each, bare Box2D stepping the same bodies and joints in the same poses (BareClone.h):
 // the window's world is copied every kSampleEvery steps; each copy takes one untimed step, then
 // kBareSteps timed ones; and the same without Box2D's continuous pass (what that pass costs in a
-// crowd). And the process's peak memory (VmHWM) at the window's end.
+// crowd). And the process's peak memory (VmHWM) at the window's end, counted from the size's
+// start (the heap of the sizes before handed back first).
 //
 // Then kDrawWindow seconds more with every frame drawn at 1280x720 as a window run draws it, to
 // a target that takes the batches and paints nothing (what a window's thread does before the
@@ -22,6 +23,7 @@
 // Each size is its own seeded run from a fresh world, so each plays the same battle.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -104,9 +106,17 @@ rf::PurchaseButton* Tile(const rf::ShopRow* row) {
     return nullptr;
 }
 
+// Starts a size's peak afresh: the heap the sizes before left is handed back and the peak
+// resident size set to the present one (Linux: "5" in clear_refs).
+void ResetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 Figures Run(int size) {
     using namespace rf;
     Figures f;
+    ResetPeak();
     Random::InitState(kSeed);
     EffectRandom::InitState(kSeed ^ 0x5EEDull);
     auto owner = std::make_unique<World>();
