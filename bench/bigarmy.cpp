@@ -28,9 +28,9 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -85,7 +85,8 @@ struct Figures {
     double stepsPerFrame = 0.0;
     double drawnMedianMs = 0.0, drawnWorstMs = 0.0;
     long peakKb = 0;
-    std::uint64_t poseHash = 0;  // of every body at the window's end: the same battle, the same hash
+    std::uint64_t poseHash =
+        0;  // of every body at the window's end: the same battle, the same hash
     bool reached = true;
 };
 std::map<int, Figures> figures;
@@ -243,8 +244,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (figures.empty()) return 0;
-    std::printf("\n%6s %9s %7s %10s %9s %14s %14s %8s %13s %12s\n", "army", "fighters",
-                "bodies", "median ms", "worst ms", "bare ms/frame", "bare discrete", "peak MB",
+    std::printf("\n%6s %9s %7s %10s %9s %14s %14s %8s %13s %12s\n", "army", "fighters", "bodies",
+                "median ms", "worst ms", "bare ms/frame", "bare discrete", "peak MB",
                 "drawn median", "drawn worst");
     for (const auto& [size, f] : figures)
         std::printf("%6d %9d %7d %10.2f %9.2f %14.2f %14.2f %8.1f %13.2f %12.2f%s\n", size,

@@ -143,10 +143,10 @@ class World {
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, EngineSystem*> systemIndex_;
 
-    std::vector<GameObject*> objects_;    // creation order; owned (freed at destruction)
-    std::vector<Transform*> roots_;       // root transforms in order
+    std::vector<GameObject*> objects_;              // creation order; owned (freed at destruction)
+    std::vector<Transform*> roots_;                 // root transforms in order
     std::vector<std::vector<GameObject*>> tagged_;  // by tag id, creation order
-    std::vector<Behaviour*> behaviours_;  // creation order, null where destroyed
+    std::vector<Behaviour*> behaviours_;            // creation order, null where destroyed
     std::vector<Behaviour*> pendingStart_;
     bool behavioursDirty_ = false;
 

@@ -175,8 +175,9 @@ TEST_F(QueryTest, QueriesFollowBodiesThatMoveInStepsAndLayersChangedBetweenThem)
 // collider, whichever layer.
 TEST_F(QueryTest, CastsThroughACrowdOfOtherLayersFindTheNearestOfTheMask) {
     for (int i = 0; i < 40; ++i) {
-        GameObject* member = Box("crowd" + std::to_string(i), {20.0f + 0.25f * static_cast<float>(i), 0.5f},
-                                 {1.0f, 1.0f}, RigidbodyType2D::Static, false);
+        GameObject* member =
+            Box("crowd" + std::to_string(i), {20.0f + 0.25f * static_cast<float>(i), 0.5f},
+                {1.0f, 1.0f}, RigidbodyType2D::Static, false);
         member->layer = 10;
     }
     Place("near9", 28.0f, 9, false);
