@@ -11,8 +11,9 @@
 // Beside each, bare Box2D stepping the same bodies and joints in the same poses (BareClone.h):
 // the window's world is copied every kSampleEvery steps; each copy takes one untimed step, then
 // kBareSteps timed ones; and the same without Box2D's continuous pass (what that pass costs in a
-// crowd). And the process's peak memory (VmHWM) at the window's end, counted from the size's
-// start (the heap of the sizes before handed back first).
+// crowd). And the process's peak memory (VmHWM) when the window starts (the army grown and
+// landed; the window's copies would count too), counted from the size's start (the heap of the
+// sizes before handed back first).
 //
 // Then kDrawWindow seconds more with every frame drawn at 1280x720 as a window run draws it, to
 // a target that takes the batches and paints nothing (what a window's thread does before the
@@ -162,6 +163,8 @@ Figures Run(int size) {
     std::vector<std::unique_ptr<b2World>> samples;
     std::vector<double> frameMs;
     f.fighters = field->value_Left;
+    // Before the window: its bare copies of the world are the benchmark's, not the game's.
+    f.peakKb = PeakKb();
     const float start = Time::time;
     const std::int64_t firstStep = physics.stepCount();
     int stepsSeen = 0;
@@ -178,7 +181,6 @@ Figures Run(int size) {
     f.poseHash = physics.PoseHash();
     f.stepsPerFrame = static_cast<double>(physics.stepCount() - firstStep) /
                       static_cast<double>(std::max<std::size_t>(frameMs.size(), 1));
-    f.peakKb = PeakKb();
     std::sort(frameMs.begin(), frameMs.end());
     if (!frameMs.empty()) {
         f.medianMs = frameMs[frameMs.size() / 2];
