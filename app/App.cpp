@@ -105,8 +105,14 @@ int RunApp(int argc, char** argv) {
                                             ? NetworkReachability::NotReachable
                                             : NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string dataError;
-    if (!Application::UseDataPath(
-            opt.dataDir.empty() ? Application::DefaultDataPath() : opt.dataDir, dataError)) {
+    const std::string dataDir = opt.dataDir.empty() ? Application::DefaultDataPath() : opt.dataDir;
+    if (dataDir.empty()) {
+        // Nowhere to keep the data but the current folder, which the player did not choose.
+        RF_LOG_WARN(
+            "no home folder (HOME and XDG_DATA_HOME are unset) and no --data-dir: "
+            "settings and progress are kept only until the game ends");
+        Application::dataPath.clear();
+    } else if (!Application::UseDataPath(dataDir, dataError)) {
         std::fprintf(stderr, "ragfield: %s\n", dataError.c_str());
         return 2;
     }

@@ -40,7 +40,10 @@ const std::map<std::string, Flag>& Flags() {
          {true, "S", "run S seconds of game time, then exit 0",
           [](Options& o, const std::string& v) {
               double d;
-              if (!ParseNumber(v, d) || d < 0) return std::string("a number of seconds >= 0");
+              // A day at most, as a script's wait: a longer run is a typing mistake that
+              // would never end.
+              if (!ParseNumber(v, d) || !(d >= 0 && d <= 86400))
+                  return std::string("a number of seconds from 0 to 86400 (a day)");
               o.seconds = d;
               return std::string();
           }}},

@@ -170,7 +170,9 @@ bool Script::Parse(const std::string& text, const std::string& name, Script& out
                    std::string& error) {
     out.commands_.clear();
     out.name_ = name;
-    std::istringstream in(text);
+    // A byte-order mark, as some editors write at the start of a UTF-8 file, is no text.
+    const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {

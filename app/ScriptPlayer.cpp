@@ -40,7 +40,8 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {}
 
-GameObject* ScriptPlayer::Resolve(const std::string& path, std::string& why) {
+GameObject* ScriptPlayer::Resolve(const std::string& path, std::string& why, bool* absent) {
+    if (absent) *absent = false;
     std::vector<std::string> parts = SplitPath(path);
     std::string rest;
     for (std::size_t i = 1; i < parts.size(); ++i)
@@ -56,6 +57,7 @@ GameObject* ScriptPlayer::Resolve(const std::string& path, std::string& why) {
         if (end && !end->destroyRequested()) found.push_back(end);
     }
     if (found.empty()) {
+        if (absent) *absent = true;
         why = "no object '" + path + "'";
         return nullptr;
     }
@@ -134,7 +136,13 @@ void ScriptPlayer::PressAt(Vector2 p) {
 }
 
 bool ScriptPlayer::Expect(const ScriptCommand& c, std::string& why) const {
-    GameObject* go = Resolve(c.name, why);
+    bool absent = false;
+    GameObject* go = Resolve(c.name, why, &absent);
+    // An object that is not there is not shown either.
+    if (!go && absent && c.expectation == ScriptCommand::Expectation::Inactive) {
+        why.clear();
+        return true;
+    }
     if (!go) return false;
     switch (c.expectation) {
         case ScriptCommand::Expectation::Active:

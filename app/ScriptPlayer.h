@@ -37,8 +37,9 @@ class ScriptPlayer {
     const std::string& error() const { return error_; }
 
     // Finds an object by name or path ("Panel/Buttons/Play"), inactive ones included; with
-    // several matches the active one wins; empty `why` on success.
-    static GameObject* Resolve(const std::string& path, std::string& why);
+    // several matches the active one wins; empty `why` on success. `absent`, when given, tells
+    // that nothing of that name exists (rather than too many).
+    static GameObject* Resolve(const std::string& path, std::string& why, bool* absent = nullptr);
     // Checks that the object can be clicked and gives the screen point to press.
     static bool ClickPoint(const std::string& path, Vector2& point, std::string& why);
 

@@ -228,11 +228,14 @@ inline std::unique_ptr<b2World> BareCopy(const b2World& from, const BareFilters&
 
 // Bare Box2D's milliseconds per step over copies of the `samples`: each copy takes one
 // untimed step (to build its contacts), then `steps` timed ones (0 without samples).
-inline double BareMsPerStep(const std::vector<std::unique_ptr<b2World>>& samples, int steps) {
+// With `continuous` false the copies step without Box2D's continuous pass.
+inline double BareMsPerStep(const std::vector<std::unique_ptr<b2World>>& samples, int steps,
+                            bool continuous = true) {
     const BareFilters none;
     double ms = 0.0;
     for (const auto& sample : samples) {
         auto copy = BareCopy(*sample, none);
+        copy->SetContinuousPhysics(continuous);
         copy->Step(0.02f, 8, 3);
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < steps; ++i)

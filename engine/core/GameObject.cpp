@@ -24,7 +24,10 @@ const std::string& GameObject::tag() const {
 
 void GameObject::SetTag(const std::string& tag) {
     int id = Tags::Id(tag);
-    if (id >= 0) tagId_ = id;
+    if (id < 0 || id == tagId_) return;
+    const int old = tagId_;
+    tagId_ = id;
+    World::Current().TagChanged(this, old);
 }
 
 bool GameObject::CompareTag(const std::string& tag) const {
@@ -63,10 +66,15 @@ GameObject* GameObject::Find(const std::string& name) {
     return nullptr;
 }
 
+// Untagged objects are not listed by tag: a search for them walks every object.
+const std::vector<GameObject*>& GameObject::WithTag(int id) {
+    return id == Tags::Untagged ? AllObjects() : World::Current().tagged(id);
+}
+
 GameObject* GameObject::FindWithTag(const std::string& tag) {
     int id = Tags::Id(tag);
     if (id < 0) return nullptr;
-    for (GameObject* go : AllObjects())
+    for (GameObject* go : WithTag(id))
         if (go && go->alive() && go->tagId_ == id && go->activeInHierarchy()) return go;
     return nullptr;
 }
@@ -75,7 +83,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     std::vector<GameObject*> out;
     int id = Tags::Id(tag);
     if (id < 0) return out;
-    for (GameObject* go : AllObjects())
+    for (GameObject* go : WithTag(id))
         if (go && go->alive() && go->tagId_ == id && go->activeInHierarchy()) out.push_back(go);
     return out;
 }

@@ -2,6 +2,7 @@
 // A named object in the scene: a tag, a layer, an active flag, a Transform and a list of
 // components. Owned by the world; code elsewhere keeps `Ref<GameObject>`.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -13,6 +14,31 @@
 
 namespace rf {
 
+// An object's layer number, read and assigned as an int. Every assignment that changes one is
+// counted, so a system that indexes objects by layer (the physics queries) knows when to look
+// for changed ones without reading every object's layer each time.
+class LayerNumber {
+  public:
+    constexpr LayerNumber() = default;
+    constexpr explicit LayerNumber(int value) : value_(value) {}
+    constexpr LayerNumber(const LayerNumber&) = default;
+    LayerNumber& operator=(int value) {
+        if (value != value_) {
+            value_ = value;
+            ++changes_;
+        }
+        return *this;
+    }
+    LayerNumber& operator=(const LayerNumber& other) { return *this = other.value_; }
+    constexpr operator int() const { return value_; }  // NOLINT
+    // How many layer assignments have changed a layer so far, in every world.
+    static std::uint64_t changes() { return changes_; }
+
+  private:
+    int value_ = 0;
+    static inline std::uint64_t changes_ = 0;
+};
+
 class GameObject : public Object {
   public:
     // Creates an empty, active object at the origin of the current world's scene.
@@ -20,7 +46,7 @@ class GameObject : public Object {
 
     std::string name;
     // Layer number 0..31 (see Layers).
-    int layer = 0;
+    LayerNumber layer{0};
 
     Transform* transform() { return transform_; }
     const Transform* transform() const { return transform_; }
@@ -121,6 +147,7 @@ class GameObject : public Object {
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
     static const std::vector<GameObject*>& AllObjects();
+    static const std::vector<GameObject*>& WithTag(int id);
 
     // Components changed: the kept lookups are forgotten.
     void ComponentsChanged() { found_.clear(); }

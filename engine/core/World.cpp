@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tags.h"
 #include "engine/time/Time.h"
 
 namespace rf {
@@ -72,6 +73,29 @@ GameObject* World::NewGameObject(const std::string& name) {
         built_.push_back(go);
     }
     return go;
+}
+
+const std::vector<GameObject*>& World::tagged(int tagId) const {
+    static const std::vector<GameObject*> none;
+    return tagId > 0 && tagId < static_cast<int>(tagged_.size())
+               ? tagged_[static_cast<std::size_t>(tagId)]
+               : none;
+}
+
+void World::TagChanged(GameObject* go, int oldTag) {
+    auto earlier = [](const GameObject* a, const GameObject* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    };
+    if (oldTag > 0 && oldTag < static_cast<int>(tagged_.size())) {
+        auto& list = tagged_[static_cast<std::size_t>(oldTag)];
+        auto it = std::lower_bound(list.begin(), list.end(), go, earlier);
+        if (it != list.end() && *it == go) list.erase(it);
+    }
+    const int tag = go->tagId();
+    if (tag <= 0) return;
+    if (tag >= static_cast<int>(tagged_.size())) tagged_.resize(static_cast<std::size_t>(tag) + 1);
+    auto& list = tagged_[static_cast<std::size_t>(tag)];
+    list.insert(std::lower_bound(list.begin(), list.end(), go, earlier), go);
 }
 
 void World::Attached(Component* c) {
@@ -223,6 +247,11 @@ void World::DestroyNow(GameObject* go) {
         }
         g->life_->alive = false;
         std::replace(objects_.begin(), objects_.end(), g, static_cast<GameObject*>(nullptr));
+        if (g->tagId_ != Tags::Untagged) {
+            const int tag = g->tagId_;
+            g->tagId_ = Tags::Untagged;
+            TagChanged(g, tag);
+        }
     }
     // Detach the root of the subtree, then free everything.
     std::erase(go->transform()->siblings(), go->transform());

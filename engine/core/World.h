@@ -103,6 +103,10 @@ class World {
     void BuildDeferred(const std::function<void()>& fn);
     bool building() const { return buildDepth_ > 0; }
     const std::vector<GameObject*>& objects() const { return objects_; }
+    // The objects of one tag (not Untagged), in creation order, destroyed ones gone: the tag
+    // searches read these instead of every object.
+    const std::vector<GameObject*>& tagged(int tagId) const;
+    void TagChanged(GameObject* go, int oldTag);
     std::vector<Transform*>& roots() { return roots_; }
     std::size_t objectCount() const;
     std::size_t behaviourCount() const { return behaviours_.size(); }
@@ -144,9 +148,10 @@ class World {
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, EngineSystem*> systemIndex_;
 
-    std::vector<GameObject*> objects_;    // creation order; owned (freed at destruction)
-    std::vector<Transform*> roots_;       // root transforms in order
-    std::vector<Behaviour*> behaviours_;  // creation order, null where destroyed
+    std::vector<GameObject*> objects_;              // creation order; owned (freed at destruction)
+    std::vector<Transform*> roots_;                 // root transforms in order
+    std::vector<std::vector<GameObject*>> tagged_;  // by tag id, creation order
+    std::vector<Behaviour*> behaviours_;            // creation order, null where destroyed
     std::vector<Behaviour*> pendingStart_;
     bool behavioursDirty_ = false;
 

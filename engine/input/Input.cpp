@@ -240,7 +240,7 @@ bool Input::EndTouch(std::int64_t source, Vector2 position, TouchPhase phase, bo
 
 bool Input::Apply(const InputEvent& e) {
     using T = InputEvent::Type;
-    auto buttonOk = [this](int b) { return b >= 0 && b < kButtons; };
+    auto buttonOk = [](int b) { return b >= 0 && b < kButtons; };
     switch (e.type) {
         case T::MouseMove:
             mousePosition_ = e.position;

@@ -79,6 +79,7 @@ class Collider2D : public Component {
     friend class PhysicsWorld;
     friend class ContactTracker;
     friend class Physics2D;
+    friend class QueryIndex;
 
     const std::vector<Behaviour*>& receivers() const;
 
@@ -100,6 +101,19 @@ class Collider2D : public Component {
     CrowdRole2D crowd_{};               // its body's crowd role, as the filter reads it
     std::vector<Collider2D*> ignored_;  // colliders this one never collides with
     bool queued_ = false, attachDirty_ = false, shapeDirty_ = false, poseDirty_ = false;
+
+    // Its shapes in the queries' index (QueryIndex), one entry per child shape of a fixture.
+  public:
+    struct QueryEntry {
+        b2Fixture* fixture;
+        int child;
+        int id;  // in the tree of queryLayer_
+    };
+
+  private:
+    std::vector<QueryEntry> queryEntries_;
+    int queryLayer_ = -1;       // the tree they are in, -1 for none
+    bool queryQueued_ = false;  // moved since the index last saw it
 
     mutable std::vector<Behaviour*> receivers_;
     mutable std::uint64_t receiversVersion_ = ~std::uint64_t{0};

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryIndex.h"
 
 namespace rf {
 namespace {
@@ -23,10 +25,10 @@ PhysicsWorld& Physics() {
     return World::Current().System<PhysicsWorld>();
 }
 
-// The physics world with every queued edit applied, as queries need it.
+// The physics world with every queued edit applied and its index up to date, as queries need it.
 PhysicsWorld& Ready() {
     PhysicsWorld& w = Physics();
-    w.Sync();
+    w.SyncForQueries();
     return w;
 }
 
@@ -55,28 +57,31 @@ bool Earlier(const Collider2D* a, const Collider2D* b) {
 }
 
 // Calls `fn(fixture, collider)` for every fixture whose box overlaps the given box and that
-// passes the mask and the trigger rule, in the broad phase's order. The rule is read before
-// any shape test, so a crowd of other layers around a query costs only its tree walk.
+// passes the mask and the trigger rule. Only the trees of the mask's layers are walked, so a
+// crowd of other layers around a query costs nothing.
 template <class Fn>
 void ForEachCandidate(PhysicsWorld& w, Vector2 lo, Vector2 hi, LayerMask mask, bool triggers,
                       Fn&& fn) {
     struct Visit {
-        const b2BroadPhase* broadPhase;
+        const b2DynamicTree* tree;
         LayerMask mask;
         bool triggers;
         Fn* fn;
         bool QueryCallback(int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            if (Collider2D* c = Accept(proxy->fixture, mask, triggers)) (*fn)(proxy->fixture, c);
+            auto* e = static_cast<const Collider2D::QueryEntry*>(tree->GetUserData(proxyId));
+            if (Collider2D* c = Accept(e->fixture, mask, triggers)) (*fn)(e->fixture, c);
             return true;
         }
     };
-    const b2BroadPhase& bp = w.box2d().GetContactManager().m_broadPhase;
-    Visit visit{&bp, mask, triggers, &fn};
     b2AABB box;
     box.lowerBound = ToB2(lo);
     box.upperBound = ToB2(hi);
-    bp.Query(&visit, box);
+    for (std::uint32_t layers = mask.value; layers; layers &= layers - 1) {
+        const b2DynamicTree* tree = w.queries().tree(std::countr_zero(layers));
+        if (!tree) continue;
+        Visit visit{tree, mask, triggers, &fn};
+        tree->Query(&visit, box);
+    }
 }
 
 // Colliders that overlap `shape` placed at `xf`, in creation order.
@@ -147,20 +152,20 @@ RaycastHit2D CastRay(PhysicsWorld& w, Vector2 origin, Vector2 dir, float length,
         return best;
     }
     if (!(length > 0.0f)) return best;
-    // The broad phase's own walk, clipped at the nearest hit so far; fixtures the mask or the
-    // trigger rule leave out are passed over before their shape is tested.
+    // Each layer's tree in turn, clipped at the nearest hit so far (a hit at the same distance
+    // still counts: ties go to the earlier collider, whichever tree found it).
     struct Ray {
-        const b2BroadPhase* broadPhase;
+        const b2DynamicTree* tree;
         LayerMask mask;
         bool triggers;
         float length;
         RaycastHit2D best;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            Collider2D* c = Accept(proxy->fixture, mask, triggers);
+            auto* e = static_cast<const Collider2D::QueryEntry*>(tree->GetUserData(proxyId));
+            Collider2D* c = Accept(e->fixture, mask, triggers);
             if (!c) return -1.0f;  // not this one: go on as if it were not there
             b2RayCastOutput out;
-            if (!proxy->fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            if (!e->fixture->RayCast(&out, input, e->child)) return input.maxFraction;
             RaycastHit2D hit;
             hit.collider = c;
             hit.point = hit.centroid =
@@ -172,13 +177,16 @@ RaycastHit2D CastRay(PhysicsWorld& w, Vector2 origin, Vector2 dir, float length,
             return out.fraction;
         }
     };
-    const b2BroadPhase& bp = w.box2d().GetContactManager().m_broadPhase;
-    Ray ray{&bp, mask, triggers, length, {}};
+    Ray ray{nullptr, mask, triggers, length, {}};
     b2RayCastInput input;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + dir * length);
-    input.maxFraction = 1.0f;
-    bp.RayCast(&ray, input);
+    for (std::uint32_t layers = mask.value; layers; layers &= layers - 1) {
+        ray.tree = w.queries().tree(std::countr_zero(layers));
+        if (!ray.tree) continue;
+        input.maxFraction = ray.best ? ray.best.fraction : 1.0f;
+        ray.tree->RayCast(&ray, input);
+    }
     return ray.best;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/QueryIndex.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuilder.h"
 
@@ -70,7 +71,8 @@ class PhysicsFilter : public b2ContactFilter {
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       filter_(std::make_unique<PhysicsFilter>(*this)),
-      contacts_(std::make_unique<ContactTracker>()) {
+      contacts_(std::make_unique<ContactTracker>()),
+      queries_(std::make_unique<QueryIndex>()) {
     world_->SetContactFilter(filter_.get());
     b2BodyDef bd;
     bd.type = b2_staticBody;
@@ -88,6 +90,9 @@ PhysicsWorld::~PhysicsWorld() {
         rb->physics_ = nullptr;
     }
     for (Collider2D* c : colliders_) {
+        c->queryEntries_.clear();
+        c->queryLayer_ = -1;
+        c->queryQueued_ = false;
         c->fixtures_.clear();
         c->carrier_ = c->host_ = nullptr;
         c->body_ = nullptr;
@@ -314,6 +319,27 @@ void PhysicsWorld::Sync() {
     }
 }
 
+void PhysicsWorld::SyncForQueries() {
+    Sync();
+    for (Collider2D* c : queryQueue_) {
+        c->queryQueued_ = false;
+        queries_->Update(*c, c->gameObject()->layer);
+    }
+    queryQueue_.clear();
+    if (seenLayerChanges_ != LayerNumber::changes()) {
+        seenLayerChanges_ = LayerNumber::changes();
+        for (Collider2D* c : colliders_)
+            if (c->queryLayer_ != c->gameObject()->layer)
+                queries_->Update(*c, c->gameObject()->layer);
+    }
+}
+
+void PhysicsWorld::QueryMoved(Collider2D* c) {
+    if (c->queryQueued_) return;
+    c->queryQueued_ = true;
+    queryQueue_.push_back(c);
+}
+
 void PhysicsWorld::CreateBody(Rigidbody2D* rb) {
     Affine2D m = Affine2D::FromMatrix(rb->transform()->localToWorldMatrix());
     float angle = m.Angle();
@@ -379,6 +405,8 @@ void PhysicsWorld::TeleportBody(Rigidbody2D* rb) {
         WakeTouching(b);
         b->SetTransform(p, angle);
         b->SetAwake(true);
+        for (Collider2D* c : rb->colliders_)
+            QueryMoved(c);
     }
     rb->lastWrittenPosition_ = m.t;
     rb->lastWrittenAngle_ = angle;
@@ -445,6 +473,7 @@ void PhysicsWorld::UpdateCollider(Collider2D* c) {
         if (ToB2(m.t) != carrier->GetPosition() || angle != carrier->GetAngle()) {
             WakeTouching(carrier);
             carrier->SetTransform(ToB2(m.t), angle);
+            QueryMoved(c);
         }
     }
     if (!carrier || carrier != c->carrier_ || rb != c->body_) {
@@ -469,6 +498,7 @@ void PhysicsWorld::UpdateCollider(Collider2D* c) {
 
 void PhysicsWorld::RebuildFixtures(Collider2D* c, const Affine2D& frame) {
     if (!c->fixtures_.empty()) WakeTouching(c->carrier_);
+    queries_->Remove(*c);
     for (b2Fixture* f : c->fixtures_)
         c->carrier_->DestroyFixture(f);
     c->fixtures_.clear();
@@ -483,6 +513,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D* c, const Affine2D& frame) {
     // a trigger switched on over a resting body would otherwise never report it.
     if (!c->fixtures_.empty() && c->carrier_->GetType() != b2_staticBody)
         c->carrier_->SetAwake(true);
+    queries_->Update(*c, c->gameObject()->layer);
     bool listed = std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end();
     if (!c->fixtures_.empty() && !listed) colliders_.push_back(c);
     if (c->fixtures_.empty() && listed) EraseOne(colliders_, c);
@@ -490,6 +521,9 @@ void PhysicsWorld::RebuildFixtures(Collider2D* c, const Affine2D& frame) {
 }
 
 void PhysicsWorld::DetachCollider(Collider2D* c) {
+    queries_->Remove(*c);
+    if (c->queryQueued_) EraseOne(queryQueue_, c);
+    c->queryQueued_ = false;
     if (c->carrier_)
         for (b2Fixture* f : c->fixtures_)
             c->carrier_->DestroyFixture(f);
@@ -603,6 +637,13 @@ void PhysicsWorld::FixedStep(float dt) {
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     ++stepCount_;
     WriteBack();
+    // Everything awake moved: every entry of the index is looked at (one box test each).
+    for (Collider2D* c : queryQueue_)
+        c->queryQueued_ = false;
+    queryQueue_.clear();
+    for (Collider2D* c : colliders_)
+        queries_->Update(*c, c->gameObject()->layer);
+    seenLayerChanges_ = LayerNumber::changes();
     BreakJoints(dt);
     contacts_->Update(*world_);
 }

@@ -31,6 +31,7 @@ class ContactTracker;
 enum class CrowdRole2D : std::uint8_t;
 class Joint2D;
 class PhysicsFilter;
+class QueryIndex;
 class Rigidbody2D;
 
 class PhysicsWorld : public EngineSystem {
@@ -42,6 +43,9 @@ class PhysicsWorld : public EngineSystem {
     void FixedStep(float dt) override;
     // Applies queued edits now.
     void Sync();
+    // Applies queued edits and brings the queries' index up to date (before every query).
+    void SyncForQueries();
+    const QueryIndex& queries() const { return *queries_; }
 
     Vector2 gravity() const;
     void SetGravity(Vector2 g);
@@ -113,10 +117,16 @@ class PhysicsWorld : public EngineSystem {
     void WriteBody(Rigidbody2D* rb);
     void BreakJoints(float dt);
     void SortBodies();
+    // The collider's Box2D boxes moved outside a step (a teleport): the index hears of it
+    // before the next query.
+    void QueryMoved(Collider2D* c);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsFilter> filter_;
     std::unique_ptr<ContactTracker> contacts_;
+    std::unique_ptr<QueryIndex> queries_;
+    std::vector<Collider2D*> queryQueue_;
+    std::uint64_t seenLayerChanges_ = 0;  // LayerNumber::changes() when layers were last read
     b2Body* ground_ = nullptr;
     std::array<std::uint32_t, 32> layerMasks_;
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -73,11 +76,18 @@ std::string Application::platform() {
 }
 
 std::string Application::DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // Only absolute folders count: a relative one would put the data wherever the game was
+    // started from.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return std::string(xdg) + "/ragfield";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/ragfield";
-    return ".ragfield";
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && h[0] == '/') {
+        home = h;
+    } else if (const passwd* pw = ::getpwuid(::getuid());
+               pw && pw->pw_dir && pw->pw_dir[0] == '/') {
+        home = pw->pw_dir;  // the account's home when the environment names none
+    }
+    return home.empty() ? std::string() : home + "/.local/share/ragfield";
 }
 
 }  // namespace rf

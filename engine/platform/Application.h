@@ -45,7 +45,8 @@ struct Application {
     static void NotifyForeground(bool foreground);
     static inline bool isFocused = true;
     static inline bool isPaused = false;
-    // Default data directory: $XDG_DATA_HOME/ragfield, else ~/.local/share/ragfield.
+    // Default data directory: $XDG_DATA_HOME/ragfield, else ~/.local/share/ragfield (the home
+    // from HOME, else from the account); empty when no absolute folder is known.
     static std::string DefaultDataPath();
 };
 

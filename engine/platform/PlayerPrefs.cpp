@@ -1,8 +1,5 @@
 #include "engine/platform/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -14,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/ReadFile.h"
+#include "engine/platform/StoredFile.h"
 
 namespace rf {
 namespace {
@@ -25,12 +22,10 @@ namespace {
 //   end <number of entries>
 // Keys and strings are escaped so that a token holds no space or line break.
 constexpr const char* kHeader = "ragfield-prefs 1";
+constexpr const char* kHeaderName = "ragfield-prefs";
 
 // A settings file is a few kilobytes; anything much larger is not one.
 constexpr std::size_t kLargestFile = 1u << 20;
-
-// How many damaged files are kept aside at most; past that the oldest makes room.
-constexpr int kKeptAside = 9999;
 
 std::string Escape(const std::string& s) {
     return EscapeBytes(s, [](unsigned char c) { return c > 0x20 && c < 0x7F && c != '\\'; });
@@ -88,32 +83,11 @@ std::string FormatNumber(T v) {
     return ec == std::errc() ? std::string(buf, p) : std::string("0");
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void SyncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 PlayerPrefs::PlayerPrefs() {
-    if (!Application::dataPath.empty()) path_ = Application::dataPath + "/prefs";
+    if (!Application::dataPath.empty())
+        file_.emplace(Application::dataPath + "/prefs", "stored settings", kLargestFile);
     Load();
 }
 
@@ -122,70 +96,114 @@ PlayerPrefs& PlayerPrefs::Store() {
 }
 
 void PlayerPrefs::Load() {
-    if (path_.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove(path_ + ".tmp", ec);  // left by a save that did not finish
-    std::string text, why;
-    switch (ReadWholeFile(path_, kLargestFile, text, why)) {
-        case ReadFileResult::Ok:
-            break;
-        case ReadFileResult::Missing:
-            if (!std::filesystem::is_symlink(path_, ec)) return;  // a first run
-            [[fallthrough]];
-        default:
-            MoveAside(why);
-            return;
-    }
-    std::map<std::string, Value> parsed;
-    if (!Parse(text, parsed)) {
-        MoveAside("it is damaged");
+    if (!file_) return;
+    std::string text;
+    if (file_->Load(text) != StoredFile::Read::Ok) return;
+    std::vector<std::string> lost;
+    if (!Parse(text, values_, lost)) {
+        values_.clear();
+        file_->SetAside("it is damaged");
         return;
     }
-    values_ = std::move(parsed);
+    if (lost.empty()) return;
+    // Keep what read well, set the damaged file aside and store the rest again at once, so the
+    // next run reads a sound file.
+    std::string names;
+    for (const std::string& l : lost)
+        names += (names.empty() ? "" : ", ") + l;
+    file_->SetAside("lost: " + names,
+                    "the other " + std::to_string(values_.size()) + " settings are kept");
+    dirty_ = !file_->Save(Serialize());
 }
 
-bool PlayerPrefs::Parse(const std::string& text, std::map<std::string, Value>& out) const {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return false;
-    bool ended = false;
-    while (std::getline(in, line)) {
-        if (ended) return false;  // nothing may follow the end line
+bool PlayerPrefs::Parse(const std::string& text, std::map<std::string, Value>& out,
+                        std::vector<std::string>& lost) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) {
+            // A last line without its line break was cut off: whatever it holds is not trusted.
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    const bool cutOff = !text.empty() && text.back() != '\n';
+    // A line break written as CR LF means a line break: no token holds a control byte.
+    for (std::string& l : lines)
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+    // Spaces after the last token mean nothing (an empty text is an empty last token).
+    auto tokens = [](const std::string& line) {
         std::vector<std::string> t = Split(line);
+        const std::size_t want = t[0] == "end" || t[0] == kHeaderName ? 2 : 3;
+        while (t.size() > want && t.back().empty())
+            t.pop_back();
+        return t;
+    };
+    if (lines.empty()) return false;
+    const std::vector<std::string> header = tokens(lines[0]);
+    if (header.size() != 2 || header[0] + " " + header[1] != kHeader)
+        return false;  // not a settings file at all
+
+    bool ended = false;
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const std::string where = "line " + std::to_string(n + 1);
+        const bool last = n + 1 == lines.size();
+        std::vector<std::string> t = tokens(lines[n]);
         if (t.size() == 2 && t[0] == "end") {
-            std::size_t count = 0;
-            if (!ParseNumber(t[1], count) || count != out.size()) return false;
             ended = true;
             continue;
         }
-        if (t.size() != 3 || t[0].size() != 1) return false;
         std::string key;
-        if (!Unescape(t[1], key) || out.count(key)) return false;
+        const bool hasKey = t.size() >= 2 && Unescape(t[1], key);
+        std::string name = where;
+        if (hasKey) {
+            std::ostringstream quoted;
+            quoted << '\'' << Log::Printable(key) << '\'';
+            name = quoted.str();
+        }
+        if (last && cutOff && !hasKey && !ended) continue;  // a fragment: "the end" says it
+        if (ended || (last && cutOff) || t.size() != 3 || t[0].size() != 1 || !hasKey) {
+            lost.push_back(name);
+            continue;
+        }
+        Value v;
+        bool ok = false;
         switch (t[0][0]) {
             case 'i': {
-                int v;
-                if (!ParseNumber(t[2], v)) return false;
-                out[key] = v;
+                int i = 0;
+                ok = ParseNumber(t[2], i);
+                v = i;
                 break;
             }
             case 'f': {
-                float v;
-                if (!ParseNumber(t[2], v)) return false;
-                out[key] = v;
+                float f = 0.0f;
+                ok = ParseNumber(t[2], f);
+                v = f;
                 break;
             }
             case 's': {
-                std::string v;
-                if (!Unescape(t[2], v)) return false;
-                out[key] = std::move(v);
+                std::string str;
+                ok = Unescape(t[2], str);
+                v = std::move(str);
                 break;
             }
             default:
-                return false;
+                break;
         }
+        if (!ok) {
+            lost.push_back(name);
+            continue;
+        }
+        // A key written twice keeps its later value, as a later write would.
+        if (out.count(key)) lost.push_back("an earlier " + name);
+        out[key] = std::move(v);
     }
-    // The file must end with the end line and its line break: a cut-off file is damaged.
-    return ended && !text.empty() && text.back() == '\n';
+    // Without the end line the file was cut off; what came before it still counts.
+    if (!ended) lost.push_back("the end of the file");
+    return true;
 }
 
 std::string PlayerPrefs::Serialize() const {
@@ -201,37 +219,6 @@ std::string PlayerPrefs::Serialize() const {
     }
     out += "end " + FormatNumber(values_.size()) + "\n";
     return out;
-}
-
-void PlayerPrefs::MoveAside(const std::string& reason) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string aside, oldest;
-    fs::file_time_type oldestTime = fs::file_time_type::max();
-    for (int n = 1; n <= kKeptAside; ++n) {
-        std::string candidate = path_ + ".corrupt-" + std::to_string(n);
-        fs::file_status st = fs::symlink_status(candidate, ec);
-        if (!fs::exists(st)) {
-            aside = candidate;
-            break;
-        }
-        // Every place taken: the newest damaged file replaces the oldest one kept.
-        fs::file_time_type t = fs::last_write_time(candidate, ec);
-        if (!ec && fs::is_regular_file(st) && (oldest.empty() || t < oldestTime)) {
-            oldest = candidate;
-            oldestTime = t;
-        }
-    }
-    if (aside.empty()) aside = oldest;
-    if (!aside.empty()) fs::rename(path_, aside, ec);
-    if (aside.empty() || ec) {
-        RF_LOG_ERROR("stored settings '" << path_ << "' are unusable (" << reason
-                                         << ") and could not be moved aside; starting with "
-                                            "defaults");
-        return;
-    }
-    RF_LOG_WARN("stored settings '" << path_ << "' are unusable (" << reason << "); kept as '"
-                                    << aside << "', starting with defaults");
 }
 
 void PlayerPrefs::WrongType(const std::string& key, const char* wanted) {
@@ -302,49 +289,21 @@ void PlayerPrefs::DeleteAll() {
     s.dirty_ = true;
 }
 
-bool PlayerPrefs::SaveFailed(const std::string& file, int err) {
-    // Said once until a save works again: a game saves after every change.
-    if (!saveFailing_)
-        RF_LOG_ERROR("settings cannot be saved in '"
-                     << Log::Printable(std::filesystem::path(path_).parent_path().string()) << "' ("
-                     << Log::Printable(file) << ": " << std::strerror(err)
-                     << "); changes are kept until the game ends");
-    saveFailing_ = true;
-    return false;
-}
-
 std::string PlayerPrefs::FilePath() {
-    return Store().path_;
+    PlayerPrefs& s = Store();
+    return s.file_ ? s.file_->path() : std::string();
 }
 
 bool PlayerPrefs::Save() {
     PlayerPrefs& s = Store();
     if (!s.dirty_) return true;
-    if (s.path_.empty()) {
+    if (!s.file_) {
         Log::Once(LogLevel::Info, "prefs.memory",
                   "no data directory: stored settings are kept in memory only");
         return false;
     }
-    const std::string data = s.Serialize();
-    const std::string tmp = s.path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return s.SaveFailed(tmp, errno);
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return s.SaveFailed(tmp, err);
-    }
-    if (beforeReplaceForTest) beforeReplaceForTest();
-    if (::rename(tmp.c_str(), s.path_.c_str()) != 0) {
-        err = errno;
-        ::unlink(tmp.c_str());
-        return s.SaveFailed(s.path_, err);
-    }
-    SyncDirectory(std::filesystem::path(s.path_).parent_path().string());
+    if (!s.file_->Save(s.Serialize())) return false;
     s.dirty_ = false;
-    s.saveFailing_ = false;
     return true;
 }
 

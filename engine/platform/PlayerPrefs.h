@@ -7,10 +7,14 @@
 // - Writes change memory only; Save() writes the file. A save writes a temporary file, syncs
 //   it and renames it over the old one, then syncs the directory, so a crash at any point
 //   leaves either the old file or the new one, never a mix.
-// - A file that cannot be read or parsed, that is not a regular file (a directory, a FIFO, a
-//   device) or is larger than 1 MiB is moved aside to "prefs.corrupt-N" (the first free N up
-//   to 9999; with all taken, in place of the oldest) and the run starts with no values; this
-//   is logged once. Nothing but a regular file is ever read from.
+// - The file is read and written through StoredFile: a file that is not a regular file (a
+//   directory, a FIFO, a device), is larger than 1 MiB or is not a settings file at all is
+//   moved aside to "prefs.corrupt-N" and the run starts with no values; a file that exists but
+//   cannot be read is left untouched and not saved over. Nothing but a regular file is read.
+// - In a damaged file every line that reads well is kept; the file is moved aside, rewritten
+//   with what was kept, and one line names the keys that were lost. A line break written as
+//   CR LF and spaces at the end of a line are read as if absent; a key written twice keeps its
+//   later value; a last line without its line break was cut off and is lost.
 // - Reading a key that holds a value of another type gives the default and says so once per
 //   key. A save that fails says so once, naming the folder, until a save works again.
 // - Keys and values may hold any bytes (spaces, newlines, NUL, non-UTF-8): the file escapes
@@ -19,12 +23,14 @@
 // The store belongs to the running world (created at its first use, loaded from the data path
 // at that moment); with an empty data path it lives in memory only.
 
-#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/StoredFile.h"
 
 namespace rf {
 
@@ -45,26 +51,22 @@ class PlayerPrefs : public EngineSystem {
     // The file in use; empty when the store is in memory only.
     static std::string FilePath();
 
-    // Test hook: runs after the temporary file is written and synced, just before it replaces
-    // the old file (tests end the process here to stand for a crash).
-    static inline std::function<void()> beforeReplaceForTest;
-
     PlayerPrefs();
 
   private:
     using Value = std::variant<int, float, std::string>;
     static PlayerPrefs& Store();
     void Load();
-    bool Parse(const std::string& text, std::map<std::string, Value>& out) const;
+    // False when the text is no settings file at all; else `out` holds every entry that reads
+    // well and `lost` names each one that does not.
+    static bool Parse(const std::string& text, std::map<std::string, Value>& out,
+                      std::vector<std::string>& lost);
     std::string Serialize() const;
-    void MoveAside(const std::string& reason);
     static void WrongType(const std::string& key, const char* wanted);
-    bool SaveFailed(const std::string& file, int err);
 
-    std::string path_;
+    std::optional<StoredFile> file_;  // none: in memory only
     std::map<std::string, Value> values_;
     bool dirty_ = false;
-    bool saveFailing_ = false;
 };
 
 }  // namespace rf

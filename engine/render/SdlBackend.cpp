@@ -9,6 +9,9 @@
 
 namespace rf {
 SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_) {
@@ -139,6 +142,57 @@ void SdlBackend::AddQuad(const DrawQuad& q, int screenHeight) {
     }
 }
 
+bool SdlBackend::CopyRect(SDL_Texture* tex, std::size_t first) {
+    const Vertex* v = &vertices_[first];
+    // Screen corners 0..3 around the quad; its edges from corner 0.
+    const float e1x = v[1].x - v[0].x, e1y = v[1].y - v[0].y;
+    const float e2x = v[3].x - v[0].x, e2y = v[3].y - v[0].y;
+    const float len1 = std::hypot(e1x, e1y), len2 = std::hypot(e2x, e2y);
+    if (len1 <= 0 || len2 <= 0) return true;  // nothing to draw
+    const float tolerance = 1e-3f * std::max(len1, len2);
+    if (std::fabs(e1x * e2x + e1y * e2y) > tolerance * std::max(len1, len2) ||
+        std::fabs(v[0].x + e1x + e2x - v[2].x) > tolerance ||
+        std::fabs(v[0].y + e1y + e2y - v[2].y) > tolerance)
+        return false;
+    // The texture's u must change along one edge only and v along the other.
+    const float du1 = v[1].u - v[0].u, dv1 = v[1].v - v[0].v;
+    const float du2 = v[3].u - v[0].u, dv2 = v[3].v - v[0].v;
+    const bool uAlong1 = dv1 == 0 && du2 == 0 && du1 != 0 && dv2 != 0;
+    const bool uAlong2 = du1 == 0 && dv2 == 0 && dv1 != 0 && du2 != 0;
+    if (!uAlong1 && !uAlong2) return false;
+    // The directions on screen in which u and v grow, and the lengths along them.
+    float ax = uAlong1 ? e1x : e2x, ay = uAlong1 ? e1y : e2y;
+    float bx = uAlong1 ? e2x : e1x, by = uAlong1 ? e2y : e1y;
+    const float du = uAlong1 ? du1 : du2, dv = uAlong1 ? dv2 : dv1;
+    if (du < 0) ax = -ax, ay = -ay;
+    if (dv < 0) bx = -bx, by = -by;
+    const float w = uAlong1 ? len1 : len2, h = uAlong1 ? len2 : len1;
+
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    const float u0 = std::clamp(std::min(v[0].u, v[0].u + du), 0.0f, 1.0f);
+    const float u1 = std::clamp(std::max(v[0].u, v[0].u + du), 0.0f, 1.0f);
+    const float v0 = std::clamp(std::min(v[0].v, v[0].v + dv), 0.0f, 1.0f);
+    const float v1 = std::clamp(std::max(v[0].v, v[0].v + dv), 0.0f, 1.0f);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, 0};
+    src.w = static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x;
+    src.h = static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y;
+    if (src.w <= 0 || src.h <= 0) return true;  // less than a texel: nothing shows
+
+    // Unturned, a copy runs u to the right and v down; turned by the angle of u's direction,
+    // v runs along (-sin, cos), and the other way round needs a vertical mirror.
+    const double angle = std::atan2(ay, ax);
+    const bool mirror = (-std::sin(angle) * bx + std::cos(angle) * by) < 0;
+    const float cx = v[0].x + (e1x + e2x) * 0.5f, cy = v[0].y + (e1y + e2y) * 0.5f;
+    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+    SDL_SetTextureAlphaMod(tex, v[0].a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle * 180.0 / M_PI, nullptr,
+                      mirror ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
+}
+
 void SdlBackend::DrawBatch(const DrawQuad* quads, std::size_t count) {
     if (count == 0) return;
     SDL_Texture* tex = TextureFor(quads[0].texture);
@@ -156,6 +210,22 @@ void SdlBackend::DrawBatch(const DrawQuad* quads, std::size_t count) {
     indices_.clear();
     for (std::size_t i = 0; i < count; ++i)
         AddQuad(quads[i], h);
+    if (software_) {
+        // Rectangles as copies; what is left stays for the triangles.
+        std::vector<Vertex> rest;
+        for (std::size_t first = 0; first + 4 <= vertices_.size(); first += 4)
+            if (!CopyRect(tex, first))
+                rest.insert(rest.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(first),
+                            vertices_.begin() + static_cast<std::ptrdiff_t>(first + 4));
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        vertices_ = std::move(rest);
+        indices_.clear();
+        for (int base = 0; base < static_cast<int>(vertices_.size()); base += 4)
+            for (int i : {0, 1, 2, 0, 2, 3})
+                indices_.push_back(base + i);
+    }
+    if (vertices_.empty()) return;
     SDL_RenderGeometryRaw(renderer_, tex, &vertices_[0].x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&vertices_[0].r), sizeof(Vertex),
                           &vertices_[0].u, sizeof(Vertex), static_cast<int>(vertices_.size()),

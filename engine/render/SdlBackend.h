@@ -6,6 +6,11 @@
 // SDL clamps texture coordinates, so a quad on a repeating texture whose coordinates leave 0..1
 // is cut into one piece per texture repeat (for quads whose texture axes follow their edges, as
 // scrolling backgrounds do).
+//
+// SDL's software renderer reads outside its buffers when it draws textured triangles (it crashed
+// on the first frame of a machine without GPU rendering), so there every quad that is a
+// rectangle, turned and mirrored as it may be, is drawn as a turned copy of its texture rect;
+// only other shapes go to the triangles.
 
 #include <cstdint>
 #include <memory>
@@ -47,9 +52,13 @@ class SdlBackend : public RenderBackend {
     };
     SDL_Texture* TextureFor(const Texture2D* tex);
     void AddQuad(const DrawQuad& q, int screenHeight);
+    // Draws the four vertices from `first` as a copy of a texture rect; false when they are no
+    // rectangle whose texture axes follow its edges.
+    bool CopyRect(SDL_Texture* tex, std::size_t first);
     void DropFreed();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     std::unordered_map<std::uint64_t, Upload> uploads_;
     SDL_Texture* white_ = nullptr;
     struct Vertex {

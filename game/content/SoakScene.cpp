@@ -50,7 +50,7 @@ class SoakWatch : public Behaviour {
         } else if (gc->value_Left == 0 && gc->value_Right == 0) {
             outcome = "nobody";
         } else if (Time::time - start_ >= SoakScene::kLongestBattle) {
-            outcome = "time-out";
+            outcome = "undecided";
         } else {
             return;
         }

@@ -6,7 +6,7 @@
 //
 // The object `SoakEnd` shows once the battle is over (a win panel is open, or nobody is left on
 // either side) or has lasted kLongestBattle game seconds; the dump gets a `soak` field with
-// the items placed per side and the `outcome` ("green", "red", "nobody", "time-out"). scripts/soak
+// the items placed per side and the `outcome` ("green", "red", "nobody", "undecided"). scripts/soak
 // runs many seeds of it under the sanitizers. It stores the tutorial as done, so run it on a
 // scratch data directory.
 
@@ -19,7 +19,7 @@ class SoakScene {
     static constexpr const char* kName = "soak";
     // Placements per side.
     static constexpr int kPerSide = 15;
-    // Game seconds a battle may last before the soak calls it a time-out.
+    // Game seconds a battle may last before the soak calls it undecided.
     static constexpr float kLongestBattle = 60.0f;
 
     static void Register(World& world);

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/platform/ReadFile.h"
+#include "game/content/ArenaTemplates.h"
 
 namespace rf {
 namespace {
@@ -227,8 +228,12 @@ bool DataAssets::Parse(const std::string& file, const std::string& text,
         if (!t) ++missing;
         entitys.push_back(t);
     }
-    if (list->empty()) {
-        Error(file, "entitys", "the campaign needs at least one level");
+    // The campaign is a fixed set of levels: a shorter list would leave stored progress
+    // pointing past its end (and read as level 1), a longer one levels without buttons.
+    if (list->size() != static_cast<std::size_t>(ArenaTemplates::kLevelCount)) {
+        Error(file, "entitys",
+              "the campaign has " + std::to_string(ArenaTemplates::kLevelCount) +
+                  " levels, this list " + std::to_string(list->size()));
         ok = false;
     }
     if (!ok) return false;

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -52,8 +53,28 @@ bool Leaving(const Component* c) {
 
 // ---- creation ----
 
+void PetManager::AddLivingToDump() {
+    // Where each living pet and mount stands and how much health it has left, for scripts.
+    StateDump::Add("pets", [] {
+        nlohmann::json out = nlohmann::json::array();
+        for (PetManager* p : GameObject::FindObjectsOfType<PetManager>()) {
+            if (p->isDie) continue;
+            Transform* root = p->parent.get();
+            Vector3 at = root ? root->position() : p->transform()->position();
+            out.push_back({{"kind", static_cast<int>(p->itemTypePet)},
+                           {"side", p->isLeft ? "green" : "red"},
+                           {"x", std::round(at.x * 100.0f) / 100.0f},
+                           {"y", std::round(at.y * 100.0f) / 100.0f},
+                           {"health", p->Healthy},
+                           {"ridden", p->player.get() != nullptr}});
+        }
+        return out;
+    });
+}
+
 void PetManager::Start() {
     if (!parent) parent = transform();
+    AddLivingToDump();
     if (!parentRb2d) parentRb2d = parent->GetComponent<Rigidbody2D>();
     if (Rigidbody2D* body = parentRb2d.get()) {
         // A root that carries an upright keeper may tip, and the keeper turns it back: frozen,

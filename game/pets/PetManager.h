@@ -158,6 +158,7 @@ class PetManager : public Behaviour, public IPetDamage {
 
   protected:
     void Start() override;
+    static void AddLivingToDump();
     void LateUpdate() override;
     void OnDestroy() override;
 

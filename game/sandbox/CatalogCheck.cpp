@@ -207,10 +207,15 @@ void CatalogCheck::Data(const DataAssets& data, const TemplateRegistry& template
             ++out.pending["worn pieces"];
         }
     }
+    // Every map and level template is built: a name that finds none is a fault of the file.
     for (const auto& field : Maps::Fields())
-        if (!(data.dataMap.data.*field.member)) ++out.pending["maps"];
-    for (const Template* level : data.dataLevel.entitys)
-        if (!level) ++out.pending["campaign levels"];
+        if (!(data.dataMap.data.*field.member))
+            out.errors.push_back(std::string("maps.json ") + field.name +
+                                 ": names no registered template");
+    for (std::size_t i = 0; i < data.dataLevel.entitys.size(); ++i)
+        if (!data.dataLevel.entitys[i])
+            out.errors.push_back("levels.json entitys[" + std::to_string(i) +
+                                 "]: names no registered template");
     for (const Data_Magic* look :
          {&data.dataRagdoll, &data.dataAndroid, &data.dataBone, &data.dataBambo})
         for (const auto& field : Magic::Fields())

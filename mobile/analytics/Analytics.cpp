@@ -46,7 +46,8 @@ const char* DependencyStatusName(DependencyStatus status) {
 }
 
 Analytics::Analytics(std::string dataDir) {
-    if (!dataDir.empty()) path_ = (std::filesystem::path(dataDir) / kFileName).string();
+    if (!dataDir.empty())
+        log_.emplace((std::filesystem::path(dataDir) / kFileName).string(), "analytics events", 0);
 }
 
 void Analytics::LogEvent(const std::string& name) {
@@ -130,14 +131,8 @@ void Analytics::SendUserProperty(const std::string& name, const std::string& val
 }
 
 void Analytics::WriteLine(const std::string& line) {
-    if (path_.empty() || writeFailed_) return;
-    if (!out_.is_open()) out_.open(path_, std::ios::app);
-    out_ << line << '\n';
-    out_.flush();
-    if (!out_) {
-        writeFailed_ = true;
-        RF_LOG_ERROR(path_ << ": cannot write analytics events; they are dropped from now on");
-    }
+    // A failure is said once; the events are dropped until a write works again.
+    if (log_) log_->Append(line + "\n");
 }
 
 }  // namespace rf

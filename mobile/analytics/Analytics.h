@@ -12,11 +12,12 @@
 // AnalyticsDouble keeps them in memory instead.
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/StoredFile.h"
 #include "mobile/analytics/AnalyticsEvent.h"
 #include "mobile/core/Package.h"
 
@@ -76,10 +77,8 @@ class Analytics : public Package {
   private:
     void WriteLine(const std::string& line);
 
-    std::string path_;
-    std::ofstream out_;
+    std::optional<StoredFile> log_;  // none: events are not kept
     bool collectionEnabled_ = true;
-    bool writeFailed_ = false;
     int rejected_ = 0;
 };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoredFile.h"
 
 namespace rf {
 namespace {
@@ -94,11 +94,15 @@ RemoteConfig::FetchAnswer RemoteConfig::AskServer(std::chrono::duration<double> 
 
 void RemoteConfig::ReadServerFile(FetchAnswer& answer) const {
     if (path_.empty()) return;
-    std::ifstream in(path_);
-    if (!in) return;  // a server without values
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        RF_LOG_ERROR(path_ << ": not a JSON object; the fetch fails");
+    StoredFile file(path_, "remote config values", StoredFile::kLimit);
+    std::string text;
+    const StoredFile::Read read = file.Load(text);
+    if (read == StoredFile::Read::Missing) return;  // a server without values
+    // What the server sends is not changed here: a text that is no object fails the fetch.
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (read != StoredFile::Read::Ok || root.is_discarded() || !root.is_object()) {
+        if (read == StoredFile::Read::Ok)
+            RF_LOG_ERROR(path_ << ": not a JSON object; the fetch fails");
         answer = {FetchTaskOutcome::Faulted,
                   LastFetchStatus::Failure,
                   FetchFailureReason::Error,

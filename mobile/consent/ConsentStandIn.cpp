@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoredJson.h"
 #include "mobile/core/OwnedCallback.h"
 
 namespace rf {
@@ -19,25 +19,22 @@ constexpr int kErrorMisuse = 3;
 }  // namespace
 
 ConsentStandIn::ConsentStandIn(StandInEnvironment& env, std::string deviceId, std::string dataDir)
-    : env_(env), deviceId_(std::move(deviceId)), dataDir_(std::move(dataDir)) {
+    : env_(env), deviceId_(std::move(deviceId)) {
+    if (!dataDir.empty())
+        file_.emplace((std::filesystem::path(dataDir) / kFileName).string(), "consent answer",
+                      StoredFile::kLimit);
     LoadAnswer();
     // An answer of an earlier run is known from the start, as a phone keeps it.
     if (answered_) env_.personalisedAds = consented_;
 }
 
-std::string ConsentStandIn::path() const {
-    return (std::filesystem::path(dataDir_) / kFileName).string();
-}
-
 void ConsentStandIn::LoadAnswer() {
-    if (dataDir_.empty()) return;
-    std::ifstream in(path());
-    if (!in) return;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!file_) return;
+    nlohmann::json j;
+    if (!LoadStoredJson(*file_, j)) return;
     auto it = j.is_object() ? j.find("consented") : j.end();
-    if (j.is_discarded() || !j.is_object() || it == j.end() || !it->is_boolean()) {
-        RF_LOG_ERROR(path() << ": key 'consented' must be true or false; the answer is asked "
-                               "again");
+    if (!j.is_object() || it == j.end() || !it->is_boolean()) {
+        file_->SetAside("key 'consented' must be true or false", "the answer is asked again");
         return;
     }
     answered_ = true;
@@ -45,19 +42,7 @@ void ConsentStandIn::LoadAnswer() {
 }
 
 void ConsentStandIn::SaveAnswer() const {
-    if (dataDir_.empty()) return;
-    const std::string target = path(), temp = target + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"consented", consented_}}.dump() << "\n";
-        if (!out) {
-            RF_LOG_ERROR(temp << ": cannot write the consent answer");
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) RF_LOG_ERROR(target << ": cannot store the consent answer: " << ec.message());
+    if (file_) file_->Save(nlohmann::json{{"consented", consented_}}.dump() + "\n");
 }
 
 void ConsentStandIn::RecordForAds() {
@@ -129,9 +114,9 @@ void ConsentStandIn::Reset() {
     updated_ = formAvailable_ = false;
     status_ = ConsentStatus::Unknown;
     RecordForAds();
-    if (dataDir_.empty()) return;
+    if (!file_) return;
     std::error_code ec;
-    std::filesystem::remove(path(), ec);
+    std::filesystem::remove(file_->path(), ec);
 }
 
 }  // namespace rf

@@ -9,8 +9,10 @@
 // environment's presenter asks the player. Each status it learns is recorded in the
 // environment's `personalisedAds` for the ad stand-ins.
 
+#include <optional>
 #include <string>
 
+#include "engine/platform/StoredFile.h"
 #include "mobile/consent/Consent.h"
 #include "mobile/core/StandInEnvironment.h"
 
@@ -40,11 +42,10 @@ class ConsentStandIn : public Consent {
     void RecordForAds();
     void LoadAnswer();
     void SaveAnswer() const;
-    std::string path() const;
 
     StandInEnvironment& env_;
     std::string deviceId_;
-    std::string dataDir_;
+    mutable std::optional<StoredFile> file_;  // none: the answer is kept in memory only
     bool inRegion_ = false;
     bool updated_ = false;
     bool answered_ = false;

@@ -1,10 +1,10 @@
 #include "mobile/core/MobileSettings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoredJson.h"
 
 namespace rf {
 namespace {
@@ -38,10 +38,10 @@ MobileSettings MobileSettings::Load(const std::string& dataDir) {
     MobileSettings s;
     if (dataDir.empty()) return s;
     const std::string path = (std::filesystem::path(dataDir) / kFileName).string();
-    std::ifstream in(path);
-    if (!in) return s;
-    json root = json::parse(in, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    StoredFile file(path, "mobile settings", StoredFile::kLimit);
+    json root;
+    if (!LoadStoredJson(file, root)) return s;
+    if (!root.is_object()) {
         RF_LOG_ERROR(path << ": not a JSON object; using the stand-in identifiers");
         return s;
     }

@@ -1,11 +1,12 @@
 #include "mobile/notifications/LocalNotifications.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoredJson.h"
 
 namespace rf {
 namespace {
@@ -17,6 +18,11 @@ using std::chrono::system_clock;
 std::int64_t ToUnixMs(system_clock::time_point t) {
     return std::chrono::duration_cast<milliseconds>(t.time_since_epoch()).count();
 }
+
+// Stored times are bounded before any arithmetic: the clock counts in finer steps than
+// milliseconds, so a time far from now would overflow it. A thousand years either way is more
+// than any schedule needs.
+constexpr std::int64_t kLatestStoredMs = 1000LL * 365 * 24 * 3600 * 1000;
 
 system_clock::time_point FromUnixMs(std::int64_t ms) {
     return system_clock::time_point(
@@ -51,7 +57,17 @@ bool FromJson(const json& j, PendingNotification& out, std::string& badKey) {
     };
     auto isText = [](const json& v) { return v.is_string(); };
     auto isFlag = [](const json& v) { return v.is_boolean(); };
-    auto isWhole = [](const json& v) { return v.is_number_integer(); };
+    // A whole number in [lo, hi], read without any narrowing.
+    auto within = [](std::int64_t lo, std::int64_t hi) {
+        return [lo, hi](const json& v) {
+            if (!v.is_number_integer()) return false;
+            if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(hi);
+            const std::int64_t x = v.get<std::int64_t>();
+            return x >= lo && x <= hi;
+        };
+    };
+    const auto isId = within(INT32_MIN, INT32_MAX);
+    const auto isTime = within(-kLatestStoredMs, kLatestStoredMs);
     auto isColour = [](const json& v) {
         return v.is_array() && v.size() == 4 &&
                std::all_of(v.begin(), v.end(), [](const json& x) { return x.is_number(); });
@@ -60,7 +76,7 @@ bool FromJson(const json& j, PendingNotification& out, std::string& badKey) {
         badKey = "pending[]";
         return false;
     }
-    if (!need("id", isWhole) || !need("due_ms", isWhole) || !need("title", isText) ||
+    if (!need("id", isId) || !need("due_ms", isTime) || !need("title", isText) ||
         !need("message", isText) || !need("ticker", isText) || !need("sound", isFlag) ||
         !need("vibrate", isFlag) || !need("lights", isFlag) || !need("small_icon", isText) ||
         !need("small_icon_color", isColour) || !need("large_icon", isText))
@@ -87,7 +103,9 @@ bool FromJson(const json& j, PendingNotification& out, std::string& badKey) {
 
 LocalNotifications::LocalNotifications(StandInEnvironment& env, std::string dataDir, Clock clock)
     : env_(env), clock_(std::move(clock)) {
-    if (!dataDir.empty()) path_ = (std::filesystem::path(dataDir) / kFileName).string();
+    if (!dataDir.empty())
+        file_.emplace((std::filesystem::path(dataDir) / kFileName).string(),
+                      "notification schedule", StoredFile::kLimit);
     Load();
 }
 
@@ -137,28 +155,22 @@ void LocalNotifications::Fire(std::uint64_t serial) {
 }
 
 void LocalNotifications::Load() {
-    if (path_.empty()) return;
-    std::ifstream in(path_);
-    if (!in) return;
-    json root = json::parse(in, nullptr, false);
-    in.close();
+    if (!file_) return;
+    json root;
+    if (!LoadStoredJson(*file_, root)) return;
     auto list = root.is_object() ? root.find("pending") : root.end();
-    if (root.is_discarded() || !root.is_object() || list == root.end() || !list->is_array()) {
-        const std::string aside = path_ + ".bad";
-        std::error_code ec;
-        std::filesystem::rename(path_, aside, ec);
-        RF_LOG_ERROR(path_ << ": key 'pending' must be a list; the schedule starts empty (the "
-                              "file is kept as "
-                           << aside << ")");
+    if (!root.is_object() || list == root.end() || !list->is_array()) {
+        file_->SetAside("key 'pending' must be a list", "the schedule starts empty");
         return;
     }
+    const std::string& path = file_->path();
     const auto now = clock_();
     for (const json& j : *list) {
         PendingNotification p;
         std::string badKey;
         if (!FromJson(j, p, badKey)) {
-            RF_LOG_ERROR(path_ << ": a pending notification has a missing or bad key '" << badKey
-                               << "'; it is dropped");
+            RF_LOG_ERROR(path << ": a pending notification has a missing or bad key '" << badKey
+                              << "'; it is dropped");
             continue;
         }
         if (p.due <= now) {
@@ -171,22 +183,11 @@ void LocalNotifications::Load() {
 }
 
 void LocalNotifications::Save() const {
-    if (path_.empty()) return;
+    if (!file_) return;
     json list = json::array();
     for (const Slot& s : slots_)
         list.push_back(ToJson(s.pending));
-    const std::string temp = path_ + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << json{{"pending", list}}.dump(1) << "\n";
-        if (!out) {
-            RF_LOG_ERROR(temp << ": cannot write the notification schedule");
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path_, ec);
-    if (ec) RF_LOG_ERROR(path_ << ": cannot store the notification schedule: " << ec.message());
+    file_->Save(json{{"pending", list}}.dump(1) + "\n");
 }
 
 }  // namespace rf

@@ -11,9 +11,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/StoredFile.h"
 #include "mobile/core/Package.h"
 #include "mobile/core/StandInEnvironment.h"
 #include "mobile/notifications/LocalNotification.h"
@@ -61,7 +63,7 @@ class LocalNotifications : public Package {
     void Save() const;
 
     StandInEnvironment& env_;
-    std::string path_;
+    mutable std::optional<StoredFile> file_;  // none: the schedule is kept in memory only
     Clock clock_;
     std::vector<Slot> slots_;
     std::uint64_t nextSerial_ = 1;

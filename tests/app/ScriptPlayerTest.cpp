@@ -113,14 +113,16 @@ TEST_F(ScriptPlayerTest, ClickRefusesWhatAPlayerCouldNotPress) {
 
 TEST_F(ScriptPlayerTest, ExpectationsReportWhatTheyFound) {
     std::string error;
-    EXPECT_EQ(
-        Play("expect Popup inactive\nexpect Add active\nexpect Popup/Close inactive\n", &error),
-        ScriptPlayer::Status::Done)
+    EXPECT_EQ(Play("expect Popup inactive\nexpect Add active\nexpect Popup/Close inactive\n"
+                   "expect Gone inactive\nexpect Popup/Gone inactive\n",
+                   &error),
+              ScriptPlayer::Status::Done)
         << error;
     const std::pair<const char*, const char*> cases[] = {
         {"expect Popup active", "t.txt:1: expected 'Popup' active, but it is hidden"},
         {"expect Add inactive", "t.txt:1: expected 'Add' inactive, but it is shown"},
-        {"expect Gone inactive", "t.txt:1: no object 'Gone'"},
+        {"expect Gone active", "t.txt:1: no object 'Gone'"},
+        {"expect Gone text=x", "t.txt:1: no object 'Gone'"},
         {"expect Locked text=x", "t.txt:1: 'Locked' has no label"},
         {"expect Add text=Count: 9",
          "t.txt:1: expected 'Add' to read \"Count: 9\", but it reads \"Count: 0\""},
@@ -145,6 +147,13 @@ TEST_F(ScriptPlayerTest, WaitForRunsTheGameUntilTheExpectationHoldsOrTheLimit) {
               "t.txt:1: expected 'Add' to read \"Count: 1\", but it reads \"Count: 0\" after 2 s "
               "of waiting");
     EXPECT_NEAR(Time::time - before, 2.0, 0.05);
+    // Absent counts as inactive: a popup destroyed meanwhile ends the wait.
+    popup->SetActive(true);
+    GameObject* gone = popup;
+    Scheduler::Current().Schedule(label, 1.0f, [gone] { World::Current().Destroy(gone); });
+    before = Time::time;
+    EXPECT_EQ(Play("waitfor Popup inactive 5\n", &error), ScriptPlayer::Status::Done) << error;
+    EXPECT_NEAR(Time::time - before, 1.0, 0.1);
 }
 
 TEST_F(ScriptPlayerTest, DragWheelAndKeyGoThroughTheInputQueue) {

@@ -108,6 +108,18 @@ TEST(ScriptTest, LinesOfAnyWhiteSpaceAreBlank) {
     std::string error;
     ASSERT_TRUE(Script::Parse("\vwait\f2\v\n", "s.txt", s, error)) << error;
     EXPECT_EQ(s.commands()[0].numbers, (std::vector<float>{2.0f}));
+    // A byte-order mark before the first line, as editors write; only there.
+    ASSERT_TRUE(
+        Script::Parse("\xEF\xBB\xBF"
+                      "wait 1\ndump\n",
+                      "s.txt", s, error))
+        << error;
+    EXPECT_EQ(s.commands().size(), 2u);
+    EXPECT_EQ(s.commands()[0].line, 1);
+    EXPECT_FALSE(
+        Script::Parse("wait 1\n\xEF\xBB\xBF"
+                      "dump\n",
+                      "s.txt", s, error));
 }
 
 TEST(ScriptTest, OnlyARegularFileIsReadAsAScript) {

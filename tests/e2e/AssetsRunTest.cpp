@@ -59,9 +59,10 @@ TEST(AssetsRunTest, TheInstalledProgramReadsTheDataInstalledBesideIt) {
     const std::string run = ShellQuote(program) + " --headless --seconds 0.1 --data-dir " +
                             ShellQuote(prefix / "home") + " 2>" + ShellQuote(prefix / "err.txt");
     EXPECT_NE(std::system(run.c_str()), 0);
-    EXPECT_NE(TempDir::Read(prefix / "err.txt")
-                  .find(data + "/data/levels.json: entitys: the campaign needs at least one level"),
-              std::string::npos)
+    EXPECT_NE(
+        TempDir::Read(prefix / "err.txt")
+            .find(data + "/data/levels.json: entitys: the campaign has 30 levels, this list 0"),
+        std::string::npos)
         << TempDir::Read(prefix / "err.txt");
 }
 

@@ -1,5 +1,5 @@
 // Whole-program duels through the drawer: each pet, mount and machine against the same kind on
-// the other side, to a win panel within 60 s of battle. The mounts ride into it with a
+// the other side, to its end within 60 s of battle. The mounts ride into it with a
 // ragdoll each, as they fight; the kinds that by their design cannot end such a duel say why.
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ class DuelRunTest : public ProgramFixture, public ::testing::WithParamInterface<
     }
 };
 
-TEST_P(DuelRunTest, OneAgainstTheSameKindEndsWithAWinPanelWithinAMinute) {
+TEST_P(DuelRunTest, OneAgainstTheSameKindEndsWithinAMinute) {
     const Duel& d = GetParam();
     if (d.endless) GTEST_SKIP() << d.endless;
     if (d.open) GTEST_SKIP() << "open: " << d.open;
@@ -111,11 +111,28 @@ TEST_P(DuelRunTest, OneAgainstTheSameKindEndsWithAWinPanelWithinAMinute) {
     const int people = d.ridden ? 2 : 1;
     EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), people);
     EXPECT_EQ(dumps[0].at("sandbox").at("value_Right"), people);
-    const nlohmann::json* won = Winner(dumps);
-    ASSERT_NE(won, nullptr) << "no winner within 60 s";
-    const nlohmann::json& sandbox = won->at("sandbox");
-    const std::string side = sandbox.at("winPanel");
-    EXPECT_EQ(sandbox.at(side == "green" ? "value_Right" : "value_Left"), 0);
+    // The battle ends with a side's win panel, or with both sides' last ones falling together,
+    // which opens no panel: two of a kind mirrored across the field often strike each other
+    // down in the same moment.
+    const nlohmann::json* ended = nullptr;
+    for (const nlohmann::json& dump : dumps) {
+        const nlohmann::json& sandbox = dump.at("sandbox");
+        if (!sandbox.at("winPanel").is_null() ||
+            (sandbox.at("value_Left") == 0 && sandbox.at("value_Right") == 0)) {
+            ended = &dump;
+            break;
+        }
+    }
+    ASSERT_NE(ended, nullptr) << "the battle did not end within 60 s: "
+                              << dumps.back().at("sandbox").dump();
+    const nlohmann::json& sandbox = ended->at("sandbox");
+    if (sandbox.at("winPanel").is_null()) {
+        EXPECT_EQ(sandbox.at("value_Left"), 0);
+        EXPECT_EQ(sandbox.at("value_Right"), 0);
+    } else {
+        const std::string side = sandbox.at("winPanel");
+        EXPECT_EQ(sandbox.at(side == "green" ? "value_Right" : "value_Left"), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPetMountAndMachine, DuelRunTest, ::testing::ValuesIn(kDuels),

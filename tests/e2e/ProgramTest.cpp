@@ -44,6 +44,9 @@ TEST(ProgramTest, BadCommandLinesGiveOneLineNamingTheFlagAndExitCode2) {
         {"--headless --seconds 0x10", "--seconds"},
         {"--headless --seconds +1", "--seconds"},
         {"--headless --seconds 1e999", "--seconds"},
+        // A run longer than a day never ends in practice.
+        {"--headless --seconds 1e30", "--seconds"},
+        {"--headless --seconds 86401", "from 0 to 86400"},
         {"--headless --seed 0x10", "--seed"},
         {"--headless --size 0x10x20", "--size"},
         // A screenshot that cannot be written is refused before the run.
@@ -101,6 +104,40 @@ TEST(ProgramTest, WithoutASoundDeviceOneLineSaysTheGamePlaysSilently) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("no sound device, the game plays silently"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+}
+
+TEST(ProgramTest, AWindowOnTheSoftwareRendererDrawsWholeFrames) {
+    static TempDir scratch;
+    // A machine without GPU rendering. SDL's software renderer read outside its buffers on the
+    // first frame, where the background reaches past the window.
+    for (const char* driver : {"SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER=offscreen"}) {
+        for (const char* scene : {"boot", "soak"}) {
+            SCOPED_TRACE(std::string(driver) + " " + scene);
+            // The offscreen driver loads the system's EGL libraries, which leak at load: not
+            // ours to find under the leak checker.
+            ProgramResult r = RunRagfield(
+                {"--data-dir", scratch.path(), "--scene", scene, "--seconds", "3"}, scratch,
+                {driver, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
+                 "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_NE(r.err.find("software renderer"), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST(ProgramTest, WithoutHomeVariablesNothingIsWrittenInTheCurrentFolder) {
+    static TempDir scratch;
+    const std::string cwd = scratch / "cwd";
+    std::filesystem::create_directories(cwd);
+    // Run from an empty folder with no HOME nor XDG_DATA_HOME: the data goes to the account's
+    // home, or stays in memory (said once) for an account without one; before, it went to
+    // ./.ragfield without a word.
+    ProgramResult r = RunRagfield({"--headless", "--seconds", "0.5"}, scratch,
+                                  {"-u", "HOME", "-u", "XDG_DATA_HOME", "sh", "-c",
+                                   "cd " + ShellQuote(cwd) + " && exec \"$0\" \"$@\""});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(cwd + "/.ragfield"));
+    EXPECT_TRUE(std::filesystem::is_empty(cwd));
 }
 
 TEST(ProgramTest, HelpListsTheOptions) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "game/core/GameData.h"
 #include "support/ProgramFixture.h"
 
 namespace rf::test {
@@ -97,6 +98,43 @@ TEST_F(ScreenshotRunTest, BadPathsAndSizesExitWithCode2AndSaySo) {
         EXPECT_NE(Output(r).find("x.png"), std::string::npos) << Output(r);
     }
     fs::permissions(locked, fs::perms::owner_all);
+}
+
+// Drawing reads the field and never moves it: a battle runs the same, frame for frame, whether
+// its frames are drawn and saved along the way or not drawn at all.
+TEST_F(ScreenshotRunTest, ABattleRunsTheSameDrawnAndNotDrawn) {
+    EarlierRun([] { GameData::TutorialDone(1); });
+    // A swordsman and a bare ragdoll a side, a wolf and a horse with its rider: blades, fists,
+    // bites, wounds and a mount, all of them drawn.
+    const std::string setup =
+        "wait 0.1\nclick character\nclick ragdoll\ntapworld -12 2\ntapworld 12 2\n"
+        "tapworld -6 2\ntapworld 6 2\nclick stabbing\nclick sword\ntapworld -6 2\n"
+        "tapworld 6 2\nclick pet\nwait 0.2\nclick p_Horse\nwait 4\ntapworld -9 4\n"
+        "tapworld 9 4\nclick p_Woft\ntapworld -3 2\ntapworld 3 2\nwait 2\ndump\n"
+        "click Btn_Battle\n";
+    std::string plain = setup, drawn = setup;
+    for (int n = 0; n < 30; ++n) {
+        plain += "wait 1\ndump\n";
+        drawn +=
+            "wait 1\nscreenshot " + (dir / ("frame" + std::to_string(n) + ".png")) + "\ndump\n";
+    }
+    ProgramResult a = PlayScript(plain, {"--scene", "battle", "--ads", "off"});
+    ASSERT_EQ(a.exitCode, 0) << Output(a);
+    ProgramResult b = PlayScript(drawn, {"--scene", "battle", "--ads", "off"});
+    ASSERT_EQ(b.exitCode, 0) << Output(b);
+    ASSERT_TRUE(fs::exists(dir / "frame29.png"));
+    std::vector<nlohmann::json> x = Dumps(a.out), y = Dumps(b.out);
+    ASSERT_EQ(x.size(), 31u);
+    ASSERT_EQ(y.size(), x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        SCOPED_TRACE(x[k].dump());
+        EXPECT_EQ(x[k].at("frame"), y[k].at("frame"));
+        EXPECT_EQ(x[k].at("pose_hash"), y[k].at("pose_hash"));
+        EXPECT_EQ(x[k].at("sandbox"), y[k].at("sandbox"));
+        EXPECT_EQ(x[k].at("pets"), y[k].at("pets"));
+    }
+    // The battle went somewhere: the field moved between the first dump and the last.
+    EXPECT_NE(x.front().at("pose_hash"), x.back().at("pose_hash"));
 }
 
 }  // namespace

@@ -162,6 +162,36 @@ TEST_F(ObjectTest, TagsAndLayersFindActiveObjectsInCreationOrderAndRejectUnknown
     EXPECT_EQ(LayerMask::GetMask({"layer_L", "layer_R", "nope"}).value, (1u << 8) | (1u << 9));
 }
 
+// The searches read a list per tag: tags given out of creation order, changed, and objects
+// destroyed (with their parent too) keep it in creation order with nothing stale in it.
+TEST_F(ObjectTest, TagSearchesKeepCreationOrderThroughRetaggingAndDestruction) {
+    Tags::Declare({"Player_L", "Player_R"});
+    std::vector<GameObject*> g;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        g.push_back(GameObject::Create(name));
+    g[4]->transform()->SetParent(g[3]->transform());
+    for (int i : {4, 2, 0, 3, 1})
+        g[static_cast<std::size_t>(i)]->SetTag("Player_L");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player_L"), g);
+    g[1]->SetTag("Player_R");
+    g[2]->SetTag("Untagged");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player_L"),
+              (std::vector<GameObject*>{g[0], g[3], g[4]}));
+    EXPECT_EQ(GameObject::FindWithTag("Player_R"), g[1]);
+    EXPECT_EQ(GameObject::FindWithTag("Untagged"), g[2]);
+    g[1]->SetTag("Player_L");
+    Destroy(g[3]);  // and its child e
+    world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player_L"),
+              (std::vector<GameObject*>{g[0], g[1]}));
+    EXPECT_EQ(GameObject::FindWithTag("Player_R"), nullptr);
+    GameObject* late = GameObject::Create("late");
+    late->SetTag("Player_R");
+    g[0]->SetTag("Player_R");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player_R"),
+              (std::vector<GameObject*>{g[0], late}));
+}
+
 TEST_F(ObjectTest, GetComponentLooksUpClassesAndInterfacesThroughTheHierarchy) {
     GameObject* root = GameObject::Create("root");
     GameObject* mid = GameObject::Create("mid");

@@ -12,8 +12,18 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/core/DataAssets.h"
 #include "game/modes/campaign/CampaignLevels.h"
+#include "game/modes/endless/EndlessData.h"
+#include "game/modes/endless/ShopTable.h"
 #include "game/painting/PaintingTables.h"
+#include "game/services/NotificationData.h"
 #include "game/ui/DataText.h"
+#include "game/ui/RewardTables.h"
+#include "mobile/analytics/Analytics.h"
+#include "mobile/config/RemoteConfig.h"
+#include "mobile/consent/ConsentStandIn.h"
+#include "mobile/core/MobilePackages.h"
+#include "mobile/core/MobileSettings.h"
+#include "mobile/notifications/LocalNotifications.h"
 
 namespace rf::fuzz {
 namespace {
@@ -66,9 +76,33 @@ void CampaignTarget(const std::uint8_t* data, std::size_t size) {
     CampaignLevels::Parse("fuzz.json", Text(data, size), out);
 }
 
-// The settings file as a start finds it: written to the data directory, read by a new world's
-// store, which keeps a damaged one aside.
-void PrefsTarget(const std::uint8_t* data, std::size_t size) {
+void ShopTarget(const std::uint8_t* data, std::size_t size) {
+    World world;
+    ShopTable out;
+    ShopTable::Parse("fuzz.json", Text(data, size), out);
+}
+
+void EndlessTarget(const std::uint8_t* data, std::size_t size) {
+    EndlessTable out;
+    EndlessData::Parse("fuzz.json", Text(data, size), out);
+}
+
+void RewardsTarget(const std::uint8_t* data, std::size_t size) {
+    World world;
+    RewardTables out;
+    RewardTables::Parse("fuzz.json", Text(data, size), out);
+}
+
+void NotificationTableTarget(const std::uint8_t* data, std::size_t size) {
+    std::vector<NotificationDay> out;
+    NotificationData::Parse("fuzz.json", Text(data, size), out);
+}
+
+// A file of the data folder as a start finds it: the input written under `name` in an empty
+// scratch data directory, then `read` in a new world, which reads it (keeping a damaged one
+// aside) and writes it back.
+template <class Read>
+void InDataFolder(const char* name, const std::uint8_t* data, std::size_t size, Read read) {
     static const std::string dir = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "ragfield-fuzz-XXXXXX").string();
@@ -78,26 +112,86 @@ void PrefsTarget(const std::uint8_t* data, std::size_t size) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
         std::filesystem::remove_all(e.path(), ec);
-    { std::ofstream(dir + "/prefs", std::ios::binary) << Text(data, size); }
+    { std::ofstream(dir + "/" + name, std::ios::binary) << Text(data, size); }
     const std::string saved = Application::dataPath;
     Application::dataPath = dir;
     {
         World world;
-        PlayerPrefs::GetInt("coins");
-        PlayerPrefs::SetString("fuzz", Text(data, size));
-        PlayerPrefs::Save();
+        read(dir, Text(data, size));
     }
     Application::dataPath = saved;
+}
+
+void PrefsTarget(const std::uint8_t* data, std::size_t size) {
+    InDataFolder("prefs", data, size, [](const std::string&, const std::string& text) {
+        PlayerPrefs::GetInt("coins");
+        PlayerPrefs::SetString("fuzz", text);
+        PlayerPrefs::Save();
+    });
+}
+
+void MobileSettingsTarget(const std::uint8_t* data, std::size_t size) {
+    InDataFolder(MobileSettings::kFileName, data, size,
+                 [](const std::string& dir, const std::string&) { MobileSettings::Load(dir); });
+}
+
+void RemoteConfigTarget(const std::uint8_t* data, std::size_t size) {
+    InDataFolder(RemoteConfig::kFileName, data, size,
+                 [](const std::string& dir, const std::string&) {
+                     RemoteConfig config(MobilePackages::Current().environment(), dir);
+                     config.Fetch(std::chrono::seconds(0), nullptr, {});
+                     World::Current().Frame(1.0f / 60.0f);
+                     World::Current().Frame(1.0f / 60.0f);
+                 });
+}
+
+void NotificationStoreTarget(const std::uint8_t* data, std::size_t size) {
+    InDataFolder(LocalNotifications::kFileName, data, size,
+                 [](const std::string& dir, const std::string&) {
+                     LocalNotifications n(MobilePackages::Current().environment(), dir);
+                     n.CancelAll();
+                 });
+}
+
+void ConsentTarget(const std::uint8_t* data, std::size_t size) {
+    InDataFolder(ConsentStandIn::kFileName, data, size,
+                 [](const std::string& dir, const std::string&) {
+                     ConsentStandIn consent(MobilePackages::Current().environment(), "fuzz", dir);
+                     consent.Reset();
+                 });
+}
+
+void AnalyticsTarget(const std::uint8_t* data, std::size_t size) {
+    InDataFolder(Analytics::kFileName, data, size, [](const std::string& dir, const std::string&) {
+        Analytics analytics(dir);
+        analytics.LogEvent("fuzz");
+    });
 }
 
 }  // namespace
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = {
-        {"script", ScriptTarget},  {"equids", Record<DataEquids>}, {"armor", Record<DataArmor>},
-        {"maps", Record<DataMap>}, {"levels", Record<DataLevel>},  {"magic", MagicTarget},
-        {"wounds", WoundsTarget},  {"marks", MarksTarget},         {"text", TextTarget},
-        {"prefs", PrefsTarget},    {"campaign", CampaignTarget},
+        {"script", ScriptTarget},
+        {"equids", Record<DataEquids>},
+        {"armor", Record<DataArmor>},
+        {"maps", Record<DataMap>},
+        {"levels", Record<DataLevel>},
+        {"magic", MagicTarget},
+        {"wounds", WoundsTarget},
+        {"marks", MarksTarget},
+        {"text", TextTarget},
+        {"prefs", PrefsTarget},
+        {"campaign", CampaignTarget},
+        {"shop", ShopTarget},
+        {"endless", EndlessTarget},
+        {"rewards", RewardsTarget},
+        {"notification_days", NotificationTableTarget},
+        {"mobile_settings", MobileSettingsTarget},
+        {"remote_config", RemoteConfigTarget},
+        {"notification_store", NotificationStoreTarget},
+        {"consent", ConsentTarget},
+        {"analytics", AnalyticsTarget},
     };
     return targets;
 }

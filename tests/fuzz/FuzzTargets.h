@@ -16,8 +16,9 @@ struct Target {
     void (*run)(const std::uint8_t* data, std::size_t size);
 };
 
-// Every target: script, equids, armor, maps, levels, magic, wounds, marks, text, prefs,
-// campaign.
+// Every target: script, equids, armor, maps, levels, magic, wounds, marks, text, campaign,
+// shop, endless, rewards, notification_days (the shipped tables) and prefs, mobile_settings,
+// remote_config, notification_store, consent, analytics (the files of the data folder).
 const std::vector<Target>& Targets();
 const Target* FindTarget(const std::string& name);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/arena/CameraController.h"
 
 namespace rf {
 
@@ -14,9 +16,14 @@ float EndlessView::SizeFor(float size, float halfWidth, int screenWidth, int scr
 }
 
 void EndlessView::Start() {
-    if (cam)
-        cam->orthographicSize =
-            SizeFor(cam->orthographicSize, halfWidth, Screen::width, Screen::height);
+    if (!cam) return;
+    const float size = SizeFor(cam->orthographicSize, halfWidth, Screen::width, Screen::height);
+    cam->orthographicSize = size;
+    // The camera's bounds must leave room for that view, or they pull it back in and the towers
+    // go off the sides of a narrow screen: the view shows twice the size in height.
+    if (auto* controller = cam->gameObject()->GetComponent<CameraController>())
+        controller->boundMaxY =
+            std::max(controller->boundMaxY, controller->boundMinY + 2.0f * size + 0.01f);
 }
 
 }  // namespace rf

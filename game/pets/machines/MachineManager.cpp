@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -36,7 +37,25 @@ constexpr float kSmokeSeconds = 1.0f;
 
 // ---- creation and the schedule ----
 
+void MachineManager::AddLivingToDump() {
+    // Where each standing machine is and how much health it has left, for scripts.
+    StateDump::Add("machines", [] {
+        nlohmann::json out = nlohmann::json::array();
+        for (MachineManager* m : GameObject::FindObjectsOfType<MachineManager>()) {
+            if (m->isDie) continue;
+            Vector3 at = m->transform()->position();
+            out.push_back({{"kind", static_cast<int>(m->itemTypeMachine)},
+                           {"side", m->isLeft ? "green" : "red"},
+                           {"x", std::round(at.x * 100.0f) / 100.0f},
+                           {"y", std::round(at.y * 100.0f) / 100.0f},
+                           {"health", std::round(m->Healthy)}});
+        }
+        return out;
+    });
+}
+
 void MachineManager::Start() {
+    AddLivingToDump();
     numBullet = 0;
     if (GameManager* gm = GameManager::Instance) {
         (isLeft ? gm->m_StartAction_L : gm->m_StartAction_R).Add(this, [this] { Battle(); });

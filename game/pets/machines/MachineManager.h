@@ -154,6 +154,7 @@ class MachineManager : public Behaviour, public IMachineDamage {
 
   protected:
     void Start() override;
+    static void AddLivingToDump();
     void OnDestroy() override;
 
   private:

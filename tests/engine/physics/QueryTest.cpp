@@ -29,6 +29,7 @@ class QueryTest : public PhysicsScene {
     static std::string NameOf(const RaycastHit2D& hit) {
         return hit ? hit.collider->name() : "none";
     }
+    static std::string NameOf(const Collider2D* c) { return c ? c->name() : "none"; }
     static std::string Names(const std::vector<Collider2D*>& cs) {
         std::string s;
         for (Collider2D* c : cs)
@@ -132,6 +133,62 @@ TEST_F(QueryTest, QueriesSeeMovesAndNewCollidersAtOnce) {
     EXPECT_EQ(NameOf(Physics2D::Linecast({0, 0.5f}, {10, 0.5f}, L8 | L9)), "fresh");
     GameObject::Find("fresh")->SetActive(false);
     EXPECT_EQ(NameOf(Physics2D::Linecast({0, 0.5f}, {10, 0.5f}, L8 | L9)), "b");
+}
+
+// Queries walk one tree of boxes per layer, kept apart from Box2D's own: a body that flew,
+// fell, was carried by its parent or changed layer between steps is found where it is now, and
+// never where it was.
+TEST_F(QueryTest, QueriesFollowBodiesThatMoveInStepsAndLayersChangedBetweenThem) {
+    GameObject* shot = Box("shot", {0.0f, 3.0f}, {0.2f, 0.2f});
+    shot->layer = 9;
+    Body(shot)->SetGravityScale(0.0f);
+    Body(shot)->SetVelocity({50.0f, 0.0f});
+    Step(10);  // 10 units along, above the row
+    const float x = Pos(shot).x;
+    EXPECT_GT(x, 9.0f);
+    EXPECT_EQ(NameOf(Physics2D::Raycast({x, 10.0f}, {0, -1}, 20.0f, L9)), "shot");
+    EXPECT_EQ(NameOf(Physics2D::Raycast({0.0f, 10.0f}, {0, -1}, 8.0f, L9)), "none");
+
+    // Carried with its parent, then moved to layer 8 and back without a step between.
+    GameObject* carrier = Object("carrier", {30.0f, 0.0f});
+    GameObject* rider = Box("rider", {0.0f, 0.5f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+    rider->transform()->SetParent(carrier->transform(), false);
+    rider->layer = 9;
+    Step();
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({30.0f, 0.5f}, L9)), "rider");
+    carrier->transform()->SetPosition({40.0f, 0.0f, 0.0f});
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({30.0f, 0.5f}, L9)), "none");
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({40.0f, 0.5f}, L9)), "rider");
+    rider->layer = 8;
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({40.0f, 0.5f}, L9)), "none");
+    EXPECT_EQ(NameOf(Physics2D::Linecast({35.0f, 0.5f}, {45.0f, 0.5f}, L8)), "rider");
+    rider->layer = 9;
+    EXPECT_EQ(NameOf(Physics2D::Linecast({35.0f, 0.5f}, {45.0f, 0.5f}, L9)), "rider");
+
+    Destroy(rider);
+    Step();
+    EXPECT_EQ(NameOf(Physics2D::Linecast({35.0f, 0.5f}, {45.0f, 0.5f})), "none");
+}
+
+// A line through a crowd of other layers finds the first collider of its own mask, and the
+// nearest of several layers wins whichever layer's tree it is in; at equal distance the earlier
+// collider, whichever layer.
+TEST_F(QueryTest, CastsThroughACrowdOfOtherLayersFindTheNearestOfTheMask) {
+    for (int i = 0; i < 40; ++i) {
+        GameObject* member =
+            Box("crowd" + std::to_string(i), {20.0f + 0.25f * static_cast<float>(i), 0.5f},
+                {1.0f, 1.0f}, RigidbodyType2D::Static, false);
+        member->layer = 10;
+    }
+    Place("near9", 28.0f, 9, false);
+    Place("far8", 29.0f, 8, false);
+    Place("twin8", 28.0f, 8, false);  // as near as near9, created after it
+    EXPECT_EQ(NameOf(Physics2D::Linecast({19.0f, 0.5f}, {40.0f, 0.5f}, L8)), "twin8");
+    EXPECT_EQ(NameOf(Physics2D::Linecast({19.0f, 0.5f}, {40.0f, 0.5f}, L8 | L9)), "near9");
+    EXPECT_EQ(NameOf(Physics2D::Linecast({19.0f, 0.5f}, {40.0f, 0.5f}, 1u << 10)), "crowd0");
+    EXPECT_EQ(NameOf(Physics2D::Linecast({40.0f, 0.5f}, {19.0f, 0.5f}, L8 | L9)), "far8");
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({28.1f, 0.5f}, L8 | L9 | (1u << 10))),
+              "crowd31,crowd32,crowd33,crowd34,near9,twin8");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class PlayerPrefsTest : public ::testing::Test {
     }
     void TearDown() override {
         Application::dataPath = savedPath;
-        PlayerPrefs::beforeReplaceForTest = nullptr;
+        StoredFile::beforeReplaceForTest = nullptr;
     }
     std::string prefsFile() const { return dir / "prefs"; }
 
@@ -122,7 +122,7 @@ TEST_F(PlayerPrefsTest, SaveCutOffBeforeTheRenameLeavesTheOldFileWhole) {
     int status = RunInChildAndCut([] {
         PlayerPrefs::SetInt("coins", 999);
         PlayerPrefs::SetString("name", "new");
-        PlayerPrefs::beforeReplaceForTest = [] { ::_exit(7); };
+        StoredFile::beforeReplaceForTest = [] { ::_exit(7); };
         PlayerPrefs::Save();
     });
     ASSERT_EQ(status, 7);
@@ -140,30 +140,103 @@ TEST_F(PlayerPrefsTest, SaveCutOffBeforeTheRenameLeavesTheOldFileWhole) {
     Run([] { EXPECT_EQ(PlayerPrefs::GetInt("coins"), 150); });
 }
 
-TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndTheRunStartsWithDefaults) {
+TEST_F(PlayerPrefsTest, AFileThatIsNoSettingsFileIsKeptAsideAndTheRunStartsWithDefaults) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"garbage", "\x89PNG\r\n\x1a\n binary junk"},
         {"empty file", ""},
-        {"cut off before the end line", "ragfield-prefs 1\ni coins 100\n"},
-        {"cut off inside the end line", "ragfield-prefs 1\ni coins 100\nend 1"},
-        {"wrong count", "ragfield-prefs 1\ni coins 100\nend 2\n"},
-        {"bad number", "ragfield-prefs 1\ni coins 1x0\nend 1\n"},
-        {"bad escape", "ragfield-prefs 1\ns k\\x4 v\nend 1\n"},
-        {"duplicate key", "ragfield-prefs 1\ni k 1\ni k 2\nend 2\n"},
-        {"unknown version", "ragfield-prefs 2\nend 0\n"},
-        {"text after the end", "ragfield-prefs 1\nend 0\ni k 1\n"},
+        {"unknown version", "ragfield-prefs 2\ni coins 100\nend 1\n"},
     };
     for (const auto& [what, content] : cases) {
         SCOPED_TRACE(what);
         TempDir::Write(prefsFile(), content);
         std::filesystem::remove(dir / "prefs.corrupt-1");
-        Run([] {
-            EXPECT_EQ(PlayerPrefs::GetInt("coins", 42), 42);
-            EXPECT_FALSE(PlayerPrefs::HasKey("k"));
-        });
+        Run([] { EXPECT_EQ(PlayerPrefs::GetInt("coins", 42), 42); });
         EXPECT_FALSE(std::filesystem::exists(prefsFile()));
         EXPECT_EQ(TempDir::Read(dir / "prefs.corrupt-1"), content);
     }
+}
+
+// A store of a player well into the game; one bad line must not cost the rest of it.
+TEST_F(PlayerPrefsTest, ADamagedLineCostsOnlyItsOwnKeyAndSaysWhichKeysWereLost) {
+    const std::string head = "ragfield-prefs 1\ni tutorial 1\ni level 5\n";
+    const std::string tail = "i sound 0\nend 4\n";
+    struct Case {
+        const char* what;
+        std::string content;
+        int coins;         // expected; -1 when lost
+        const char* lost;  // what the message names; null when the file reads clean
+    };
+    const Case cases[] = {
+        {"number too large", head + "i coins 99999999999\n" + tail, -1, "'coins'"},
+        {"bad escape in a key", head + "i co\\x4 3\n" + tail, -1, "line 4"},
+        {"unknown type", head + "q coins 3\n" + tail, -1, "'coins'"},
+        {"duplicated key keeps the later value", head + "i coins 3\ni coins 250\n" + tail, 250,
+         "an earlier 'coins'"},
+        {"cut off inside the last line", head + "i coins 250\ni sound 0\nen", 250,
+         "the end of the file"},
+        {"cut off inside a value", head + "i sound 0\ni coins 25", -1, "'coins'"},
+        {"wrong count", head + "i coins 250\ni sound 0\nend 9\n", 250, nullptr},
+        {"text after the end line", head + "i coins 250\n" + tail + "i extra 1\n", 250, "'extra'"},
+        {"CRLF line ends",
+         "ragfield-prefs 1\r\ni tutorial 1\r\ni level 5\r\ni coins 250\r\n"
+         "i sound 0\r\nend 4\r\n",
+         250, nullptr},
+        {"trailing spaces",
+         "ragfield-prefs 1 \ni tutorial 1 \ni level 5\ni coins 250  \n"
+         "i sound 0\nend 4 \n",
+         250, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir / "prefs.corrupt-1");
+        TempDir::Write(prefsFile(), c.content);
+        testing::internal::CaptureStderr();
+        Run([&] {
+            EXPECT_EQ(PlayerPrefs::GetInt("tutorial"), 1);
+            EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);
+            EXPECT_EQ(PlayerPrefs::GetInt("sound", 1), 0);
+            EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), c.coins);
+        });
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (!c.lost) {
+            EXPECT_EQ(log, "");
+            EXPECT_FALSE(std::filesystem::exists(dir / "prefs.corrupt-1"));
+            continue;
+        }
+        EXPECT_EQ(log.find('\n'), log.size() - 1) << log;  // one line
+        EXPECT_NE(log.find(std::string("lost: ") + c.lost), std::string::npos) << log;
+        EXPECT_NE(log.find("kept as '" + dir / "prefs.corrupt-1'"), std::string::npos) << log;
+        EXPECT_EQ(TempDir::Read(dir / "prefs.corrupt-1"), c.content);
+        // What was kept is stored again at once: the next run reads it without a word.
+        testing::internal::CaptureStderr();
+        Run([&] {
+            EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);
+            EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), c.coins);
+        });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeReadIsNotDamageAndIsNeverSavedOver) {
+    const std::string content = "ragfield-prefs 1\ni coins 250\nend 1\n";
+    TempDir::Write(prefsFile(), content);
+    ASSERT_EQ(::chmod(prefsFile().c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    testing::internal::CaptureStderr();
+    // In a child that gives up any right to read every file (as root it could).
+    int status = RunInChildAndCut([] {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(3);
+        if (PlayerPrefs::GetInt("coins", 42) != 42) ::_exit(4);
+        PlayerPrefs::SetInt("coins", 7);
+        if (PlayerPrefs::Save()) ::_exit(5);  // kept in memory, not written over the store
+        if (PlayerPrefs::GetInt("coins") != 7) ::_exit(6);
+    });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;
+    EXPECT_NE(log.find("Permission denied; left untouched"), std::string::npos) << log;
+    EXPECT_EQ(TempDir::Read(prefsFile()), content);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.corrupt-1"));
 }
 
 TEST_F(PlayerPrefsTest, AsideNamesNeverOverwriteAnEarlierDamagedFile) {

@@ -114,7 +114,9 @@ TEST_F(CampaignTableTest, EachBudgetBuysTheArmyThatWinsTheLevelAndLittleMore) {
         ASSERT_GT(cost, 0);
         EXPECT_LE(cost, budget);
         // Set from the winning run: a tenth over the army, to the next ten coins.
-        if (!armies[i].contains("blocked")) EXPECT_LE(budget, cost * 1.1 + 10);
+        if (!armies[i].contains("blocked")) {
+            EXPECT_LE(budget, cost * 1.1 + 10);
+        }
     }
 }
 

@@ -37,6 +37,15 @@ class DataAssetsTest : public TestWorld {
     }
 };
 
+// A levels.json of the campaign's 30 entries: `first` and then "Level_A" for the rest.
+std::string Levels(std::vector<std::string> first) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < 30; ++i)
+        list.push_back(i < static_cast<int>(first.size()) ? first[static_cast<std::size_t>(i)]
+                                                          : std::string("Level_A"));
+    return nlohmann::json{{"entitys", list}}.dump();
+}
+
 TEST_F(DataAssetsTest, NewAssetsHoldEmptyRecordsAndAnEmptyLevelList) {
     DataEquids equids;
     DataArmor armor;
@@ -225,8 +234,11 @@ TEST_F(DataAssetsTest, EveryRecordAssetRefusesAFieldLeftOutOrAnEmptyName) {
     check("magic_bone.json", WholeRecord(Magic::Fields(), {{"Head_L", ""}}), magic,
           "data.Head_L: empty name");
     check("levels.json", R"({"entitys": []})", levels,
-          "entitys: the campaign needs at least one level");
-    check("levels.json", R"({"entitys": ["Level_A", ""]})", levels, "entitys[1]: empty name");
+          "entitys: the campaign has 30 levels, this list 0");
+    // One level alone was taken, and a stored unlocked level 5 then read as level 1.
+    check("levels.json", R"({"entitys": ["Level_A"]})", levels,
+          "entitys: the campaign has 30 levels, this list 1");
+    check("levels.json", Levels({"Level_A", ""}), levels, "entitys[1]: empty name");
 }
 
 TEST_F(DataAssetsTest, NamesWithNothingRegisteredStayEmptyAndAreCounted) {
@@ -246,9 +258,9 @@ TEST_F(DataAssetsTest, NamesWithNothingRegisteredStayEmptyAndAreCounted) {
 TEST_F(DataAssetsTest, LevelsAndSprites) {
     DataLevel levels;
     int unresolved = 0;
-    ASSERT_TRUE(DataAssets::Parse("levels.json", R"({"entitys": ["Level_A", "Missing"]})",
-                                  world.templates(), levels, unresolved));
-    ASSERT_EQ(levels.entitys.size(), 2u);
+    ASSERT_TRUE(DataAssets::Parse("levels.json", Levels({"Level_A", "Missing"}), world.templates(),
+                                  levels, unresolved));
+    ASSERT_EQ(levels.entitys.size(), 30u);
     EXPECT_EQ(levels.entitys[0], world.templates().Find("Level_A"));
     EXPECT_EQ(levels.entitys[1], nullptr);
     EXPECT_EQ(unresolved, 1);
@@ -258,7 +270,7 @@ TEST_F(DataAssetsTest, LevelsAndSprites) {
                                    world.templates(), levels, unresolved));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("levels.json: entitys[1]"),
               std::string::npos);
-    EXPECT_EQ(levels.entitys.size(), 2u);
+    EXPECT_EQ(levels.entitys.size(), 30u);
 
     Data_Magic magic;
     unresolved = 0;

@@ -182,5 +182,30 @@ TEST_F(CatalogCheckTest, AMisspeltDataNameIsAnErrorNamingTheKind) {
     EXPECT_FALSE(CatalogCheck::Report(report, "data"));
 }
 
+// Every map and campaign level is built, so a name that finds no template is an error naming
+// the file and the key (it only warned that its subsystem was not built yet).
+TEST_F(CatalogCheckTest, AMapOrLevelNamingNoTemplateIsAnErrorNamingFileAndKey) {
+    DataAssets& data = DataAssets::Current();
+    int unresolved = 0;
+    std::string maps;
+    ASSERT_TRUE(DataAssets::ReadFile(GameAssetsPath() + "/data/maps.json", maps));
+    ASSERT_NE(maps.find("\"Map_3\""), std::string::npos);
+    maps.replace(maps.find("\"Map_3\""), 7, "\"Map_99\"");
+    ASSERT_TRUE(DataAssets::Parse("maps.json", maps, world.templates(), data.dataMap, unresolved));
+    std::string levels;
+    ASSERT_TRUE(DataAssets::ReadFile(GameAssetsPath() + "/data/levels.json", levels));
+    ASSERT_NE(levels.find("\"Level_5\""), std::string::npos);
+    levels.replace(levels.find("\"Level_5\""), 9, "\"Level_55\"");
+    ASSERT_TRUE(
+        DataAssets::Parse("levels.json", levels, world.templates(), data.dataLevel, unresolved));
+
+    CatalogReport report = CatalogCheck::Run(data, world.templates());
+    ASSERT_EQ(report.errors.size(), 2u) << All(report);
+    EXPECT_EQ(report.errors[0], "maps.json map3: names no registered template");
+    EXPECT_EQ(report.errors[1], "levels.json entitys[4]: names no registered template");
+    EXPECT_EQ(report.pending.count("maps"), 0u);
+    EXPECT_FALSE(CatalogCheck::Report(report, "data"));
+}
+
 }  // namespace
 }  // namespace rf::test

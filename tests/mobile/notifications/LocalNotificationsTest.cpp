@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "mobile/notifications/LocalNotificationsDouble.h"
@@ -96,10 +101,9 @@ TEST_F(LocalNotificationsTest, CancelRemovesAndTheSameIdReplaces) {
 
 TEST_F(LocalNotificationsTest, ABrokenStoreIsSetAsideAndBadEntriesAreDropped) {
     WriteData(LocalNotifications::kFileName, "{\"pending\": 3}");
-    int errors = Log::errorCount();
     EXPECT_TRUE(Restart().pending().empty());
-    EXPECT_EQ(Log::errorCount(), errors + 1);
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "notifications.json.bad"));
+    EXPECT_EQ(ReadData("notifications.json.corrupt-1"), "{\"pending\": 3}");
+    int errors = 0;
 
     Restart().Schedule(Make(4, 1h, "good"));
     std::string text = ReadData(LocalNotifications::kFileName);
@@ -108,6 +112,77 @@ TEST_F(LocalNotificationsTest, ABrokenStoreIsSetAsideAndBadEntriesAreDropped) {
     errors = Log::errorCount();
     EXPECT_EQ(Ids(Restart().pending()), (std::vector<int>{4}));
     EXPECT_EQ(Log::errorCount(), errors + 1);
+}
+
+TEST_F(LocalNotificationsTest, StoredTimesAndIdsOutOfRangeAreDroppedBeforeAnyArithmetic) {
+    Restart().Schedule(Make(4, 1h, "good"));
+    const std::string good = ReadData(LocalNotifications::kFileName);
+    struct Case {
+        const char* key;
+        const char* stored;
+    };
+    // Each overflowed the clock's count (or an int) when read.
+    const Case cases[] = {
+        {"due_ms", "9223372036854775807"},
+        {"due_ms", "-9223372036854775808"},
+        {"due_ms", "18446744073709551615"},
+        {"due_ms", "9223372036854776"},
+        {"id", "2147483648"},
+        {"id", "-9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+        nlohmann::json root = nlohmann::json::parse(good);
+        nlohmann::json bad = root["pending"][0];
+        bad["id"] = 5;
+        bad[c.key] = nlohmann::json::parse(c.stored);
+        root["pending"].push_back(bad);
+        WriteData(LocalNotifications::kFileName, root.dump());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Ids(Restart().pending()), (std::vector<int>{4}));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(std::string("bad key '") + c.key + "'"), std::string::npos) << log;
+    }
+}
+
+TEST_F(LocalNotificationsTest, ASaveThatCannotBeWrittenKeepsTheStoredScheduleAndSaysSoOnce) {
+    Restart().Schedule(Make(4, 1h, "good"));
+    const std::string good = ReadData(LocalNotifications::kFileName);
+    // A file-size limit smaller than the schedule stands for a full disk. Before, the write
+    // was checked before it was flushed, so an empty file replaced the good one (or the game
+    // was ended by SIGXFSZ).
+    // The child's messages go through a pipe: the limit holds for a capture file too.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    // A child of this run (its world included), ended with _exit so that it saves nothing more.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(pipeFds[1], 2);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+        LocalNotifications& n = Restart();
+        for (int id = 10; id < 47; ++id)
+            n.Schedule(Make(id, 2h, "more"));
+        if (n.pending().size() != 38) ::_exit(4);  // kept in memory all the same
+        ::_exit(0);
+    }
+    int wait = 0;
+    ASSERT_EQ(::waitpid(child, &wait, 0), child);
+    const int status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    ::close(pipeFds[1]);
+    std::string log;
+    char buf[4096];
+    for (ssize_t got; (got = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        log.append(buf, static_cast<std::size_t>(got));
+    ::close(pipeFds[0]);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;  // one line for 37 failed saves
+    EXPECT_NE(log.find("notification schedule cannot be saved"), std::string::npos) << log;
+    EXPECT_EQ(ReadData(LocalNotifications::kFileName), good);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "notifications.json.tmp"));
 }
 
 TEST_F(LocalNotificationsTest, DoubleJournalsEveryCallInOrder) {
