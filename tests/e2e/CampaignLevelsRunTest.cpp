@@ -4,11 +4,13 @@
 // the green half; the battle to the green win panel.
 //
 // The armies are the one place to tune: each level's entry lists what is bought, in order, as
-// [tab, drawer tile, count, first x, step of x] (taps 1 unit over the ground, the first at the
-// first x, each next one a step further). Fighters come first at a spot, then the weapons and
-// gear tapped onto them. The budgets (assets/data/campaign_levels.json) are set from these
-// runs: each covers its winning army. A level marked "blocked" is skipped with the reason
-// given (the army there is the one to try first).
+// [tab, drawer tile, count, first x, step of x, drags] (taps 1 unit over the ground, the first at
+// the first x, each next one a step further; drags, when given, is how many times the drawer's
+// row is dragged 800 pixels to the left before the tile is pressed, for tiles past its right
+// edge). Fighters come first at a spot, then the weapons and gear tapped onto them. A side holds
+// at most 15 people; machines and pets come on top. The budgets (assets/data/campaign_levels.json)
+// are set from these runs: each covers its winning army. A level marked "blocked" is skipped with
+// the reason given (the army there is the one to try first).
 
 #include <gtest/gtest.h>
 
@@ -77,7 +79,13 @@ Army ArmyOf(const nlohmann::json& entry) {
             selected.clear();
         }
         tab = rowTab;
-        if (item != selected) army.buy += "click " + item + "\n";
+        if (item != selected) {
+            // Tiles past the right edge are reached by dragging the row to the left first.
+            const int drags = row.size() > 5 ? row.at(5).get<int>() : 0;
+            for (int d = 0; d < drags; ++d)
+                army.buy += "drag 1100 80 300 80 0.5\nwait 0.5\n";
+            army.buy += "click " + item + "\n";
+        }
         selected = item;
         for (int i = 0; i < count; ++i) {
             std::ostringstream x;
@@ -123,7 +131,8 @@ TEST_P(CampaignLevelsRunTest, TheLevelIsWonWithinItsBudget) {
     EXPECT_EQ(bought.at("sandbox").at("value_Left").get<int>(), army.fighters);
     EXPECT_EQ(won.at("sandbox").at("winPanel"), "green");
     EXPECT_EQ(won.at("sandbox").at("value_Right"), 0);
-    EXPECT_EQ(won.at("stored").at("UnlockedLevel"), std::min(level, kLevels - 1));
+    // The win opens the next level; after the last one the stored mark is the number of levels.
+    EXPECT_EQ(won.at("stored").at("UnlockedLevel"), level);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignLevelsRunTest, ::testing::Range(1, kLevels + 1),
