@@ -19,17 +19,7 @@ class Aim : public GunWorld {
   protected:
     void SetUp() override {
         GunWorld::SetUp();
-        EquipmentBuilder::RegisterTemplates(world.templates());
-        Armor& a = DataAssets::Current().dataArmor.data;
-        for (auto [field, slot] : {std::pair{"m1911_L", &Armor::m1911_L},
-                                   {"m1911_R", &Armor::m1911_R},
-                                   {"m1911_R1", &Armor::m1911_R1},
-                                   {"m1911_R2", &Armor::m1911_R2},
-                                   {"m249_L1", &Armor::m249_L1},
-                                   {"m249_L2", &Armor::m249_L2},
-                                   {"m249_R1", &Armor::m249_R1},
-                                   {"m249_R2", &Armor::m249_R2}})
-            a.*slot = world.templates().Find(EquipmentBuilder::TemplateName(field));
+        RegisterEquipment();
     }
 
     static float Health(CharacterController* f) {

@@ -8,8 +8,10 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
+#include "game/content/EquipmentBuilder.h"
 #include "game/content/GunShots.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/core/DataAssets.h"
 #include "game/core/Kinds.h"
 #include "game/sandbox/ItemCatalog.h"
 #include "tests/game/fighter/BattleWorld.h"
@@ -38,6 +40,21 @@ class GunWorld : public BattleWorld {
         });
         probe = world.templates().Find("Probe");
         ShotProbe::made.clear();
+    }
+
+    // The equipment templates, with the gun pairs' pieces that the armour data names.
+    void RegisterEquipment() {
+        EquipmentBuilder::RegisterTemplates(world.templates());
+        Armor& a = DataAssets::Current().dataArmor.data;
+        for (auto [field, slot] : {std::pair{"m1911_L", &Armor::m1911_L},
+                                   {"m1911_R", &Armor::m1911_R},
+                                   {"m1911_R1", &Armor::m1911_R1},
+                                   {"m1911_R2", &Armor::m1911_R2},
+                                   {"m249_L1", &Armor::m249_L1},
+                                   {"m249_L2", &Armor::m249_L2},
+                                   {"m249_R1", &Armor::m249_R1},
+                                   {"m249_R2", &Armor::m249_R2}})
+            a.*slot = world.templates().Find(EquipmentBuilder::TemplateName(field));
     }
 
     // The field template of `kind` for a side, held (on the side's held-weapon layer, kept in
