@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "bench/BareClone.h"
+#include "bench/EndlessStart.h"
 #include "bench/ThreadClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -100,14 +101,6 @@ long PeakKb() {
     return 0;
 }
 
-// The shop's tile for a row, on its page shown or not.
-rf::PurchaseButton* Tile(const rf::ShopRow* row) {
-    for (rf::GameObject* go : rf::World::Current().objects())
-        if (go && go->alive())
-            if (auto* b = go->GetComponent<rf::PurchaseButton>(); b && b->row == row) return b;
-    return nullptr;
-}
-
 // Starts a size's peak afresh: the heap the sizes before left is handed back and the peak
 // resident size set to the present one (Linux: "5" in clear_refs).
 void ResetPeak() {
@@ -125,21 +118,13 @@ Figures Run(int size) {
     World& world = *owner;
     RenderSystem& render = world.System<RenderSystem>();
     render.SetBackend(std::make_unique<NullBackend>(kWidth, kHeight));
-    RegisterGame(world);
-    Instantiate(RootManager::kTemplate);
-    world.Frame(kFrame);
-    RootManager::Instance->isEndless = true;
-    world.LoadSceneNow(SceneNames::kEndless);
-    world.Frame(kFrame);
+    bench::StartEndless(world, kFrame);
     Time::timeScale = 1.0f;
-    EndlessManager* manager = EndlessManager::Instance;
-    for (TowerManager* tower : {manager->T1.get(), manager->T2.get()})
-        if (tower) tower->healthy = INT_MAX;
     GameController* field = GameController::Instance;
     std::vector<PurchaseButton*> tiles;
     for (const std::string& press : kArmyPresses)
         if (const ShopRow* row = ShopTable::Current().Find(press))
-            if (PurchaseButton* tile = Tile(row)) tiles.push_back(tile);
+            if (PurchaseButton* tile = PurchaseButton::Of(row)) tiles.push_back(tile);
     if (tiles.size() != kArmyPresses.size()) {
         std::fprintf(stderr, "bigarmy: the shop has no tile for the army's items\n");
         return f;
@@ -148,8 +133,7 @@ Figures Run(int size) {
     while (field->value_Left < size && Time::time - began < kLongestGrowth) {
         for (PurchaseButton* tile : tiles) {
             GameData::EndlessCoins(INT_MAX / 2);
-            (GameManager::Instance->*tile->row->item->handler)(tile->gameObject());
-            tile->Buy();
+            tile->Press();
             for (int i = 0; i < kFramesPerPress; ++i)
                 world.Frame(kFrame);
         }

@@ -25,6 +25,7 @@
 
 #include "bench/BareClone.h"
 #include "bench/BestOf.h"
+#include "bench/EndlessStart.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -69,17 +70,8 @@ Run Play(Sample sample) {
     EffectRandom::InitState(kSeed ^ 0x5EEDull);
     auto owner = std::make_unique<World>();
     World& world = *owner;
-    RegisterGame(world);
-    Instantiate(RootManager::kTemplate);
-    world.Frame(kFrame);
-    RootManager::Instance->isEndless = true;
-    world.LoadSceneNow(SceneNames::kEndless);
-    world.Frame(kFrame);
+    EndlessManager* manager = bench::StartEndless(world, kFrame);
     Time::timeScale = kFastest;
-    EndlessManager* manager = EndlessManager::Instance;
-    // The towers stand through every wave.
-    for (TowerManager* tower : {manager->T1.get(), manager->T2.get()})
-        if (tower) tower->healthy = INT_MAX;
     GameController* field = GameController::Instance;
     GameObject* green =
         Instantiate(DataAssets::Current().dataEquids.data.Ragdoll_Xanh_L, {-24.0f, 3.0f, 0.0f});

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Random.h"
 #include "game/core/DataEquids.h"
@@ -60,6 +61,20 @@ bool PurchaseButton::Passes(ShopRule rule, const CharacterController& c) {
             return !c.isBomb;
     }
     return false;
+}
+
+void PurchaseButton::Press() {
+    if (!row || !row->item) return;
+    if (GameManager* gm = GameManager::Instance) (gm->*row->item->handler)(gameObject());
+    Buy();
+}
+
+PurchaseButton* PurchaseButton::Of(const ShopRow* row) {
+    if (!row) return nullptr;
+    for (GameObject* go : World::Current().objects())
+        if (go && go->alive())
+            if (auto* b = go->GetComponent<PurchaseButton>(); b && b->row == row) return b;
+    return nullptr;
 }
 
 void PurchaseButton::Buy() {

@@ -37,6 +37,11 @@ class PurchaseButton : public Behaviour {
 
     // The purchase (after the item's selection on the same press).
     void Buy();
+    // A press as a player's runs it: the item's selection, then its purchase.
+    void Press();
+
+    // The shop's tile of a row, on its page shown or not; null when the scene has none.
+    static PurchaseButton* Of(const ShopRow* row);
 
     // Whether the fighter can take equipment of the rule.
     static bool Passes(ShopRule rule, const CharacterController& fighter);

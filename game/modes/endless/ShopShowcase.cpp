@@ -57,18 +57,9 @@ void ShopShowcase::PressNext() {
         if (EndlessManager::Instance) EndlessManager::Instance->Reward1();
         return;
     }
-    const ShopRow* row = ShopTable::Current().Find(press);
-    if (!row || !GameManager::Instance) return;
-    // The item's tile, on its page shown or not.
-    PurchaseButton* button = nullptr;
-    for (GameObject* go : World::Current().objects())
-        if (go && go->alive())
-            if (PurchaseButton* b = go->GetComponent<PurchaseButton>(); b && b->row == row)
-                button = b;
-    if (!button) return;
-    // Its two listeners, as its press runs them.
-    (GameManager::Instance->*row->item->handler)(button->gameObject());
-    button->Buy();
+    if (!GameManager::Instance) return;
+    if (PurchaseButton* button = PurchaseButton::Of(ShopTable::Current().Find(press)))
+        button->Press();
 }
 
 }  // namespace rf
