@@ -340,14 +340,44 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask mask,
                                   QueryTriggers triggers) {
+    std::vector<Collider2D*> all = OverlapBoxAll(point, size, angle, mask, triggers);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle,
+                                                  LayerMask mask, QueryTriggers triggers) {
     PhysicsWorld& w = Ready();
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, 0.001f),
                  std::max(std::fabs(size.y) * 0.5f, 0.001f));
     b2Transform xf;
     xf.Set(ToB2(point), angle * Mathf::Deg2Rad);
-    std::vector<Collider2D*> all = Overlapping(w, box, xf, mask, CountTriggers(triggers, w));
-    return all.empty() ? nullptr : all.front();
+    return Overlapping(w, box, xf, mask, CountTriggers(triggers, w));
+}
+
+bool Physics2D::ColliderBounds(const Collider2D& collider, Vector2& lower, Vector2& upper) {
+    Ready();
+    bool any = false;
+    b2AABB all;
+    all.lowerBound.SetZero();
+    all.upperBound.SetZero();
+    for (b2Fixture* f : collider.fixtures_) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, i);
+            if (any) {
+                all.Combine(box);
+            } else {
+                all = box;
+                any = true;
+            }
+        }
+    }
+    if (!any) return false;
+    lower = ToVector(all.lowerBound);
+    upper = ToVector(all.upperBound);
+    return true;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask, QueryTriggers triggers) {

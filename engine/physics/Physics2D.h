@@ -72,12 +72,21 @@ class Physics2D {
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
                                   LayerMask mask = DefaultRaycastLayers,
                                   QueryTriggers triggers = QueryTriggers::Default);
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
+                                                  LayerMask mask = DefaultRaycastLayers,
+                                                  QueryTriggers triggers = QueryTriggers::Default);
     // Colliders containing a point; the first one (in creation order), or all of them.
     static Collider2D* OverlapPoint(Vector2 point, LayerMask mask = DefaultRaycastLayers,
                                     QueryTriggers triggers = QueryTriggers::Default);
     static std::vector<Collider2D*> OverlapPointAll(
         Vector2 point, LayerMask mask = DefaultRaycastLayers,
         QueryTriggers triggers = QueryTriggers::Default);
+
+    // The box around a collider's shapes where they are in the world (pending edits applied):
+    // its lower and upper corners, polygons with the thin skin (0.01) that Box2D keeps about
+    // them. False, leaving both alone, for a collider that is not in the world (disabled, or
+    // its object inactive).
+    static bool ColliderBounds(const Collider2D& collider, Vector2& lower, Vector2& upper);
 };
 
 }  // namespace rf

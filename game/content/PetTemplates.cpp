@@ -544,6 +544,14 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
                       {-look.seat.x * kPixel * mirror * u * 2.5f, look.seat.y * kPixel * u, 0});
             pet->parent3 = second->transform();
         }
+        // Until a fighter sits on it, the enemy searches find the mount by this mark: a mount
+        // nobody rides still counts among its side's people, and nothing that the enemy does
+        // would ever seek it out otherwise.
+        GameObject* mark = Child(root, "FoeMark", {});
+        mark->SetTag(left ? GameTags::Team_L : GameTags::Team_R);
+        Child(mark, "Top", {0, (centre.y + size.y * 0.5f) * u, 0});
+        Child(mark, "Aim", {0, centre.y * u, 0});
+        pet->foeMark = mark;
     } else if (spec.kind == PetType::Eagle) {
         solid = Child(own, "Body", {});
         auto* box = solid->AddComponent<BoxCollider2D>();

@@ -125,7 +125,7 @@ void CharacterController::MomustPet(GameObject* item) {
         SetMass(Body1, bamboo ? 6.0f : 3.0f);
         SetMass(Body2, bamboo ? 6.0f : 3.0f);
     }
-    pet->index += 1;
+    pet->AddRider();
     SetKinematic(Body3, true);
     SetConstraints(Body3, FreezePosition);
 

@@ -20,6 +20,11 @@ constexpr float kFar = 600.0f;
 
 }  // namespace
 
+void PetManager::AddRider() {
+    index += 1;
+    if (GameObject* mark = foeMark.get()) mark->SetActive(false);
+}
+
 void PetManager::SetDriveAnimation(const char* name) {
     if (itemTypePet == PetType::Ducati || itemTypePet == PetType::Car) {
         PlayClip(animDutica.get(), name);

@@ -67,7 +67,10 @@ class PetManager : public Behaviour, public IPetDamage {
     const Template* bulletPrefab_L = nullptr;
     const Template* bulletPrefab_R = nullptr;
     Ref<Animation> animToilet;
-    int index = 0;  // fighters seated on it
+    int index = 0;  // fighters seated on it (AddRider)
+    // A mount's mark for the enemy searches, bearing its side's team tag while nobody rides it
+    // (the mount's own object bears the board tag); measured at its second child.
+    Ref<GameObject> foeMark;
     Ref<GameObject> effectSmoke;
     Ref<Rigidbody2D> rb;  // what a pounce or lunge pushes
     int foce = 0;
@@ -126,6 +129,9 @@ class PetManager : public Behaviour, public IPetDamage {
     void StopActionBee();
 
     // ---- mount drive (PetDrive.cpp) ----
+    // Counts one more seated fighter; a ridden mount is no longer sought as an enemy of its
+    // own (its rider is).
+    void AddRider();
     void Action_Horse();
     void Action_Elephan();
     void Action_Ducati();

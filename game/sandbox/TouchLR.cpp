@@ -1,5 +1,7 @@
 #include "game/sandbox/TouchLR.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -14,6 +16,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/DataEquids.h"
 #include "game/core/GameData.h"
+#include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/core/RootManager.h"
 #include "game/sandbox/GameController.h"
@@ -228,6 +231,57 @@ Vector3 StandingPoint(const Template& entity, Vector3 point) {
     return point;
 }
 
+// The layers of the sides' bodies: fighters, pets, mounts and machines.
+LayerMask SideBodies() {
+    return LayerMask::GetMask({GameLayers::Fighter_L, GameLayers::Fighter_R, GameLayers::Mount_L,
+                               GameLayers::Mount_R, GameLayers::CarSeat2_L,
+                               GameLayers::CarSeat2_R});
+}
+
+// How far what is placed may be moved aside, and in what steps.
+constexpr float kAsideStep = 0.25f;
+constexpr float kAsideSearch = 30.0f;
+// Bodies that only touch the placed one's box are not in its way.
+constexpr float kTouching = 0.05f;
+
+// Whether a solid collider of another body overlaps the box (lo, hi).
+bool Occupied(Vector2 lo, Vector2 hi, const Transform& own) {
+    const Vector2 size{hi.x - lo.x - 2.0f * kTouching, hi.y - lo.y - 2.0f * kTouching};
+    if (size.x <= 0.0f || size.y <= 0.0f) return false;
+    for (Collider2D* c : Physics2D::OverlapBoxAll((lo + hi) * 0.5f, size, 0.0f, SideBodies(),
+                                                  QueryTriggers::Ignore))
+        if (!c->transform()->IsChildOf(&own)) return true;
+    return false;
+}
+
+// A pet, mount or machine is not put inside another body (a fighter, a pet, a machine): the
+// physics pushed it out the short way, mostly up, so a tank dropped against a tiger sat on the
+// tiger's back, above the tiger's look-ahead and aiming over it, and neither could hurt the
+// other. It goes the least way aside along the ground instead, toward its own end when both
+// ways are as short, and stays where it was put when no place within the search is free.
+void StepAside(GameObject& placed, bool left) {
+    Vector2 lo{}, hi{};
+    bool any = false;
+    for (Collider2D* c : placed.GetComponentsInChildren<Collider2D>()) {
+        Vector2 l, h;
+        if (c->isTrigger() || !Physics2D::ColliderBounds(*c, l, h)) continue;
+        lo = any ? Vector2{std::min(lo.x, l.x), std::min(lo.y, l.y)} : l;
+        hi = any ? Vector2{std::max(hi.x, h.x), std::max(hi.y, h.y)} : h;
+        any = true;
+    }
+    Transform& root = *placed.transform();
+    if (!any || !Occupied(lo, hi, root)) return;
+    const float home = left ? -1.0f : 1.0f;
+    for (float d = kAsideStep; d <= kAsideSearch; d += kAsideStep) {
+        for (float dx : {home * d, -home * d}) {
+            const Vector2 shift{dx, 0.0f};
+            if (Occupied(lo + shift, hi + shift, root)) continue;
+            root.SetPosition(root.position() + Vector3{dx, 0.0f, 0.0f});
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
@@ -253,6 +307,10 @@ void TouchLR::SpawnEntities(const Template* entity, Vector3 point) {
     if (row->person()) point = StandingPoint(*entity, point);
     GameObject* placed = Instantiate(entity, point);
     if (!placed) return;
+    if (row->kind == ItemKind::Mount || row->kind == ItemKind::Actor) {
+        StepAside(*placed, isLeft);
+        point = placed->transform()->position();
+    }
     Spawn_Effect(point);
     if (row->person()) {
         if (isLeft)

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <string>
+
 #include "game/core/GameData.h"
 #include "support/ProgramFixture.h"
 
@@ -57,6 +60,64 @@ TEST_F(MachineRunTest, ATankAndACannonBeatThreeRagdolls) {
     EXPECT_EQ(dumps[1].at("sandbox").at("value_Right"), 0);
     EXPECT_GE(dumps[1].at("sandbox").at("value_Left"), 1);
 }
+
+// A tank dropped against a tiger of the other side (or the tiger against the tank) lands beside
+// it, on the ground, not on its back: up there the tiger's look-ahead ran level under the tank
+// and the tank's gun aimed over the tiger, and the two stood unharmed. On the ground the tiger
+// pounces and claws the tank down (the tank's shells fly level over so low a beast).
+struct TankAndTiger {
+    bool tankLeft;
+    bool tankFirst;  // which of the two is dropped into the other
+};
+
+void PrintTo(const TankAndTiger& c, std::ostream* os) {
+    *os << (c.tankLeft ? "green" : "red") << " tank, " << (c.tankFirst ? "tiger" : "tank")
+        << " dropped into the other";
+}
+
+class TankAndTigerRunTest : public MachineRunTest,
+                            public ::testing::WithParamInterface<TankAndTiger> {};
+
+TEST_P(TankAndTigerRunTest, TheOneDroppedIntoTheOtherLandsBesideItAndTheyFightItOut) {
+    const TankAndTiger& c = GetParam();
+    const std::string tank = "click machine\nwait 0.2\nclick m_panzer\ntapworld " +
+                             std::string(c.tankLeft ? "-2" : "2") + " 3\n";
+    const std::string tiger = "click pet\nwait 0.2\nclick p_Tiger\ntapworld " +
+                              std::string(c.tankLeft ? "2" : "-2") + " 2\n";
+    ProgramResult r = Play("wait 0.1\n" + (c.tankFirst ? tank + tiger : tiger + tank) +
+                           "wait 2\ndump\nclick Btn_Battle\n" + Watch(60));
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_FALSE(dumps.empty()) << r.out;
+    const nlohmann::json& placed = dumps[0];
+    SCOPED_TRACE(placed.dump());
+    ASSERT_EQ(placed.at("machines").size(), 1u);
+    ASSERT_EQ(placed.at("pets").size(), 1u);
+    const nlohmann::json& m = placed.at("machines")[0];
+    const nlohmann::json& p = placed.at("pets")[0];
+    // Both stand on the ground (their roots rest at about 1.4 and 1.8), side by side, each on
+    // its own side of the other.
+    EXPECT_LT(m.at("y").get<float>(), 2.0f);
+    EXPECT_LT(p.at("y").get<float>(), 2.2f);
+    const float tankX = m.at("x"), tigerX = p.at("x");
+    EXPECT_GT(std::abs(tankX - tigerX), 6.0f);
+    EXPECT_EQ(tankX < tigerX, c.tankLeft);
+    // The tiger's side wins, with the tiger alive and the tank gone.
+    const nlohmann::json* won = Winner(dumps);
+    ASSERT_NE(won, nullptr) << "no winner within 60 s: " << dumps.back().dump();
+    EXPECT_EQ(won->at("sandbox").at("winPanel"), c.tankLeft ? "red" : "green");
+    EXPECT_TRUE(won->at("machines").empty());
+    ASSERT_EQ(won->at("pets").size(), 1u);
+    EXPECT_EQ(won->at("pets")[0].at("side"), c.tankLeft ? "red" : "green");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSidesEitherOrder, TankAndTigerRunTest,
+                         ::testing::Values(TankAndTiger{true, true}, TankAndTiger{true, false},
+                                           TankAndTiger{false, true}, TankAndTiger{false, false}),
+                         [](const ::testing::TestParamInfo<TankAndTiger>& p) {
+                             return std::string(p.param.tankLeft ? "GreenTank" : "RedTank") +
+                                    (p.param.tankFirst ? "TigerDroppedIn" : "TankDroppedIn");
+                         });
 
 TEST_F(MachineRunTest, FifteenFightersASideWithThreeMachinesEachRunAMinute) {
     ProgramResult r = Play("wait 0.1\n" + Taps(15, -20.0f, 1.0f) + Taps(15, 6.0f, 1.0f) +

@@ -95,6 +95,56 @@ TEST_F(PetRunTest, ABattleOfPetsOnlyEndsWithTheWinPanelOfTheSideLeft) {
     EXPECT_GE((won - 1)->at("sandbox").at(side == "green" ? "value_Left" : "value_Right"), 1);
 }
 
+// A mount nobody rides still counts among its side's people, so its enemies must seek it out:
+// a lone camel is fought down by an unarmed ragdoll (its fists) and by a toilet creature (its
+// shots), on either side, and the win panel goes to the camel's enemy.
+struct LoneMount {
+    bool camelLeft;
+    const char* enemy;  // the enemy's drawer tile (the ragdoll is selected on entry)
+};
+
+void PrintTo(const LoneMount& c, std::ostream* os) {
+    *os << (c.camelLeft ? "green" : "red") << " camel against " << c.enemy;
+}
+
+class LoneMountRunTest : public PetRunTest, public ::testing::WithParamInterface<LoneMount> {};
+
+TEST_P(LoneMountRunTest, IsFoughtDownByItsEnemy) {
+    const LoneMount& c = GetParam();
+    const std::string camelX = c.camelLeft ? "-8" : "8";
+    const std::string enemyX = c.camelLeft ? "8" : "-8";
+    const bool ragdoll = std::string(c.enemy) == "ragdoll";
+    std::string script = "wait 0.1\n";
+    if (ragdoll) script += "tapworld " + enemyX + " 2\n";
+    script += "click pet\nclick p_Camel\ntapworld " + camelX + " 4\n";
+    // The toilet creature's tile lies past the row's first screen.
+    if (!ragdoll)
+        script += std::string("drag 1000 60 200 60 0.3\nwait 0.5\nclick ") + c.enemy +
+                  "\ntapworld " + enemyX + " 2\n";
+    script += "wait 1\ndump\nclick Btn_Battle\n" + Watch(60);
+    ProgramResult r = Play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_FALSE(dumps.empty()) << r.out;
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Left"), 1);
+    EXPECT_EQ(dumps[0].at("sandbox").at("value_Right"), 1);
+    ASSERT_EQ(dumps[0].at("pets").size(), ragdoll ? 1u : 2u);
+    const nlohmann::json* won = Winner(dumps);
+    ASSERT_NE(won, nullptr) << "the lone camel stood for a minute: " << dumps.back().dump();
+    EXPECT_EQ(won->at("sandbox").at("winPanel"), c.camelLeft ? "red" : "green");
+    for (const nlohmann::json& pet : won->at("pets"))
+        EXPECT_NE(pet.at("kind"), 2) << "the camel is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, LoneMountRunTest,
+                         ::testing::Values(LoneMount{true, "ragdoll"}, LoneMount{false, "ragdoll"},
+                                           LoneMount{true, "m_toiletRagdoll"},
+                                           LoneMount{false, "m_toiletRagdoll"}),
+                         [](const ::testing::TestParamInfo<LoneMount>& p) {
+                             return std::string(p.param.camelLeft ? "GreenCamel" : "RedCamel") +
+                                    "Against_" + p.param.enemy;
+                         });
+
 TEST_F(PetRunTest, FifteenASideWithPetsForAMinute) {
     // Per side: five ragdolls and ten pets and mounts from the drawer's first screen.
     const char* pets[] = {"p_Woft",  "p_Tiger",    "p_fish",   "p_Eagle", "p_Camel",

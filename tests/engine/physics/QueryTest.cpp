@@ -108,6 +108,10 @@ TEST_F(QueryTest, OverlapsListCollidersInCreationOrder) {
     EXPECT_EQ(Physics2D::OverlapBox({3.0f, 0.5f}, {0.8f, 0.2f}, 0.0f, L8 | L9), nullptr);
     EXPECT_EQ(Physics2D::OverlapBox({3.0f, 0.5f}, {1.6f, 0.2f}, 90.0f, L8 | L9), nullptr);
     EXPECT_EQ(Physics2D::OverlapBox({3.0f, 0.5f}, {1.6f, 0.2f}, 0.0f, L8 | L9)->name(), "a");
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({5.0f, 0.5f}, {3.2f, 0.2f}, 0.0f, L8 | L9)), "b,t");
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({5.0f, 0.5f}, {3.2f, 0.2f}, 0.0f, L8 | L9,
+                                             QueryTriggers::Ignore)),
+              "b");
     EXPECT_EQ(Physics2D::OverlapPoint({6.0f, 0.5f}, L8)->name(), "t");
     EXPECT_EQ(Physics2D::OverlapPoint({6.0f, 0.5f}, L8, QueryTriggers::Ignore), nullptr);
     Place("over_t", 6.2f, 9, true);
@@ -133,6 +137,26 @@ TEST_F(QueryTest, QueriesSeeMovesAndNewCollidersAtOnce) {
     EXPECT_EQ(NameOf(Physics2D::Linecast({0, 0.5f}, {10, 0.5f}, L8 | L9)), "fresh");
     GameObject::Find("fresh")->SetActive(false);
     EXPECT_EQ(NameOf(Physics2D::Linecast({0, 0.5f}, {10, 0.5f}, L8 | L9)), "b");
+}
+
+TEST_F(QueryTest, ColliderBoundsAreWhereTheShapesAreNow) {
+    // Boxes carry the physics' thin skin (0.01) about them.
+    Vector2 lo, hi;
+    Collider2D* a = GameObject::Find("a")->GetComponent<BoxCollider2D>();
+    ASSERT_TRUE(Physics2D::ColliderBounds(*a, lo, hi));
+    EXPECT_NEAR(lo.x, 1.5f, 0.02f);
+    EXPECT_NEAR(hi.y, 1.0f, 0.02f);
+    // Moved and turned a quarter: a box of 1 by 1 turned 45 degrees spans its diagonal.
+    a->transform()->SetPosition({10.0f, 3.0f, 0.0f});
+    a->transform()->SetEulerAngles({0.0f, 0.0f, 45.0f});
+    ASSERT_TRUE(Physics2D::ColliderBounds(*a, lo, hi));
+    EXPECT_NEAR(lo.x, 10.0f - 0.7071f, 0.02f);
+    EXPECT_NEAR(hi.y, 3.0f + 0.7071f, 0.02f);
+    // One not in the world has none, and the corners are left as they were.
+    a->gameObject()->SetActive(false);
+    lo = {-1.0f, -1.0f};
+    EXPECT_FALSE(Physics2D::ColliderBounds(*a, lo, hi));
+    EXPECT_EQ(lo.x, -1.0f);
 }
 
 // Queries walk one tree of boxes per layer, kept apart from Box2D's own: a body that flew,
