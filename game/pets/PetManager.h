@@ -152,9 +152,19 @@ class PetManager : public Behaviour, public IPetDamage {
     static constexpr const char* kRetreat = "retreat";
     static constexpr const char* kRun = "run";
     static constexpr const char* kStand = "stand";
+    // How near what the look-ahead sees brings a ridden mount to a halt: the elephant's
+    // distance and every other mount's.
+    static constexpr float kDriveNear = 4.0f;
+    static constexpr float kDriveNearElephant = 8.0f;
 
     // How far ahead the drive's look-ahead meets something, or < 0 for nothing.
     float DriveAhead() const { return LookAhead(0); }
+    // The distance a ridden mount's drive step judges by. A fighter on foot walks up to a
+    // halted mount; another ridden mount never does, so the stopping distance is not left
+    // between the two: one is counted from where it would halt at the other's side (the walking
+    // mounts with a hand's breadth to spare, the elephant and the car against its flank, where
+    // their contact rules act). < 0 for nothing ahead.
+    float DriveDistance() const;
 
   protected:
     void Start() override;
@@ -188,6 +198,8 @@ class PetManager : public Behaviour, public IPetDamage {
 
     // The look-ahead of the walking steps: distance to what the line meets, or < 0.
     float LookAhead(int child) const;
+    // Whether the drive's look-ahead sees something within the mount's stopping distance.
+    bool WithinDriveDistance() const;
     void WalkingStep(float lower);
     void Pounce();
     void Strike(bool showEffect);
