@@ -1,7 +1,6 @@
 // A pet's record: creation, battle timers, sounds, the enemy searches and the step mover.
 
 #include "game/pets/PetManager.h"
-#include "game/core/Kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -359,25 +358,15 @@ void PetManager::StartMove() {
 
 Routine PetManager::StepMove(float seconds) {
     moverRunning_ = true;
-    const bool ridden = Kind(itemTypePet).ridden;
     Wait wait(seconds);
     for (;;) {
         co_await wait;
-        // A ridden mount halts between its drive steps too, once it has come as near as its
-        // drive allows: it does not run over what it sees.
-        if (ridden && speedMove > 0.0f && WithinDriveDistance()) continue;
         if (Transform* root = parent.get()) {
             Vector3 p = root->position();
             p.x += speedMove * static_cast<float>(a) * Time::deltaTime;
             root->SetPosition(p);
         }
     }
-}
-
-bool PetManager::WithinDriveDistance() const {
-    const float d = DriveDistance();
-    const float near = itemTypePet == PetType::Elephants ? kDriveNearElephant : kDriveNear;
-    return d >= 0.0f && d <= near;
 }
 
 void PetManager::StopMoving() {

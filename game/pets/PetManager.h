@@ -198,8 +198,6 @@ class PetManager : public Behaviour, public IPetDamage {
 
     // The look-ahead of the walking steps: distance to what the line meets, or < 0.
     float LookAhead(int child) const;
-    // Whether the drive's look-ahead sees something within the mount's stopping distance.
-    bool WithinDriveDistance() const;
     void WalkingStep(float lower);
     void Pounce();
     void Strike(bool showEffect);
