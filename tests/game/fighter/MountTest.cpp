@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
@@ -373,6 +374,37 @@ TEST_P(RiddenDuel, TheTwoCloseInAndTheFightEnds) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRiddenKind, RiddenDuel,
                          ::testing::Values("horse", "camel", "reindeer", "ele", "car", "ducati"));
+
+// A rider and its mount against one bare-handed fighter on foot, on either side: the mount halts
+// short of the walker, as its stopping distance leaves room for the walker to come up, and the
+// two of them beat it.
+class RiddenAgainstAWalker : public Mount,
+                             public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(RiddenAgainstAWalker, TheRiddenSideWins) {
+    const auto [kind, left] = GetParam();
+    const float s = left ? 1.0f : -1.0f;
+    GameObject* mount = Instantiate(std::string(kind) + (left ? "_L" : "_R"),
+                                    {-9.0f * s, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+    if (left) {
+        gc().Addpeople_Left(mount, 1);
+    } else {
+        gc().Addpeople_Right(mount, 1);
+    }
+    Place(FighterKind::Ragdoll, left, -12.0f * s);
+    Place(FighterKind::Ragdoll, !left, 10.0f * s);
+    Seconds(2.0f);
+    gm().Btn_Battle();
+    for (int k = 0; k < 60 && gc().value_Left > 0 && gc().value_Right > 0; ++k)
+        Seconds(0.5f);
+    EXPECT_EQ(left ? gc().value_Right : gc().value_Left, 0) << "the walker still stands";
+    EXPECT_GT(left ? gc().value_Left : gc().value_Right, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRiddenKindOnBothSides, RiddenAgainstAWalker,
+                         ::testing::Combine(::testing::Values("horse", "camel", "reindeer", "ele",
+                                                              "car", "ducati"),
+                                            ::testing::Bool()));
 
 // Boarding and riding through a battle leave every mount of either side whole: its own side's
 // fighters do not hurt it by their touch (the boarding area nor the body).
