@@ -48,11 +48,7 @@ Vector2 Up(float degrees) {
 }  // namespace
 
 float PetManager::DriveDistance() const {
-    Transform* from = Child(0);
-    if (!from) return -1.0f;
-    Vector3 o = from->position();
-    RaycastHit2D hit =
-        Physics2D::Linecast({o.x, o.y}, {o.x + static_cast<float>(a * i), o.y}, layer);
+    RaycastHit2D hit = LookHit(0);
     if (!hit) return -1.0f;
     const Rigidbody2D* body = hit.rigidbody();
     const PetManager* other = body ? body->GetComponent<PetManager>() : nullptr;
@@ -63,12 +59,15 @@ float PetManager::DriveDistance() const {
     return hit.distance + near - (rams ? kRamGap : kMountGap);
 }
 
-float PetManager::LookAhead(int child) const {
+RaycastHit2D PetManager::LookHit(int child) const {
     Transform* from = Child(child);
-    if (!from) return -1.0f;
+    if (!from) return {};
     Vector3 o = from->position();
-    RaycastHit2D hit =
-        Physics2D::Linecast({o.x, o.y}, {o.x + static_cast<float>(a * i), o.y}, layer);
+    return Physics2D::Linecast({o.x, o.y}, {o.x + static_cast<float>(a * i), o.y}, layer);
+}
+
+float PetManager::LookAhead(int child) const {
+    RaycastHit2D hit = LookHit(child);
     return hit ? hit.distance : -1.0f;
 }
 

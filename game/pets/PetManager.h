@@ -24,6 +24,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tags.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/time/Routine.h"
 #include "game/core/PetType.h"
 #include "game/pets/IPetDamage.h"
@@ -198,6 +199,8 @@ class PetManager : public Behaviour, public IPetDamage {
 
     // The look-ahead of the walking steps: distance to what the line meets, or < 0.
     float LookAhead(int child) const;
+    // What the look-ahead from the child meets first.
+    RaycastHit2D LookHit(int child) const;
     void WalkingStep(float lower);
     void Pounce();
     void Strike(bool showEffect);
