@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "game/core/GameLayers.h"
+#include "game/core/Kinds.h"
 #include "game/pets/PetManager.h"
 #include "game/weapons/projectiles/Projectile.h"
 
@@ -19,6 +20,11 @@ namespace rf {
 namespace {
 
 constexpr float kFar = 600.0f;
+// How far short of a ridden mount's boarding area ahead another ridden mount halts: the walking
+// mounts a little short, so the riders' fists meet; the elephant and the car press into the
+// body behind it (the area stands 0.6 out).
+constexpr float kMountGap = 0.3f;
+constexpr float kRamGap = -0.7f;
 constexpr float kLowerDragon = 18.0f;
 constexpr float kLowerWolf = 6.0f;
 constexpr float kLowerSaber = 7.0f;
@@ -41,12 +47,27 @@ Vector2 Up(float degrees) {
 
 }  // namespace
 
-float PetManager::LookAhead(int child) const {
+float PetManager::DriveDistance() const {
+    RaycastHit2D hit = LookHit(0);
+    if (!hit) return -1.0f;
+    const Rigidbody2D* body = hit.rigidbody();
+    const PetManager* other = body ? body->GetComponent<PetManager>() : nullptr;
+    if (!other || other == this || !Kind(other->itemTypePet).ridden) return hit.distance;
+    // What the look meets of a mount is its boarding area, which stands out past its body.
+    const bool rams = itemTypePet == PetType::Elephants || itemTypePet == PetType::Car;
+    const float near = itemTypePet == PetType::Elephants ? kDriveNearElephant : kDriveNear;
+    return hit.distance + near - (rams ? kRamGap : kMountGap);
+}
+
+RaycastHit2D PetManager::LookHit(int child) const {
     Transform* from = Child(child);
-    if (!from) return -1.0f;
+    if (!from) return {};
     Vector3 o = from->position();
-    RaycastHit2D hit =
-        Physics2D::Linecast({o.x, o.y}, {o.x + static_cast<float>(a * i), o.y}, layer);
+    return Physics2D::Linecast({o.x, o.y}, {o.x + static_cast<float>(a * i), o.y}, layer);
+}
+
+float PetManager::LookAhead(int child) const {
+    RaycastHit2D hit = LookHit(child);
     return hit ? hit.distance : -1.0f;
 }
 

@@ -14,8 +14,8 @@
 namespace rf {
 namespace {
 
-constexpr float kNear = 4.0f;
-constexpr float kNearElephant = 8.0f;
+constexpr float kNear = PetManager::kDriveNear;
+constexpr float kNearElephant = PetManager::kDriveNearElephant;
 constexpr float kFar = 600.0f;
 
 }  // namespace
@@ -41,7 +41,7 @@ void PetManager::DriveStep(float nearDistance, bool elephant) {
     if (wheeled && isAttackDucati) return;
 
     CharacterController* rider = player.get();
-    float d = LookAhead(0);
+    float d = DriveDistance();
     if (d >= 0.0f) {
         if (d > nearDistance && d < kFar) {
             StartMove();

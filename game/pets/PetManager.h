@@ -24,6 +24,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tags.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/time/Routine.h"
 #include "game/core/PetType.h"
 #include "game/pets/IPetDamage.h"
@@ -158,9 +159,19 @@ class PetManager : public Behaviour, public IPetDamage {
     static constexpr const char* kRetreat = "retreat";
     static constexpr const char* kRun = "run";
     static constexpr const char* kStand = "stand";
+    // How near what the look-ahead sees brings a ridden mount to a halt: the elephant's
+    // distance and every other mount's.
+    static constexpr float kDriveNear = 4.0f;
+    static constexpr float kDriveNearElephant = 8.0f;
 
     // How far ahead the drive's look-ahead meets something, or < 0 for nothing.
     float DriveAhead() const { return LookAhead(0); }
+    // The distance a ridden mount's drive step judges by. A fighter on foot walks up to a
+    // halted mount; another ridden mount never does, so the stopping distance is not left
+    // between the two: one is counted from where it would halt at the other's side (the walking
+    // mounts with a hand's breadth to spare, the elephant and the car against its flank, where
+    // their contact rules act). < 0 for nothing ahead.
+    float DriveDistance() const;
 
   protected:
     void Start() override;
@@ -194,6 +205,8 @@ class PetManager : public Behaviour, public IPetDamage {
 
     // The look-ahead of the walking steps: distance to what the line meets, or < 0.
     float LookAhead(int child) const;
+    // What the look-ahead from the child meets first.
+    RaycastHit2D LookHit(int child) const;
     void WalkingStep(float lower);
     void Pounce();
     void Strike(bool showEffect);

@@ -29,12 +29,12 @@ struct Duel {
 
 // clang-format off
 const Duel kDuels[] = {
-    {"p_Horse",            "pet",     nullptr,                 true,  4, nullptr, "the two stop facing each other short of a blow (4 units, the elephant 8) and their seated riders land none"},
-    {"p_Camel",            "pet",     nullptr,                 true,  4, nullptr, "the two stop facing each other short of a blow (4 units, the elephant 8) and their seated riders land none"},
-    {"p_Reindeer",         "pet",     nullptr,                 true,  4, nullptr, "the two stop facing each other short of a blow (4 units, the elephant 8) and their seated riders land none"},
-    {"p_Elephants",        "pet",     nullptr,                 true,  4, nullptr, "the two stop facing each other short of a blow (4 units, the elephant 8) and their seated riders land none"},
+    {"p_Horse",            "pet",     nullptr,                 true,  4},
+    {"p_Camel",            "pet",     nullptr,                 true,  4},
+    {"p_Reindeer",         "pet",     nullptr,                 true,  4},
+    {"p_Elephants",        "pet",     nullptr,                 true,  4},
     {"p_Ducati",           "pet",     nullptr,                 true,  4},
-    {"p_car",              "pet",     "lockCar",               true,  4, nullptr, "the two stop facing each other short of a blow (4 units, the elephant 8) and their seated riders land none"},
+    {"p_car",              "pet",     "lockCar",               true,  4},
     {"p_Woft",             "pet",     nullptr,                 false, 2},
     {"p_Tiger",            "pet",     nullptr,                 false, 2},
     {"p_Saber",            "pet",     "lockSaber",             false, 2},

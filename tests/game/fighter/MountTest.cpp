@@ -1,8 +1,10 @@
 // Riding: the pick-up and seating with a fake mount of each family, the car's two seats, the
 // riding poses the mount asks for, and the unseating that gives the fighter back.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
@@ -332,6 +334,77 @@ TEST_F(Mount, TheHorseRides) {
     Seconds(1.0f);
     EXPECT_FALSE(h);
 }
+
+// Two ridden mounts of a kind, one a side, drive at each other until the fight is on: the walking
+// mounts halt with their riders in each other's reach, the elephants and the cars press together
+// where their contact rules hurt them. Before long one side (or both at once) is out.
+class RiddenDuel : public Mount, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RiddenDuel, TheTwoCloseInAndTheFightEnds) {
+    const std::string kind = GetParam();
+    const float y = PetTemplates::SaddleHeight() + 0.05f;
+    Ref<GameObject> green = Instantiate(kind + "_L", {-9.0f, y, 0.0f});
+    Ref<GameObject> red = Instantiate(kind + "_R", {9.0f, y, 0.0f});
+    gc().Addpeople_Left(green.get(), 1);
+    gc().Addpeople_Right(red.get(), 1);
+    Place(FighterKind::Ragdoll, true, -12.0f);
+    Place(FighterKind::Ragdoll, false, 12.0f);
+    Seconds(2.0f);
+    ASSERT_EQ(gc().value_Left, 2);
+    ASSERT_EQ(gc().value_Right, 2);
+    gm().Btn_Battle();
+    float nearest = 18.0f;
+    bool hurt = false;
+    const int health[2] = {green->GetComponent<PetManager>()->Healthy,
+                           red->GetComponent<PetManager>()->Healthy};
+    for (int k = 0; k < 60 && gc().value_Left > 0 && gc().value_Right > 0; ++k) {
+        Seconds(0.5f);
+        if (!green || !red) continue;
+        nearest =
+            std::min(nearest, red->transform()->position().x - green->transform()->position().x);
+        hurt = hurt || green->GetComponent<PetManager>()->Healthy < health[0] ||
+               red->GetComponent<PetManager>()->Healthy < health[1];
+    }
+    // Body to body: no two mounts' bodies are wider than the car's 6.4, both halves together.
+    EXPECT_LT(nearest, 6.5f);
+    EXPECT_TRUE(hurt);
+    EXPECT_TRUE(gc().value_Left == 0 || gc().value_Right == 0)
+        << "still fighting after 30 s: " << gc().value_Left << " to " << gc().value_Right;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRiddenKind, RiddenDuel,
+                         ::testing::Values("horse", "camel", "reindeer", "ele", "car", "ducati"));
+
+// A rider and its mount against one bare-handed fighter on foot, on either side: the mount halts
+// short of the walker, as its stopping distance leaves room for the walker to come up, and the
+// two of them beat it.
+class RiddenAgainstAWalker : public Mount,
+                             public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(RiddenAgainstAWalker, TheRiddenSideWins) {
+    const auto [kind, left] = GetParam();
+    const float s = left ? 1.0f : -1.0f;
+    GameObject* mount = Instantiate(std::string(kind) + (left ? "_L" : "_R"),
+                                    {-9.0f * s, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+    if (left) {
+        gc().Addpeople_Left(mount, 1);
+    } else {
+        gc().Addpeople_Right(mount, 1);
+    }
+    Place(FighterKind::Ragdoll, left, -12.0f * s);
+    Place(FighterKind::Ragdoll, !left, 10.0f * s);
+    Seconds(2.0f);
+    gm().Btn_Battle();
+    for (int k = 0; k < 60 && gc().value_Left > 0 && gc().value_Right > 0; ++k)
+        Seconds(0.5f);
+    EXPECT_EQ(left ? gc().value_Right : gc().value_Left, 0) << "the walker still stands";
+    EXPECT_GT(left ? gc().value_Left : gc().value_Right, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRiddenKindOnBothSides, RiddenAgainstAWalker,
+                         ::testing::Combine(::testing::Values("horse", "camel", "reindeer", "ele",
+                                                              "car", "ducati"),
+                                            ::testing::Bool()));
 
 // Boarding and riding through a battle leave every mount of either side whole: its own side's
 // fighters do not hurt it by their touch (the boarding area nor the body).
