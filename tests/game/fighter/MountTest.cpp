@@ -305,34 +305,39 @@ TEST_F(Mount, RidingPosesAndTurns) {
 // The horse: a fighter that walks into it boards it; once the battle runs it drives
 // its rider toward the enemy and stops short of it; a rider gone makes it go too.
 TEST_F(Mount, TheHorseRides) {
-    GameObject* horse = Instantiate("horse_L", {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
-    gc().Addpeople_Left(horse, 1);
-    CharacterController* rider = Place(FighterKind::Ragdoll, true, -11.0f);
+    // Held as references: a horse or rider that falls early fails the checks, not the run.
+    Ref<GameObject> horse =
+        Instantiate("horse_L", {-8.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+    gc().Addpeople_Left(horse.get(), 1);
+    Ref<CharacterController> rider = Place(FighterKind::Ragdoll, true, -11.0f);
     Place(FighterKind::Ragdoll, false, 10.0f);
     Seconds(0.5f);
+    ASSERT_TRUE(horse && rider);
     ASSERT_TRUE(rider->isPetMounts);
     auto* pet = horse->GetComponent<PetManager>();
-    EXPECT_EQ(pet->player.get(), rider);
+    EXPECT_EQ(pet->player.get(), rider.get());
     EXPECT_TRUE(horse->CompareTag(GameTags::Picked));
     Seconds(1.0f);
     float x0 = horse->transform()->position().x;
     gm().Btn_Battle();
     Seconds(2.0f);
+    ASSERT_TRUE(horse && rider) << "the horse or its rider fell while driving";
     float x1 = horse->transform()->position().x;
     EXPECT_GT(x1, x0 + 3.0f);  // it drove toward the red fighter
     // The rider rides along, seated.
-    EXPECT_NEAR(Body(rider, BP::Body3)->transform()->position().x, x1, 0.3f);
+    EXPECT_NEAR(Body(rider.get(), BP::Body3)->transform()->position().x, x1, 0.3f);
     Seconds(4.0f);
+    ASSERT_TRUE(horse && rider) << "the horse or its rider fell before the fight";
     float enemyX = 10.0f;
     EXPECT_LT(horse->transform()->position().x, enemyX - 3.0f);  // stops short of it
 
     // Its next drive step finds the rider gone; the dead horse goes a second later.
-    Ref<GameObject> h = horse;
     Destroy(rider->gameObject());
     Seconds(0.7f);
+    ASSERT_TRUE(horse);
     EXPECT_TRUE(horse->GetComponent<PetManager>()->isDie);
     Seconds(1.0f);
-    EXPECT_FALSE(h);
+    EXPECT_FALSE(horse);
 }
 
 // Two ridden mounts of a kind, one a side, drive at each other until the fight is on: the walking
