@@ -72,6 +72,12 @@ void GameLayers::SetUpCollisions() {
     Physics2D::IgnoreLayerCollision(kWeapon_R, kFighter_R);
     Physics2D::IgnoreLayerCollision(kShield_L, kFighter_L);
     Physics2D::IgnoreLayerCollision(kShield_R, kFighter_R);
+    // A side's held weapons pass through one another and through its shields: in a packed line
+    // a neighbour's pistol would knock the aiming arm about and send the shot into the ground.
+    Physics2D::IgnoreLayerCollision(kWeapon_L, kWeapon_L);
+    Physics2D::IgnoreLayerCollision(kWeapon_R, kWeapon_R);
+    Physics2D::IgnoreLayerCollision(kWeapon_L, kShield_L);
+    Physics2D::IgnoreLayerCollision(kWeapon_R, kShield_R);
     Physics2D::SetLayerCollisionMask(kTouchArea, LayerMask(0));
     Physics2D::SetLayerCollisionMask(kAnchor, LayerMask(1u << kPortal));
     Physics2D::SetLayerCollisionMask(kPortal, LayerMask(1u << kAnchor));
