@@ -21,7 +21,10 @@
 // thread's CPU time. With RF_BIGARMY_SHOTS=DIR set, the last frame of each size is painted
 // offscreen and written to DIR/army_N.png.
 //
-// Each size is its own seeded run from a fresh world, so each plays the same battle.
+// Each size is its own seeded run from a fresh world, so each plays the same battle. The ad
+// packages have no ads to give (as with --ads off): a full-screen ad holds the game's clock, and
+// presses made under it would drop a whole squad on one spawn point at once, which no player
+// can do.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -61,6 +64,7 @@
 #include "game/sandbox/GameManager.h"
 #include "game/sandbox/ItemCatalog.h"
 #include "game/ui/SceneNames.h"
+#include "mobile/core/MobilePackages.h"
 
 namespace {
 
@@ -118,6 +122,7 @@ Figures Run(int size) {
     World& world = *owner;
     RenderSystem& render = world.System<RenderSystem>();
     render.SetBackend(std::make_unique<NullBackend>(kWidth, kHeight));
+    world.System<MobilePackages>().SetAdsAvailable(false);
     bench::StartEndless(world, kFrame);
     Time::timeScale = 1.0f;
     GameController* field = GameController::Instance;
