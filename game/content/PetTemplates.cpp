@@ -1,7 +1,6 @@
 #include "game/content/PetTemplates.h"
 
 #include <cmath>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,20 +106,6 @@ constexpr float kChargeReach = 20.0f;  // the motorbike charges what is this nea
 
 bool Flyer(PetType t) {
     return t == PetType::Eagle || t == PetType::Bee;
-}
-// What a flyer's body pushes: not the bodies of either side (fighters, their held weapons and
-// shields, pets, mounts, machines). The flyer is moved by hand and held on all axes, so a
-// solid contact would shove its prey ahead of it and lift it off the ground; it swoops
-// through them instead, still touched (and hurt) by what meets it. Shots and the ground still
-// stop at it.
-std::uint32_t FlyerPushes() {
-    std::uint32_t sides = 0;
-    for (int layer :
-         {GameLayers::kFighter_L, GameLayers::kFighter_R, GameLayers::kWeapon_L,
-          GameLayers::kWeapon_R, GameLayers::kShield_L, GameLayers::kShield_R, GameLayers::kMount_L,
-          GameLayers::kMount_R, GameLayers::kCarSeat2_L, GameLayers::kCarSeat2_R})
-        sides |= 1u << layer;
-    return ~sides;
 }
 bool Legacy(PetType t) {
     return t == PetType::Toilet_1 || t == PetType::Toilet_3 || t == PetType::Kamikaze ||
@@ -572,7 +557,7 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         auto* box = solid->AddComponent<BoxCollider2D>();
         box->SetSize(size);
         box->SetOffset(centre);
-        box->SetPushLayers(FlyerPushes());
+        box->SetPushLayers(GameLayers::AllButSideBodies());
         auto* part = solid->AddComponent<DameEagle>();
         part->Healthy = spec.partHealth;
         part->pet = pet;
@@ -582,7 +567,7 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         auto* box = own->AddComponent<BoxCollider2D>();
         box->SetSize(size);
         box->SetOffset(centre);
-        if (Flyer(spec.kind)) box->SetPushLayers(FlyerPushes());
+        if (Flyer(spec.kind)) box->SetPushLayers(GameLayers::AllButSideBodies());
     }
     if (aim) aim->transform()->SetLocalPosition({0, centre.y, 0});
 

@@ -1,6 +1,6 @@
-// Whole-program fights of a flyer against a walker, a wolf and a lone camel, each way round:
-// the flyer's strikes hurt its prey, but its body neither shoves the prey across the field nor
-// lifts it into the air, and the fight ends.
+// Whole-program fights of a flyer (the eagle, the bee, the drone) against a walker, a wolf and
+// a lone camel, each way round: the flyer's strikes hurt its prey, but its body neither shoves
+// the prey across the field nor lifts it into the air, and the fight ends.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ constexpr float kArenaSide = 100.0f, kArenaTop = 75.0f;
 constexpr float kFlyerMargin = 5.0f, kFlyerClearance = 1.5f;
 
 struct Fight {
-    const char* flyer;  // the flyer's drawer tile
+    const char* flyer;  // the flyer's drawer tile: "p_Eagle", "p_bee" or "m_drone"
     const char* prey;   // the prey's tile ("ragdoll" is on the fighters' tab)
     bool flyerLeft;
 };
@@ -34,8 +34,8 @@ void PrintTo(const Fight& f, std::ostream* os) {
     *os << (f.flyerLeft ? "green " : "red ") << f.flyer << " against " << f.prey;
 }
 
-// The pets' kind numbers in the dump.
-constexpr int kCamel = 2, kWolf = 3, kEagle = 6, kBee = 16;
+// The pets' kind numbers in the dump, and the drone's among the machines.
+constexpr int kCamel = 2, kWolf = 3, kEagle = 6, kBee = 16, kDrone = 9;
 
 class FlyerRunTest : public ProgramFixture, public ::testing::WithParamInterface<Fight> {
   protected:
@@ -44,9 +44,13 @@ class FlyerRunTest : public ProgramFixture, public ::testing::WithParamInterface
     }
 };
 
-// The one living thing of `side` in a dump: a pet of `kind`, or a fighter (kind < 0).
-const nlohmann::json* Find(const nlohmann::json& dump, int kind, const std::string& side) {
-    const nlohmann::json& list = kind < 0 ? dump.at("fighterPlaces") : dump.at("pets");
+// The one living thing of `side` in a dump: a pet (or a machine) of `kind`, or a fighter
+// (kind < 0).
+const nlohmann::json* Find(const nlohmann::json& dump, int kind, const std::string& side,
+                           bool machine = false) {
+    const nlohmann::json& list = kind < 0  ? dump.at("fighterPlaces")
+                                 : machine ? dump.at("machines")
+                                           : dump.at("pets");
     for (const nlohmann::json& o : list)
         if (o.at("side") == side && (kind < 0 || o.at("kind") == kind)) return &o;
     return nullptr;
@@ -55,19 +59,24 @@ const nlohmann::json* Find(const nlohmann::json& dump, int kind, const std::stri
 TEST_P(FlyerRunTest, StrikesItsPreyWithoutCarryingItOffTheField) {
     const Fight& f = GetParam();
     const std::string prey = f.prey;
-    const int flyerKind = std::string(f.flyer) == "p_Eagle" ? kEagle : kBee;
+    const std::string flyer = f.flyer;
+    const bool drone = flyer == "m_drone";
+    const int flyerKind = drone ? kDrone : flyer == "p_Eagle" ? kEagle : kBee;
     const int preyKind = prey == "ragdoll" ? -1 : prey == "p_Woft" ? kWolf : kCamel;
     const std::string flyerX = f.flyerLeft ? "-9" : "9", preyX = f.flyerLeft ? "9" : "-9";
-    // The prey first: the bee's tile lies past the row's first screen, which a drag leaves.
+    // The prey first: the bee's and the drone's tiles lie past their row's first screen,
+    // which a drag leaves; the drone's opens after its stand-in video (5 s).
     std::string script = "wait 0.1\n";
     if (prey == "ragdoll") script += "tapworld " + preyX + " 2\n";
     script += "click pet\n";
     if (prey != "ragdoll")
         script += "click " + prey + "\ntapworld " + preyX + (prey == "p_Camel" ? " 4\n" : " 2\n");
-    if (flyerKind == kBee) script += "drag 1000 60 200 60 0.3\nwait 0.5\n";
-    script += "click " + std::string(f.flyer) + "\ntapworld " + flyerX + " 6\n";
+    if (drone) script += "click machine\nwait 0.2\n";
+    if (flyerKind != kEagle) script += "drag 1000 60 200 60 0.3\nwait 0.5\n";
+    if (drone) script += "click m_drone\nwait 8\n";
+    script += "click " + flyer + "\nwait 1\ntapworld " + flyerX + " 6\n";
     script += "wait 1\ndump\nclick Btn_Battle\n" + Watch(60);
-    ProgramResult r = PlayScript(script, {"--scene", "battle", "--ads", "off"});
+    ProgramResult r = PlayScript(script, {"--scene", "battle", "--ads", drone ? "on" : "off"});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_FALSE(dumps.empty()) << r.out;
@@ -92,11 +101,14 @@ TEST_P(FlyerRunTest, StrikesItsPreyWithoutCarryingItOffTheField) {
         } else {
             hurt = true;  // it fell
         }
-        if (const nlohmann::json* p = Find(d, flyerKind, flyerSide)) {
+        // The pets that fly keep a margin inside the arena and above its ground; the drone
+        // goes where its prey is.
+        if (const nlohmann::json* p = Find(d, flyerKind, flyerSide, drone)) {
             const double x = p->at("x"), y = p->at("y");
-            EXPECT_LE(std::fabs(x), kArenaSide - kFlyerMargin + 0.01);
-            EXPECT_GE(y, kFlyerClearance - 0.01);
-            EXPECT_LE(y, kArenaTop);
+            const double margin = drone ? 0.0 : kFlyerMargin;
+            EXPECT_LE(std::fabs(x), kArenaSide - margin + 0.01);
+            EXPECT_GE(y, drone ? 0.0 : kFlyerClearance - 0.01);
+            EXPECT_LE(y, kArenaTop - margin + 0.01);
         }
         const nlohmann::json& sandbox = d.at("sandbox");
         if (!ended && (!sandbox.at("winPanel").is_null() ||
@@ -109,7 +121,7 @@ TEST_P(FlyerRunTest, StrikesItsPreyWithoutCarryingItOffTheField) {
 
 std::vector<Fight> Fights() {
     std::vector<Fight> out;
-    for (const char* flyer : {"p_Eagle", "p_bee"})
+    for (const char* flyer : {"p_Eagle", "p_bee", "m_drone"})
         for (const char* prey : {"ragdoll", "p_Woft", "p_Camel"})
             for (bool left : {true, false})
                 out.push_back({flyer, prey, left});
