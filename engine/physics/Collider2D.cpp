@@ -20,6 +20,11 @@ void Collider2D::SetEnabled(bool enabled) {
     World::Current().EnabledChanged(this);
 }
 
+bool Collider2D::Pushes(const Collider2D& a, const Collider2D& b) {
+    auto bit = [](int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; };
+    return (a.pushLayers_ & bit(b.layer_)) != 0 && (b.pushLayers_ & bit(a.layer_)) != 0;
+}
+
 void Collider2D::SetFriction(float friction) {
     if (!(friction >= 0.0f)) friction = 0.0f;  // negative or NaN: no friction
     friction_ = friction;

@@ -46,6 +46,15 @@ class Collider2D : public Component {
     // touches, such as works standing on a hull that should not tip it.
     float density() const { return density_; }
     void SetDensity(float density);
+    // The layers whose solid colliders this one pushes and is pushed by (all by default).
+    // Against a solid collider on any other layer the contact is still made and reported
+    // (enter, stay, exit, with its points) but neither side is pushed: the shapes pass
+    // through each other. A body moved by hand that should touch what it meets without
+    // shoving it (a flyer swooping through its prey) leaves the prey's layers out.
+    std::uint32_t pushLayers() const { return pushLayers_; }
+    void SetPushLayers(std::uint32_t mask) { pushLayers_ = mask; }
+    // Whether a contact between the two pushes them apart (each pushes the other's layer).
+    static bool Pushes(const Collider2D& a, const Collider2D& b);
     // Shift of the shape in the object's local space.
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset);
@@ -87,6 +96,7 @@ class Collider2D : public Component {
     bool isTrigger_ = false;
     float friction_ = kDefaultFriction;
     float density_ = 1.0f;
+    std::uint32_t pushLayers_ = ~std::uint32_t{0};
     Vector2 offset_;
 
     // Box2D side, managed by the physics world.

@@ -68,12 +68,27 @@ class PhysicsFilter : public b2ContactFilter {
     const PhysicsWorld& world_;
 };
 
+// Box2D asks this before it solves a touching solid contact: a pair that does not push each
+// other (Collider2D::pushLayers) stays touching, and reported, but exerts no force.
+class PushRule : public b2ContactListener {
+  public:
+    void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+        auto* a =
+            reinterpret_cast<const Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
+        auto* b =
+            reinterpret_cast<const Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
+        if (a && b && !Collider2D::Pushes(*a, *b)) contact->SetEnabled(false);
+    }
+};
+
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       filter_(std::make_unique<PhysicsFilter>(*this)),
+      pushRule_(std::make_unique<PushRule>()),
       contacts_(std::make_unique<ContactTracker>()),
       queries_(std::make_unique<QueryIndex>()) {
     world_->SetContactFilter(filter_.get());
+    world_->SetContactListener(pushRule_.get());
     b2BodyDef bd;
     bd.type = b2_staticBody;
     ground_ = world_->CreateBody(&bd);

@@ -31,6 +31,7 @@ class ContactTracker;
 enum class CrowdRole2D : std::uint8_t;
 class Joint2D;
 class PhysicsFilter;
+class PushRule;
 class QueryIndex;
 class Rigidbody2D;
 
@@ -123,6 +124,7 @@ class PhysicsWorld : public EngineSystem {
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsFilter> filter_;
+    std::unique_ptr<PushRule> pushRule_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<QueryIndex> queries_;
     std::vector<Collider2D*> queryQueue_;

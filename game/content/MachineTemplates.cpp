@@ -347,6 +347,8 @@ GameObject* Build(const MachineTemplates::Spec& spec, bool left, TemplateRegistr
     auto* hull = root->AddComponent<BoxCollider2D>();
     hull->SetSize(spec.body.hull);
     hull->SetOffset(spec.body.hullCentre);
+    // A hovering machine is moved by hand: it flies through the bodies it meets.
+    if (spec.body.stand == Stand::Hovers) hull->SetPushLayers(GameLayers::AllButSideBodies());
 
     auto* m = root->AddComponent<MachineManager>();
     m->itemTypeMachine = spec.type;

@@ -557,6 +557,7 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         auto* box = solid->AddComponent<BoxCollider2D>();
         box->SetSize(size);
         box->SetOffset(centre);
+        box->SetPushLayers(GameLayers::AllButSideBodies());
         auto* part = solid->AddComponent<DameEagle>();
         part->Healthy = spec.partHealth;
         part->pet = pet;
@@ -566,6 +567,7 @@ GameObject* Build(const PetSpec& spec, const std::string& name, bool left) {
         auto* box = own->AddComponent<BoxCollider2D>();
         box->SetSize(size);
         box->SetOffset(centre);
+        if (Flyer(spec.kind)) box->SetPushLayers(GameLayers::AllButSideBodies());
     }
     if (aim) aim->transform()->SetLocalPosition({0, centre.y, 0});
 

@@ -15,6 +15,14 @@ const std::string& GameLayers::WornShield(bool left, bool /*faceRight*/) {
     return left ? Shield_L : Shield_R;
 }
 
+std::uint32_t GameLayers::AllButSideBodies() {
+    std::uint32_t sides = 0;
+    for (int layer : {kFighter_L, kFighter_R, kWeapon_L, kWeapon_R, kShield_L, kShield_R, kMount_L,
+                      kMount_R, kCarSeat2_L, kCarSeat2_R})
+        sides |= 1u << layer;
+    return ~sides;
+}
+
 bool GameLayers::OfSide(int layer, bool left) {
     switch (layer) {
         case kFighter_L:

@@ -4,6 +4,7 @@
 // Declare registers the names with the engine at start-up; code looks layers up by these
 // names (LayerMask::NameToLayer, LayerMask::GetMask).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,13 @@ class GameLayers {
     // Whether `layer` is one of the side's own layers (its fighters, held weapons, shields,
     // mounts, car seats, shots or tower); a layer of no side belongs to neither.
     static bool OfSide(int layer, bool left);
+
+    // Every layer but those of the sides' bodies (fighters, held weapons, shields, pets,
+    // mounts, machines, car seats): what a flyer moved by hand pushes (Collider2D::pushLayers).
+    // Held on all axes, it would shove its prey ahead of it and lift it off the ground; so it
+    // swoops through them, still touched and hurt by what meets it, while shots and the
+    // ground still stop at it.
+    static std::uint32_t AllButSideBodies();
 
     // Names by layer number 0..31 (empty where this table leaves a slot unused).
     static const std::vector<std::string>& ByNumber();

@@ -1,5 +1,7 @@
 #include "game/fighter/CharacterController.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
@@ -334,6 +336,24 @@ void CharacterController::AddAliveToDump() {
             (f->isPlayer_Left ? left : right) += 1;
         }
         return nlohmann::json{{"left", left}, {"right", right}};
+    });
+    // Where each living fighter is (its upper torso) and what health its parts have left.
+    StateDump::Add("fighterPlaces", [] {
+        nlohmann::json out = nlohmann::json::array();
+        for (CharacterController* f : GameObject::FindObjectsOfType<CharacterController>()) {
+            if (f->isDie) continue;
+            Rigidbody2D* torso = f->Body1.get();
+            if (!torso) continue;
+            const Vector2 at = torso->position();
+            float health = 0.0f;
+            for (Rigidbody2D* part : f->Parts())
+                if (Blance* b = part ? PartOf(part) : nullptr) health += b->healthy;
+            out.push_back({{"side", f->isPlayer_Left ? "green" : "red"},
+                           {"x", std::round(at.x * 100.0f) / 100.0f},
+                           {"y", std::round(at.y * 100.0f) / 100.0f},
+                           {"health", std::round(health)}});
+        }
+        return out;
     });
 }
 

@@ -30,7 +30,7 @@ constexpr float kBeeRate = 5.0f;
 constexpr float kRetreatBack = 10.0f;
 constexpr float kRetreatDown = 2.0f;
 constexpr float kStep = 0.01f;
-// A flyer keeps this far inside the arena's sides and above the ground beneath it.
+// A flyer keeps this far inside the arena's sides and top, and above the ground beneath it.
 constexpr float kSideMargin = 5.0f;
 constexpr float kClearance = 1.5f;
 
@@ -122,6 +122,8 @@ void PetManager::FlyTo(Vector3 to) {
     } else {
         to.y = std::max(to.y, from.y);  // nothing to fly over: it sinks no further
     }
+    // Nor does it follow its prey out over the top.
+    to.y = std::min(to.y, ArenaExtent::kMaxY - kSideMargin);
     parent->SetPosition(to);
 }
 

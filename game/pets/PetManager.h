@@ -217,7 +217,7 @@ class PetManager : public Behaviour, public IPetDamage {
     // Flights.
     void ApproachStep(bool bee);
     void MoveTowardEnemy(float f);
-    // Moves a flyer's root to `to`, kept inside the arena's sides and above its ground.
+    // Moves a flyer's root to `to`, kept inside the arena's sides and top and above its ground.
     void FlyTo(Vector3 to);
     // A flight's or the retreat's end: search, arm the approach, stop every routine.
     void BackToApproach(Step approach);

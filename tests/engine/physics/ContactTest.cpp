@@ -434,6 +434,64 @@ TEST_F(ContactTest, CrowdBodiesOfOneLayerMeetCoreToCoreOnly) {
     }
 }
 
+TEST_F(ContactTest, ShapesThatDoNotPushEachOtherPassThroughAndStillReportTheirContact) {
+    // A box dropped onto a resting one: it stacks only when each pushes the other's layer;
+    // otherwise it falls through onto the ground, which it still rests on, and both boxes
+    // hear the contact.
+    struct Case {
+        const char* name;
+        std::uint32_t lowerPushes, upperPushes;
+        bool stacks;
+    };
+    constexpr std::uint32_t kAll = ~std::uint32_t{0};
+    const std::uint32_t notLayer9 = kAll & ~(1u << 9), notLayer8 = kAll & ~(1u << 8);
+    const Case cases[] = {
+        {"both push all", kAll, kAll, true},
+        {"the upper one leaves the lower's layer out", kAll, notLayer8, false},
+        {"the lower one leaves the upper's layer out", notLayer9, kAll, false},
+        {"a layer of neither left out", kAll & ~(1u << 12), kAll & ~(1u << 12), true},
+    };
+    for (const Case& c : cases) {
+        journal.Clear();
+        const std::string label = std::string(c.name) + ".";
+        bool stacks = Stacks(
+            [&](GameObject* lower, GameObject* upper) {
+                lower->layer = 8;
+                upper->layer = 9;
+                lower->GetComponent<BoxCollider2D>()->SetPushLayers(c.lowerPushes);
+                upper->GetComponent<BoxCollider2D>()->SetPushLayers(c.upperPushes);
+                Log(upper, label);
+                Log(lower, label + "lower.");
+            },
+            c.name);
+        EXPECT_EQ(stacks, c.stacks) << c.name;
+        EXPECT_EQ(Count(label + "Enter:lower"), 1) << c.name;
+        EXPECT_EQ(Count(label + "lower.Enter:upper"), 1) << c.name;
+    }
+}
+
+// A body held in place and moved by hand through a free one does not shove it when it leaves
+// the free one's layer out of what it pushes.
+TEST_F(ContactTest, AHeldBodyMovedThroughAFreeOneShovesItOnlyWhenItPushesItsLayer) {
+    Physics2D::SetGravity({0.0f, 0.0f});
+    for (bool pushes : {true, false}) {
+        GameObject* free = Box("free", {0.0f, 0.0f}, {1.0f, 1.0f});
+        free->layer = 8;
+        GameObject* held = Box("held", {-3.0f, 0.0f}, {1.0f, 1.0f});
+        held->layer = 9;
+        Body(held)->SetConstraints(FreezeAll);
+        if (!pushes) held->GetComponent<BoxCollider2D>()->SetPushLayers(~(1u << 8));
+        for (int k = 0; k < 60; ++k) {
+            held->transform()->SetPosition({-3.0f + 0.1f * static_cast<float>(k), 0.0f, 0.0f});
+            Step();
+        }
+        EXPECT_EQ(std::fabs(Pos(free).x) > 0.5f, pushes) << Pos(free).x;
+        Destroy(free);
+        Destroy(held);
+        Step();
+    }
+}
+
 TEST_F(ContactTest, AContinuousBodyStopsAtAThinBodyThatADiscreteOnePassesThrough) {
     Physics2D::SetGravity({0.0f, 0.0f});
     for (auto mode : {CollisionDetectionMode2D::Discrete, CollisionDetectionMode2D::Continuous}) {

@@ -416,6 +416,29 @@ TEST_F(Pets, FlyersStayAboveTheGroundAndInsideTheArena) {
     }
 }
 
+// A flyer does not follow its prey out over the arena's top: an enemy held high above the
+// field draws it up to 5 below the top and no further, on either side.
+TEST_F(Pets, AFlyerStopsBelowTheArenasTop) {
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "green eagle" : "red eagle");
+        PetManager* eagle = Pet(left ? "eagle_L" : "eagle_R", left ? -10.0f : 10.0f, false, 8.0f);
+        PetManager* high = Pet(left ? "wolf_R" : "wolf_L", left ? 10.0f : -10.0f, false, 120.0f);
+        high->parentRb2d->SetBodyType(RigidbodyType2D::Static);
+        Frame();
+        eagle->FindEnemyGame();
+        eagle->EgleAttack();
+        float highest = 0.0f;
+        for (int k = 0; k < 60 * 8; ++k) {
+            Frame();
+            highest = std::max(highest, eagle->parent->position().y);
+        }
+        EXPECT_NEAR(highest, 70.0f, 0.01f);
+        Destroy(Root(eagle));
+        Destroy(Root(high));
+        Frame();
+    }
+}
+
 // A Bee's flight ends by the clock when its retreat event never comes: back to its approach.
 TEST_F(Pets, ABeesFlightEndsByTheClock) {
     PetManager* bee = Pet("bee_L", -10.0f, false, 6.0f);
