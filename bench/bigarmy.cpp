@@ -39,10 +39,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BareClone.h"
 #include "bench/EndlessStart.h"
+#include "bench/FrameTimes.h"
 #include "bench/ThreadClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -170,11 +172,9 @@ Figures Run(int size) {
     f.poseHash = physics.PoseHash();
     f.stepsPerFrame = static_cast<double>(physics.stepCount() - firstStep) /
                       static_cast<double>(std::max<std::size_t>(frameMs.size(), 1));
-    std::sort(frameMs.begin(), frameMs.end());
-    if (!frameMs.empty()) {
-        f.medianMs = frameMs[frameMs.size() / 2];
-        f.worstMs = frameMs.back();
-    }
+    const bench::FrameSpread frames = bench::SpreadOf(std::move(frameMs));
+    f.medianMs = frames.median;
+    f.worstMs = frames.worst;
     f.bareMsPerStep = bench::BareMsPerStep(samples, kBareSteps);
     f.bareDiscreteMsPerStep = bench::BareMsPerStep(samples, kBareSteps, false);
 
@@ -193,11 +193,9 @@ Figures Run(int size) {
         render.backend()->SaveScreenshot(std::string(dir) + "/army_" + std::to_string(size) +
                                          ".png");
     }
-    std::sort(drawnMs.begin(), drawnMs.end());
-    if (!drawnMs.empty()) {
-        f.drawnMedianMs = drawnMs[drawnMs.size() / 2];
-        f.drawnWorstMs = drawnMs.back();
-    }
+    const bench::FrameSpread drawn = bench::SpreadOf(std::move(drawnMs));
+    f.drawnMedianMs = drawn.median;
+    f.drawnWorstMs = drawn.worst;
     render.SetBackend(nullptr);
     return f;
 }
