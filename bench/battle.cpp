@@ -28,6 +28,7 @@
 
 #include "bench/BareClone.h"
 #include "bench/BestOf.h"
+#include "bench/FrameTimes.h"
 #include "bench/ThreadClock.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -130,11 +131,10 @@ void Record(Figures& f, const Battle& b) {
     f.steps = b.steps;
     f.seconds = b.seconds;
     f.winner = b.winner;
-    std::vector<double> sorted = b.frameMs;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return;
-    f.bestMedian = std::min(f.bestMedian, sorted[sorted.size() / 2]);
-    f.bestWorst = std::min(f.bestWorst, sorted.back());
+    if (b.frameMs.empty()) return;
+    const rf::bench::FrameSpread spread = rf::bench::SpreadOf(b.frameMs);
+    f.bestMedian = std::min(f.bestMedian, spread.median);
+    f.bestWorst = std::min(f.bestWorst, spread.worst);
 }
 
 // Milliseconds per physics step of the whole battle.

@@ -39,13 +39,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BareClone.h"
 #include "bench/EndlessStart.h"
+#include "bench/FrameTimes.h"
 #include "bench/ThreadClock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/NullBackend.h"
@@ -53,17 +53,10 @@
 #include "engine/render/SoftwareBackend.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "game/GameSetup.h"
 #include "game/core/GameData.h"
-#include "game/core/RootManager.h"
-#include "game/modes/endless/EndlessManager.h"
 #include "game/modes/endless/PurchaseButton.h"
 #include "game/modes/endless/ShopTable.h"
-#include "game/modes/endless/TowerManager.h"
 #include "game/sandbox/GameController.h"
-#include "game/sandbox/GameManager.h"
-#include "game/sandbox/ItemCatalog.h"
-#include "game/ui/SceneNames.h"
 #include "mobile/core/MobilePackages.h"
 
 namespace {
@@ -170,11 +163,9 @@ Figures Run(int size) {
     f.poseHash = physics.PoseHash();
     f.stepsPerFrame = static_cast<double>(physics.stepCount() - firstStep) /
                       static_cast<double>(std::max<std::size_t>(frameMs.size(), 1));
-    std::sort(frameMs.begin(), frameMs.end());
-    if (!frameMs.empty()) {
-        f.medianMs = frameMs[frameMs.size() / 2];
-        f.worstMs = frameMs.back();
-    }
+    const bench::FrameSpread frames = bench::SpreadOf(std::move(frameMs));
+    f.medianMs = frames.median;
+    f.worstMs = frames.worst;
     f.bareMsPerStep = bench::BareMsPerStep(samples, kBareSteps);
     f.bareDiscreteMsPerStep = bench::BareMsPerStep(samples, kBareSteps, false);
 
@@ -193,11 +184,9 @@ Figures Run(int size) {
         render.backend()->SaveScreenshot(std::string(dir) + "/army_" + std::to_string(size) +
                                          ".png");
     }
-    std::sort(drawnMs.begin(), drawnMs.end());
-    if (!drawnMs.empty()) {
-        f.drawnMedianMs = drawnMs[drawnMs.size() / 2];
-        f.drawnWorstMs = drawnMs.back();
-    }
+    const bench::FrameSpread drawn = bench::SpreadOf(std::move(drawnMs));
+    f.drawnMedianMs = drawn.median;
+    f.drawnWorstMs = drawn.worst;
     render.SetBackend(nullptr);
     return f;
 }

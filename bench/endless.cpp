@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -31,13 +30,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "game/GameSetup.h"
 #include "game/core/DataAssets.h"
-#include "game/core/RootManager.h"
 #include "game/modes/endless/EndlessManager.h"
-#include "game/modes/endless/TowerManager.h"
 #include "game/sandbox/GameController.h"
-#include "game/ui/SceneNames.h"
 
 namespace {
 

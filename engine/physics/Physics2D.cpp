@@ -4,7 +4,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -76,12 +75,10 @@ void ForEachCandidate(PhysicsWorld& w, Vector2 lo, Vector2 hi, LayerMask mask, b
     b2AABB box;
     box.lowerBound = ToB2(lo);
     box.upperBound = ToB2(hi);
-    for (std::uint32_t layers = mask.value; layers; layers &= layers - 1) {
-        const b2DynamicTree* tree = w.queries().tree(std::countr_zero(layers));
-        if (!tree) continue;
-        Visit visit{tree, mask, triggers, &fn};
-        tree->Query(&visit, box);
-    }
+    w.queries().ForEachTree(mask.value, [&](const b2DynamicTree& tree) {
+        Visit visit{&tree, mask, triggers, &fn};
+        tree.Query(&visit, box);
+    });
 }
 
 // Colliders that overlap `shape` placed at `xf`, in creation order.
@@ -181,12 +178,11 @@ RaycastHit2D CastRay(PhysicsWorld& w, Vector2 origin, Vector2 dir, float length,
     b2RayCastInput input;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + dir * length);
-    for (std::uint32_t layers = mask.value; layers; layers &= layers - 1) {
-        ray.tree = w.queries().tree(std::countr_zero(layers));
-        if (!ray.tree) continue;
+    w.queries().ForEachTree(mask.value, [&](const b2DynamicTree& tree) {
+        ray.tree = &tree;
         input.maxFraction = ray.best ? ray.best.fraction : 1.0f;
-        ray.tree->RayCast(&ray, input);
-    }
+        tree.RayCast(&ray, input);
+    });
     return ray.best;
 }
 

@@ -14,6 +14,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +38,13 @@ class QueryIndex {
     // user data are the colliders' entries (Collider2D::QueryEntry).
     const b2DynamicTree* tree(int layer) const {
         return layer >= 0 && layer < 32 ? trees_[static_cast<std::size_t>(layer)].get() : nullptr;
+    }
+    // Calls `fn(tree)` for the tree of each layer in the mask `layers` that has one, the lowest
+    // layer first.
+    template <class Fn>
+    void ForEachTree(std::uint32_t layers, Fn&& fn) const {
+        for (; layers != 0; layers &= layers - 1)
+            if (const b2DynamicTree* t = tree(std::countr_zero(layers))) fn(*t);
     }
 
   private:

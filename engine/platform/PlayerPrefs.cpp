@@ -24,9 +24,6 @@ namespace {
 constexpr const char* kHeader = "ragfield-prefs 1";
 constexpr const char* kHeaderName = "ragfield-prefs";
 
-// A settings file is a few kilobytes; anything much larger is not one.
-constexpr std::size_t kLargestFile = 1u << 20;
-
 std::string Escape(const std::string& s) {
     return EscapeBytes(s, [](unsigned char c) { return c > 0x20 && c < 0x7F && c != '\\'; });
 }
@@ -87,7 +84,7 @@ std::string FormatNumber(T v) {
 
 PlayerPrefs::PlayerPrefs() {
     if (!Application::dataPath.empty())
-        file_.emplace(Application::dataPath + "/prefs", "stored settings", kLargestFile);
+        file_.emplace(Application::dataPath + "/prefs", "stored settings", StoredFile::kLimit);
     Load();
 }
 

@@ -56,6 +56,14 @@ int WrapAlign(float align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// The lines as one text, each after the first on a line of its own.
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i > 0 ? "\n" : "") + lines[i];
+    return out;
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Get() {
@@ -165,11 +173,8 @@ std::pair<int, int> FontLibrary::Measure(const TextRaster& r) {
             if (TTF_SizeUTF8(f, lines[0].c_str(), &w, &h) != 0) return {0, 0};
             return {w, h};
         }
-        std::string broken;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            broken += (i > 0 ? "\n" : "") + lines[i];
-        SDL_Surface* s =
-            TTF_RenderUTF8_Blended_Wrapped(f, broken.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, Joined(lines).c_str(),
+                                                        SDL_Color{255, 255, 255, 255}, 0);
         if (!s) return {0, 0};
         std::pair<int, int> out{s->w, s->h};
         SDL_FreeSurface(s);
@@ -198,10 +203,7 @@ std::shared_ptr<Texture2D> FontLibrary::Render(const TextRaster& r) {
     // The lines are broken here, between words, and SDL_ttf only breaks at the newlines: its
     // own wrapping splits a word that is wider than the line.
     int widest = 0;
-    const std::vector<std::string> lines = Lines(r, font, widest);
-    std::string broken;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        broken += (i > 0 ? "\n" : "") + lines[i];
+    const std::string broken = Joined(Lines(r, font, widest));
     TTF_SetFontWrappedAlign(font, WrapAlign(r.align));
     Pixels inner = ToPixels(TTF_RenderUTF8_Blended_Wrapped(font, broken.c_str(), white, 0));
     if (inner.w == 0 || inner.h == 0) return nullptr;

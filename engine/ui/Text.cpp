@@ -31,11 +31,7 @@ void Text::Fit(TextRaster& want, int boxWidth, int boxHeight, int minPixels) {
         if (bestFit && !want.text.empty() && boxWidth > 0 && boxHeight > 0 &&
             want.pixelSize > minPixels) {
             // Most labels fit as they are: their picture at the full size is the one shown.
-            if (!(hasRendered_ && want == rendered_)) {
-                rendered_ = want;
-                hasRendered_ = true;
-                picture_ = FontLibrary::Get().Render(want);
-            }
+            Show(want);
             if (picture_ && (picture_->width() > boxWidth || picture_->height() > boxHeight)) {
                 const int full = want.pixelSize;
                 TextRaster trial = key.raster;
@@ -87,6 +83,10 @@ void Text::Refresh() {
     Fit(want, static_cast<int>(std::floor(r.width * px.x)),
         static_cast<int>(std::floor(r.height * px.y)),
         std::max(1, static_cast<int>(std::lround(std::min(minFontSize, fontSize) * px.y))));
+    Show(want);
+}
+
+void Text::Show(const TextRaster& want) {
     if (hasRendered_ && want == rendered_) return;
     rendered_ = want;
     hasRendered_ = true;

@@ -56,6 +56,8 @@ class Text : public Graphic {
     // Pixels per own unit on screen, x and y.
     Vector2 PixelScale() const;
     void Refresh();
+    // Makes `picture_` the picture of `want`, drawing it only when it differs from the last.
+    void Show(const TextRaster& want);
     // Sets the raster's pixel size and outline to what fits a box of that many pixels.
     void Fit(TextRaster& want, int boxWidth, int boxHeight, int minPixels);
 
