@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "game/content/PetTemplates.h"
-#include "game/content/ProjectileEffects.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/core/GameData.h"
 #include "game/pets/DameEagle.h"
@@ -27,8 +26,7 @@ class Pets : public EquipmentWorld {
   protected:
     void SetUp() override {
         EquipmentWorld::SetUp();
-        ProjectileEffects::RegisterTemplates(world.templates());
-        ProjectileTemplates::Register(world.templates());
+        ProjectileTemplates::Register(world.templates());  // with the shots' effects
     }
     // A pet of a catalogue template at x, standing (a flyer at y 6); counted as placement
     // counts it when `counted`.
