@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "game/core/GameData.h"
+#include "game/core/MachineType.h"
+#include "game/core/PetType.h"
 #include "support/ProgramFixture.h"
 
 namespace rf::test {
@@ -35,7 +37,9 @@ void PrintTo(const Fight& f, std::ostream* os) {
 }
 
 // The pets' kind numbers in the dump, and the drone's among the machines.
-constexpr int kCamel = 2, kWolf = 3, kEagle = 6, kBee = 16, kDrone = 9;
+constexpr int kCamel = static_cast<int>(PetType::Camel), kWolf = static_cast<int>(PetType::Wolf),
+              kEagle = static_cast<int>(PetType::Eagle), kBee = static_cast<int>(PetType::Bee),
+              kDrone = static_cast<int>(MachineType::Drone);
 
 class FlyerRunTest : public ProgramFixture, public ::testing::WithParamInterface<Fight> {
   protected:

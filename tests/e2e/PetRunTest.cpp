@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameData.h"
+#include "game/core/PetType.h"
 #include "support/ProgramFixture.h"
 
 namespace rf::test {
@@ -133,7 +134,7 @@ TEST_P(LoneMountRunTest, IsFoughtDownByItsEnemy) {
     ASSERT_NE(won, nullptr) << "the lone camel stood for a minute: " << dumps.back().dump();
     EXPECT_EQ(won->at("sandbox").at("winPanel"), c.camelLeft ? "red" : "green");
     for (const nlohmann::json& pet : won->at("pets"))
-        EXPECT_NE(pet.at("kind"), 2) << "the camel is gone";
+        EXPECT_NE(pet.at("kind"), static_cast<int>(PetType::Camel)) << "the camel is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, LoneMountRunTest,

@@ -10,7 +10,6 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "game/content/PetTemplates.h"
-#include "game/content/ProjectileEffects.h"
 #include "game/core/GameLayers.h"
 #include "game/pets/DameEagle.h"
 #include "game/pets/DamePet.h"
@@ -79,8 +78,7 @@ const Hit kHits[] = {Hit::Bullet, Hit::Shell, Hit::DroneShot,
 class Hits : public MachineWorld {
   protected:
     void SetUp() override {
-        MachineWorld::SetUp();
-        ProjectileEffects::RegisterTemplates(world.templates());
+        MachineWorld::SetUp();  // the shots' templates bring their effects
         PetTemplates::Register(world.templates());
     }
 

@@ -2,12 +2,13 @@
 // mover, the hurt reaction and the deaths by kind with the side's count, the body parts and
 // the motorbike's charge, the toilets' shots, the flights, the upright keeper.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "game/content/PetTemplates.h"
-#include "game/content/ProjectileEffects.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/core/GameData.h"
 #include "game/pets/DameEagle.h"
@@ -25,8 +26,7 @@ class Pets : public EquipmentWorld {
   protected:
     void SetUp() override {
         EquipmentWorld::SetUp();
-        ProjectileEffects::RegisterTemplates(world.templates());
-        ProjectileTemplates::Register(world.templates());
+        ProjectileTemplates::Register(world.templates());  // with the shots' effects
     }
     // A pet of a catalogue template at x, standing (a flyer at y 6); counted as placement
     // counts it when `counted`.
@@ -272,25 +272,40 @@ TEST_F(Pets, TheMotorbikesCharge) {
     EXPECT_EQ(part->wheel_A->speed, -300);
 }
 
-// Ridden toward a far enemy, the motorbike drives at its own speed, with no charge on the way.
+// Ridden toward a far enemy, the motorbike of either side drives at its own speed, with no
+// charge on the way.
 TEST_F(Pets, TheMotorbikeDrivesOnToAFarEnemy) {
-    GameObject* bike =
-        Instantiate("ducati_L", {-30.0f, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
-    gc().Addpeople_Left(bike, 1);
-    Place(FighterKind::Ragdoll, true, -33.0f);
-    Place(FighterKind::Ragdoll, false, 30.0f);
-    Seconds(1.5f);
-    auto* pet = bike->GetComponent<PetManager>();
-    ASSERT_TRUE(pet->isPicked);
-    const float x0 = bike->transform()->position().x;
-    gm().Btn_Battle();
-    bool charged = false;
-    for (int k = 0; k < 60 * 4; ++k) {
-        Frame();
-        charged = charged || pet->isAttackDucati;
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "green motorbike" : "red motorbike");
+        const float s = left ? 1.0f : -1.0f;  // toward the enemy
+        GameObject* bike = Instantiate(left ? "ducati_L" : "ducati_R",
+                                       {-30.0f * s, PetTemplates::SaddleHeight() + 0.05f, 0.0f});
+        if (left) {
+            gc().Addpeople_Left(bike, 1);
+        } else {
+            gc().Addpeople_Right(bike, 1);
+        }
+        Ref<CharacterController> rider = Place(FighterKind::Ragdoll, left, -33.0f * s);
+        Ref<CharacterController> enemy = Place(FighterKind::Ragdoll, !left, 30.0f * s);
+        Seconds(1.5f);
+        auto* pet = bike->GetComponent<PetManager>();
+        ASSERT_TRUE(pet->isPicked);
+        const float x0 = bike->transform()->position().x;
+        gm().Btn_Battle();
+        bool charged = false;
+        for (int k = 0; k < 60 * 4; ++k) {
+            Frame();
+            charged = charged || pet->isAttackDucati;
+        }
+        EXPECT_FALSE(charged);
+        EXPECT_GT(s * (bike->transform()->position().x - x0), 20.0f);
+        // Clear the field for the other side.
+        gm().isBattle = false;
+        Destroy(bike);
+        if (rider) Destroy(rider->gameObject());
+        if (enemy) Destroy(enemy->gameObject());
+        Seconds(0.5f);
     }
-    EXPECT_FALSE(charged);
-    EXPECT_GT(bike->transform()->position().x - x0, 20.0f);
 }
 
 // A toilet with nobody to shoot at fires nothing; with an enemy a right Toilet_3 fires three
@@ -323,19 +338,29 @@ TEST_F(Pets, TheLungeRestoresTheRootsOwnMass) {
     EXPECT_FLOAT_EQ(kamikaze->parentRb2d->mass(), mass);
 }
 
-// A Kamikaze that sees its enemy within its lunge's reach leaps onto it: its charge, which goes
-// off where it dies, then reaches the enemy.
+// A Kamikaze of either side that sees its enemy within its lunge's reach leaps onto it: its
+// charge, which goes off where it dies, then reaches the enemy.
 TEST_F(Pets, AKamikazeLungesOntoItsEnemy) {
-    PetManager* kamikaze = Pet("kamikaze_L", -12.0f, false, 2.0f);
-    Place(FighterKind::Ragdoll, false, 3.0f);
-    Seconds(0.5f);
-    gm().isBattle = true;
-    kamikaze->Battle();
-    Seconds(6.0f);
-    const float x = kamikaze->parent->position().x;
-    EXPECT_GT(x, 3.0f - 6.0f);                       // within its charge's reach of the enemy
-    EXPECT_LT(x, 3.0f + 8.0f);                       // and still on the field beside it
-    EXPECT_EQ(kamikaze->parentRb2d->mass(), 30.0f);  // its own mass back after the leap
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "green kamikaze" : "red kamikaze");
+        const float s = left ? 1.0f : -1.0f;  // toward the enemy
+        Ref<PetManager> kamikaze = Pet(left ? "kamikaze_L" : "kamikaze_R", -12.0f * s, false, 2.0f);
+        Ref<CharacterController> enemy = Place(FighterKind::Ragdoll, !left, 3.0f * s);
+        Seconds(0.5f);
+        gm().isBattle = true;
+        kamikaze->Battle();
+        Seconds(6.0f);
+        ASSERT_TRUE(kamikaze);
+        const float x = s * kamikaze->parent->position().x;  // along its way to the enemy
+        EXPECT_GT(x, 3.0f - 6.0f);                       // within its charge's reach of the enemy
+        EXPECT_LT(x, 3.0f + 8.0f);                       // and still on the field beside it
+        EXPECT_EQ(kamikaze->parentRb2d->mass(), 30.0f);  // its own mass back after the leap
+        // Clear the field for the other side.
+        gm().isBattle = false;
+        Destroy(Root(kamikaze.get()));
+        if (enemy) Destroy(enemy->gameObject());
+        Seconds(0.5f);
+    }
 }
 
 // The toilet creatures and the Kamikaze may be knocked over, and turn back upright.
@@ -358,11 +383,13 @@ TEST_F(Pets, TheElephantsBlowsAndTheCarsCrush) {
     struct Case {
         const char* left;
         const char* right;
-        int loss;  // per blow or per step
+        int loss;  // per blow or per step; 0 for two of a side, which spare each other
     };
-    for (const Case& c : {Case{"ele_L", "ele_R", DamePet::kElephantTouch},
-                          Case{"car_L", "car_R", DamePet::kCarStay}}) {
-        SCOPED_TRACE(c.left);
+    for (const Case& c :
+         {Case{"ele_L", "ele_R", DamePet::kElephantTouch},
+          Case{"car_L", "car_R", DamePet::kCarStay}, Case{"ele_L", "ele_L", 0},
+          Case{"ele_R", "ele_R", 0}, Case{"car_L", "car_L", 0}, Case{"car_R", "car_R", 0}}) {
+        SCOPED_TRACE(std::string(c.left) + " against " + c.right);
         gm().isBattle = false;
         GameObject* l = Instantiate(c.left, {-8.0f, 4.0f, 0.0f});
         GameObject* r = Instantiate(c.right, {8.0f, 4.0f, 0.0f});
@@ -371,15 +398,24 @@ TEST_F(Pets, TheElephantsBlowsAndTheCarsCrush) {
         auto* rp = r->GetComponentInChildren<DamePet>();
         const int lFull = lp->Healthy, rFull = rp->Healthy;
         gm().isBattle = true;  // the parts count hits during a battle only
+        float nearest = 16.0f;
         for (int k = 0; k < 120 && lp->Healthy == lFull; ++k) {
             l->GetComponent<Rigidbody2D>()->SetVelocity({6.0f, 0.0f});
             r->GetComponent<Rigidbody2D>()->SetVelocity({-6.0f, 0.0f});
             Frame();
+            nearest =
+                std::min(nearest, r->transform()->position().x - l->transform()->position().x);
         }
-        EXPECT_LT(lp->Healthy, lFull);
-        EXPECT_LT(rp->Healthy, rFull);
-        EXPECT_EQ((lFull - lp->Healthy) % c.loss, 0);
-        EXPECT_EQ((rFull - rp->Healthy) % c.loss, 0);
+        if (c.loss == 0) {
+            EXPECT_LT(nearest, 7.0f);  // they met, body to body
+            EXPECT_EQ(lp->Healthy, lFull);
+            EXPECT_EQ(rp->Healthy, rFull);
+        } else {
+            EXPECT_LT(lp->Healthy, lFull);
+            EXPECT_LT(rp->Healthy, rFull);
+            EXPECT_EQ((lFull - lp->Healthy) % c.loss, 0);
+            EXPECT_EQ((rFull - rp->Healthy) % c.loss, 0);
+        }
         Destroy(l);
         Destroy(r);
         Frame();
