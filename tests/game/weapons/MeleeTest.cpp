@@ -547,17 +547,11 @@ TEST_F(Melee, ABroomsStickHitsTheBareHandedEnemyItFliesInto) {
     for (Rigidbody2D* arm : {rider->UpHandLeft.get(), rider->LowerHandLeft.get(),
                              rider->UpHandRight.get(), rider->LowerHandRight.get()})
         arm->gameObject()->SetTag(GameTags::Picked);
-    auto health = [](CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (rb) sum += CharacterController::PartOf(rb)->healthy;
-        return sum;
-    };
-    const float full = health(enemy);
+    const float full = Health(enemy);
     gm().isBattle = true;
     rider->Broom->GetComponent<Broom>()->Battle();
     gm().m_StartAction_R.Fire();
-    EXPECT_TRUE(RunUntil([&] { return health(enemy) < full; }, 6.0f));
+    EXPECT_TRUE(RunUntil([&] { return Health(enemy) < full; }, 6.0f));
 }
 
 TEST_F(Melee, ABroomFliesItsRiderAtItsOwnSpeedAndHaltsWhereItsStickMeetsTheEnemy) {
@@ -586,13 +580,7 @@ TEST_F(Melee, ABroomFliesItsRiderAtItsOwnSpeedAndHaltsWhereItsStickMeetsTheEnemy
         EXPECT_NEAR((rider->Broom->transform()->position().x - x1) * s, 2.0f, 0.1f);
         // It halts by the enemy and holds there: the enemy is not driven off the field.
         float farthest = 0.0f;
-        auto health = [](CharacterController* f) {
-            float sum = 0.0f;
-            for (Rigidbody2D* rb : f->Parts())
-                if (rb) sum += CharacterController::PartOf(rb)->healthy;
-            return sum;
-        };
-        const float full = health(enemy.get());
+        const float full = Health(enemy.get());
         bool halted = false;
         for (int k = 0; k < 60 && enemy && !enemy->isDie; ++k) {
             Seconds(0.1f);
@@ -603,7 +591,7 @@ TEST_F(Melee, ABroomFliesItsRiderAtItsOwnSpeedAndHaltsWhereItsStickMeetsTheEnemy
         EXPECT_TRUE(halted);
         EXPECT_LT(farthest, 6.0f);
         ASSERT_TRUE(enemy);
-        EXPECT_LT(health(enemy.get()), full);
+        EXPECT_LT(Health(enemy.get()), full);
         Destroy(rider->gameObject());
         Destroy(enemy->gameObject());
         gm().isBattle = false;

@@ -22,13 +22,6 @@ class Aim : public GunWorld {
         RegisterEquipment();
     }
 
-    static float Health(CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (Blance* b = rb ? CharacterController::PartOf(rb) : nullptr) sum += b->healthy;
-        return sum;
-    }
-
     // The greatest angle, degrees, between a first flight and the horizontal toward the enemy
     // that a kind's routine gives: a straight shot or volley, a throw at the enemy, a throw
     // lobbed at its fixed angle.

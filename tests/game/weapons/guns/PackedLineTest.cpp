@@ -28,12 +28,6 @@ class PackedLine : public GunWorld {
         GroundHits::byLayer.clear();
         GameObject::Find("Ground")->AddComponent<GroundHits>();
     }
-    static float Health(CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (Blance* b = CharacterController::PartOf(rb)) sum += b->healthy;
-        return sum;
-    }
 };
 
 // Four rows of eight pistol androids, each row dropped on the one below, against one fighter
