@@ -75,13 +75,7 @@ class Aim : public GunWorld {
                 return r.fired && (r.hurt > 0.0f || r.sweetened);
             },
             seconds);
-        gm().isBattle = false;
-        for (const std::string& tag : {GameTags::Team_L, GameTags::Team_R})
-            for (GameObject* o : GameObject::FindGameObjectsWithTag(tag))
-                Destroy(o);
-        for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
-            Destroy(p->gameObject());
-        Frame();
+        ClearField();
         return r;
     }
 };

@@ -58,14 +58,7 @@ TEST_F(PackedLine, PistolGunnersHitTheEnemyNotTheGround) {
         EXPECT_LE(GroundHits::byLayer[left ? GameLayers::kProjectile_L : GameLayers::kProjectile_R],
                   2);
         EXPECT_GT(before - Health(enemy), 1000.0f);
-        gm().isBattle = false;
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(GameTags::Team_L))
-            Destroy(o);
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(GameTags::Team_R))
-            Destroy(o);
-        for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
-            Destroy(p->gameObject());
-        Frame();
+        ClearField();
         GroundHits::byLayer.clear();
     }
 }
