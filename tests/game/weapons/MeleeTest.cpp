@@ -348,25 +348,30 @@ TEST_F(Melee, AClaymoresPushGrowsWithTheDistanceFromTheMine) {
 }
 
 TEST_F(Melee, AClaymoreFiresForAnEnemyJustInsideThreeOfItsPointAheadOnly) {
-    for (float d : {2.7f, 3.3f}) {  // the target's box reaches 0.25 toward the point
-        SCOPED_TRACE(d);
-        Ref<GameObject> mine = GameObject::Create("mine");
-        mine->transform()->SetPosition({0, 30, 0});
-        auto* c = mine->AddComponent<Claymore>();
-        c->isLeft = true;
-        c->layerPoint_R = LayerMask(1u << GameLayers::kFighter_R);
-        c->fieldoImpact = 20;  // the blast is wide: only the test circle decides
-        c->far = {2, 0, 0};
-        Receivers* r = Target(GameLayers::kFighter_R, {2 + d, 30, 0});
-        Frame();
-        gm().isBattle = true;
-        c->Battle();
-        Seconds(1.5f);
-        EXPECT_EQ(!mine, d < 3.0f);
-        EXPECT_EQ(r->calls.empty(), d > 3.0f);
-        if (mine) Destroy(mine.get());
-        Destroy(r->gameObject());
-        Frame();
+    for (bool left : {true, false}) {
+        const float s = left ? 1.0f : -1.0f;  // a red mine's point lies ahead to the left
+        for (float d : {2.7f, 3.3f}) {        // the target's box reaches 0.25 toward the point
+            SCOPED_TRACE(std::string(left ? "green " : "red ") + std::to_string(d));
+            Ref<GameObject> mine = GameObject::Create("mine");
+            mine->transform()->SetPosition({0, 30, 0});
+            auto* c = mine->AddComponent<Claymore>();
+            c->isLeft = left;
+            c->layerPoint_R = LayerMask(1u << GameLayers::kFighter_R);
+            c->layerPoint_L = LayerMask(1u << GameLayers::kFighter_L);
+            c->fieldoImpact = 20;  // the blast is wide: only the test circle decides
+            c->far = {2, 0, 0};
+            Receivers* r = Target(left ? GameLayers::kFighter_R : GameLayers::kFighter_L,
+                                  {(2 + d) * s, 30, 0});
+            Frame();
+            gm().isBattle = true;
+            c->Battle();
+            Seconds(1.5f);
+            EXPECT_EQ(!mine, d < 3.0f);
+            EXPECT_EQ(r->calls.empty(), d > 3.0f);
+            if (mine) Destroy(mine.get());
+            Destroy(r->gameObject());
+            Frame();
+        }
     }
 }
 
