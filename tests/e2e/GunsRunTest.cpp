@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameData.h"
@@ -28,20 +31,24 @@ class GunsRunTest : public ProgramFixture {
     }
 };
 
+// One fighter a side; the drawer's ranged page scrolled by `scroll`, its `item` dropped at each
+// of `drops` (world "x y"); a dump, the battle until green's win panel, and a dump.
+std::string OneOnOne(const std::string& scroll, const std::string& item,
+                     std::initializer_list<const char*> drops) {
+    std::string script =
+        "wait 0.1\ntapworld -8 2\ntapworld 8 2\nclick ranged\n" + scroll + "click " + item + "\n";
+    for (const char* at : drops)
+        script += std::string("tapworld ") + at + "\n";
+    return script +
+           "wait 3\n"
+           "dump\n"
+           "click Btn_Battle\n"
+           "waitfor panelGreenWin active 60\n"
+           "dump\n";
+}
+
 TEST_F(GunsRunTest, ARiflemanBeatsAnUnarmedFighter) {
-    ProgramResult r = Play(
-        "wait 0.1\n"
-        "tapworld -8 2\n"
-        "tapworld 8 2\n"
-        "click ranged\n" +
-        std::string(kScrollToRifles) +
-        "click rifle\n"
-        "tapworld -5 1\n"
-        "wait 3\n"
-        "dump\n"
-        "click Btn_Battle\n"
-        "waitfor panelGreenWin active 60\n"
-        "dump\n");
+    ProgramResult r = Play(OneOnOne(kScrollToRifles, "rifle", {"-5 1"}));
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u) << r.out;
@@ -108,21 +115,8 @@ TEST_F(GunsRunTest, AGunBattleLeavesNoShotBehindAfterItsWinPanel) {
 // Two fighters with the same pistol, one a side, placed through the drawer: they shoot at each
 // other and the battle ends with a win panel (green's, with the program's default seed).
 TEST_F(GunsRunTest, APistolDuelEndsWithAWinner) {
-    ProgramResult r = Play(
-        "wait 0.1\n"
-        "tapworld -8 2\n"
-        "tapworld 8 2\n"
-        "click ranged\n"
-        "drag 1100 80 800 80 0.5\n"
-        "wait 0.5\n"
-        "click pistol\n"
-        "tapworld -6 1\n"
-        "tapworld 6 1\n"
-        "wait 3\n"
-        "dump\n"
-        "click Btn_Battle\n"
-        "waitfor panelGreenWin active 60\n"
-        "dump\n");
+    ProgramResult r =
+        Play(OneOnOne("drag 1100 80 800 80 0.5\nwait 0.5\n", "pistol", {"-6 1", "6 1"}));
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u) << r.out;

@@ -42,6 +42,11 @@ void DoubleGun::Battle() {
     InvokeRepeating(&DoubleGun::Rearm, kRearmStep, kRearmStep);
 }
 
+Transform* DoubleGun::Mark(std::size_t k) const {
+    Transform* t = k < player.size() && player[k] ? player[k]->transform() : nullptr;
+    return t && t->childCount() > 0 ? t->GetChild(0) : nullptr;
+}
+
 float DoubleGun::Search() {
     player.clear();
     for (GameObject* o : GameObject::FindGameObjectsWithTag(str))
@@ -52,9 +57,8 @@ float DoubleGun::Search() {
     if (!body2) return best;
     const Vector3 from = body2->transform()->position();
     for (std::size_t k = 0; k < player.size(); ++k) {
-        Transform* t = player[k] ? player[k]->transform() : nullptr;
-        // Enemies are measured by their first child; one without it is passed over.
-        Transform* mark = t && t->childCount() > 0 ? t->GetChild(0) : nullptr;
+        // One without a mark is passed over.
+        Transform* mark = Mark(k);
         if (!mark) continue;
         const float d = Vector3::Distance(from, mark->position());
         distCheck = d;
@@ -103,9 +107,7 @@ void DoubleGun::FireShot(bool withSound) {
 }
 
 bool DoubleGun::AtEnemy(Vector3 from, Vector2 velocity) const {
-    const std::size_t k = static_cast<std::size_t>(index);
-    Transform* t = k < player.size() && player[k] ? player[k]->transform() : nullptr;
-    Transform* mark = t && t->childCount() > 0 ? t->GetChild(0) : nullptr;
+    Transform* mark = index < 0 ? nullptr : Mark(static_cast<std::size_t>(index));
     if (!mark) return false;
     const Vector3 d = mark->position() - from;
     const Vector2 toEnemy = Vector2(d.x, d.y).normalized();

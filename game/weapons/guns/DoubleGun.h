@@ -26,6 +26,7 @@
 // nearest enemy holds that shot (before its holder raises its arms it points at the ground).
 // `isStop`, set by the holder when it dies or loses an arm, ends the gun for good.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,8 @@ class DoubleGun : public Behaviour {
   private:
     // The enemy search of each firing call: the distance to the nearest, the largest float
     // when there is none.
+    // Where the enemy `k` of the last search is measured from: its first child (none without).
+    Transform* Mark(std::size_t k) const;
     float Search();
     void StopBlock();
     void FireShot(bool withSound);

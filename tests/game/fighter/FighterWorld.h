@@ -101,6 +101,13 @@ class FighterWorld : public TestWorld {
         }
         return worst;
     }
+    // The health left in all of a fighter's parts.
+    static float Health(CharacterController* f) {
+        float sum = 0.0f;
+        for (Rigidbody2D* rb : f->Parts())
+            if (Blance* b = rb ? CharacterController::PartOf(rb) : nullptr) sum += b->healthy;
+        return sum;
+    }
     // Height of the head above the ground.
     static float HeadHeight(CharacterController* f) { return f->Head->position().y; }
 };

@@ -41,12 +41,6 @@ class MagicWorld : public EquipmentWorld {
         }
         return f;
     }
-    static float Health(CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (Blance* b = CharacterController::PartOf(rb)) sum += b->healthy;
-        return sum;
-    }
     static int Count(const char* name) {
         int n = 0;
         for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())

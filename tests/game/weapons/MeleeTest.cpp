@@ -348,25 +348,30 @@ TEST_F(Melee, AClaymoresPushGrowsWithTheDistanceFromTheMine) {
 }
 
 TEST_F(Melee, AClaymoreFiresForAnEnemyJustInsideThreeOfItsPointAheadOnly) {
-    for (float d : {2.7f, 3.3f}) {  // the target's box reaches 0.25 toward the point
-        SCOPED_TRACE(d);
-        Ref<GameObject> mine = GameObject::Create("mine");
-        mine->transform()->SetPosition({0, 30, 0});
-        auto* c = mine->AddComponent<Claymore>();
-        c->isLeft = true;
-        c->layerPoint_R = LayerMask(1u << GameLayers::kFighter_R);
-        c->fieldoImpact = 20;  // the blast is wide: only the test circle decides
-        c->far = {2, 0, 0};
-        Receivers* r = Target(GameLayers::kFighter_R, {2 + d, 30, 0});
-        Frame();
-        gm().isBattle = true;
-        c->Battle();
-        Seconds(1.5f);
-        EXPECT_EQ(!mine, d < 3.0f);
-        EXPECT_EQ(r->calls.empty(), d > 3.0f);
-        if (mine) Destroy(mine.get());
-        Destroy(r->gameObject());
-        Frame();
+    for (bool left : {true, false}) {
+        const float s = left ? 1.0f : -1.0f;  // a red mine's point lies ahead to the left
+        for (float d : {2.7f, 3.3f}) {        // the target's box reaches 0.25 toward the point
+            SCOPED_TRACE(std::string(left ? "green " : "red ") + std::to_string(d));
+            Ref<GameObject> mine = GameObject::Create("mine");
+            mine->transform()->SetPosition({0, 30, 0});
+            auto* c = mine->AddComponent<Claymore>();
+            c->isLeft = left;
+            c->layerPoint_R = LayerMask(1u << GameLayers::kFighter_R);
+            c->layerPoint_L = LayerMask(1u << GameLayers::kFighter_L);
+            c->fieldoImpact = 20;  // the blast is wide: only the test circle decides
+            c->far = {2, 0, 0};
+            Receivers* r = Target(left ? GameLayers::kFighter_R : GameLayers::kFighter_L,
+                                  {(2 + d) * s, 30, 0});
+            Frame();
+            gm().isBattle = true;
+            c->Battle();
+            Seconds(1.5f);
+            EXPECT_EQ(!mine, d < 3.0f);
+            EXPECT_EQ(r->calls.empty(), d > 3.0f);
+            if (mine) Destroy(mine.get());
+            Destroy(r->gameObject());
+            Frame();
+        }
     }
 }
 
@@ -547,17 +552,11 @@ TEST_F(Melee, ABroomsStickHitsTheBareHandedEnemyItFliesInto) {
     for (Rigidbody2D* arm : {rider->UpHandLeft.get(), rider->LowerHandLeft.get(),
                              rider->UpHandRight.get(), rider->LowerHandRight.get()})
         arm->gameObject()->SetTag(GameTags::Picked);
-    auto health = [](CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (rb) sum += CharacterController::PartOf(rb)->healthy;
-        return sum;
-    };
-    const float full = health(enemy);
+    const float full = Health(enemy);
     gm().isBattle = true;
     rider->Broom->GetComponent<Broom>()->Battle();
     gm().m_StartAction_R.Fire();
-    EXPECT_TRUE(RunUntil([&] { return health(enemy) < full; }, 6.0f));
+    EXPECT_TRUE(RunUntil([&] { return Health(enemy) < full; }, 6.0f));
 }
 
 TEST_F(Melee, ABroomFliesItsRiderAtItsOwnSpeedAndHaltsWhereItsStickMeetsTheEnemy) {
@@ -586,13 +585,7 @@ TEST_F(Melee, ABroomFliesItsRiderAtItsOwnSpeedAndHaltsWhereItsStickMeetsTheEnemy
         EXPECT_NEAR((rider->Broom->transform()->position().x - x1) * s, 2.0f, 0.1f);
         // It halts by the enemy and holds there: the enemy is not driven off the field.
         float farthest = 0.0f;
-        auto health = [](CharacterController* f) {
-            float sum = 0.0f;
-            for (Rigidbody2D* rb : f->Parts())
-                if (rb) sum += CharacterController::PartOf(rb)->healthy;
-            return sum;
-        };
-        const float full = health(enemy.get());
+        const float full = Health(enemy.get());
         bool halted = false;
         for (int k = 0; k < 60 && enemy && !enemy->isDie; ++k) {
             Seconds(0.1f);
@@ -603,7 +596,7 @@ TEST_F(Melee, ABroomFliesItsRiderAtItsOwnSpeedAndHaltsWhereItsStickMeetsTheEnemy
         EXPECT_TRUE(halted);
         EXPECT_LT(farthest, 6.0f);
         ASSERT_TRUE(enemy);
-        EXPECT_LT(health(enemy.get()), full);
+        EXPECT_LT(Health(enemy.get()), full);
         Destroy(rider->gameObject());
         Destroy(enemy->gameObject());
         gm().isBattle = false;

@@ -22,13 +22,6 @@ class Aim : public GunWorld {
         RegisterEquipment();
     }
 
-    static float Health(CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (Blance* b = rb ? CharacterController::PartOf(rb) : nullptr) sum += b->healthy;
-        return sum;
-    }
-
     // The greatest angle, degrees, between a first flight and the horizontal toward the enemy
     // that a kind's routine gives: a straight shot or volley, a throw at the enemy, a throw
     // lobbed at its fixed angle.
@@ -82,13 +75,7 @@ class Aim : public GunWorld {
                 return r.fired && (r.hurt > 0.0f || r.sweetened);
             },
             seconds);
-        gm().isBattle = false;
-        for (const std::string& tag : {GameTags::Team_L, GameTags::Team_R})
-            for (GameObject* o : GameObject::FindGameObjectsWithTag(tag))
-                Destroy(o);
-        for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
-            Destroy(p->gameObject());
-        Frame();
+        ClearField();
         return r;
     }
 };

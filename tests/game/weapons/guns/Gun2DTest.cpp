@@ -387,17 +387,11 @@ TEST_F(Guns, ShotsNeverHurtTheirOwnSide) {
     auto* gun = go->GetComponent<Gun2D>();
     gun->RangGun->direction = 1;
     gun->time = 0.3f;
-    auto health = [](CharacterController* f) {
-        float sum = 0;
-        for (Rigidbody2D* rb : f->Parts())
-            if (rb) sum += CharacterController::PartOf(rb)->healthy;
-        return sum;
-    };
-    const float friendBefore = health(friendFighter), enemyBefore = health(enemy);
+    const float friendBefore = Health(friendFighter), enemyBefore = Health(enemy);
     gun->Battle();
     Seconds(2.5f);
-    EXPECT_EQ(health(friendFighter), friendBefore);
-    EXPECT_LT(health(enemy), enemyBefore);
+    EXPECT_EQ(Health(friendFighter), friendBefore);
+    EXPECT_LT(Health(enemy), enemyBefore);
 }
 
 TEST_F(Guns, TheFlameJetStaysOnTheMuzzleAndBreathesFlame) {

@@ -14,6 +14,7 @@
 #include "game/core/DataAssets.h"
 #include "game/core/Kinds.h"
 #include "game/sandbox/ItemCatalog.h"
+#include "game/weapons/projectiles/Projectile.h"
 #include "tests/game/fighter/BattleWorld.h"
 
 namespace rf::test {
@@ -55,6 +56,18 @@ class GunWorld : public BattleWorld {
                                    {"m249_R1", &Armor::m249_R1},
                                    {"m249_R2", &Armor::m249_R2}})
             a.*slot = world.templates().Find(EquipmentBuilder::TemplateName(field));
+    }
+
+    // Ends the battle and clears the field of both sides' objects and every shot, for the next
+    // round of a test.
+    void ClearField() {
+        gm().isBattle = false;
+        for (const std::string& tag : {GameTags::Team_L, GameTags::Team_R})
+            for (GameObject* o : GameObject::FindGameObjectsWithTag(tag))
+                Destroy(o);
+        for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
+            Destroy(p->gameObject());
+        Frame();
     }
 
     // The field template of `kind` for a side, held (on the side's held-weapon layer, kept in

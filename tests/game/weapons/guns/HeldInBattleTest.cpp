@@ -48,14 +48,7 @@ TEST_F(HeldInBattle, EveryRangedItemOfTheDrawerFiresItsOwnWay) {
         } else {
             EXPECT_TRUE(RunUntil(fired, 15.0f)) << "no " << shot << " left the " << row.name;
         }
-        gm().isBattle = false;
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(GameTags::Team_L))
-            Destroy(o);
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(GameTags::Team_R))
-            Destroy(o);
-        for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
-            Destroy(p->gameObject());
-        Frame();
+        ClearField();
     }
 }
 

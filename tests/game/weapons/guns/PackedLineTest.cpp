@@ -28,12 +28,6 @@ class PackedLine : public GunWorld {
         GroundHits::byLayer.clear();
         GameObject::Find("Ground")->AddComponent<GroundHits>();
     }
-    static float Health(CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (Blance* b = CharacterController::PartOf(rb)) sum += b->healthy;
-        return sum;
-    }
 };
 
 // Four rows of eight pistol androids, each row dropped on the one below, against one fighter
@@ -64,14 +58,7 @@ TEST_F(PackedLine, PistolGunnersHitTheEnemyNotTheGround) {
         EXPECT_LE(GroundHits::byLayer[left ? GameLayers::kProjectile_L : GameLayers::kProjectile_R],
                   2);
         EXPECT_GT(before - Health(enemy), 1000.0f);
-        gm().isBattle = false;
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(GameTags::Team_L))
-            Destroy(o);
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(GameTags::Team_R))
-            Destroy(o);
-        for (Projectile* p : GameObject::FindObjectsOfType<Projectile>())
-            Destroy(p->gameObject());
-        Frame();
+        ClearField();
         GroundHits::byLayer.clear();
     }
 }

@@ -147,29 +147,37 @@ TEST_F(FlightTest, StonesHurtTheEnemyLayerOnlyAndJavelinsStick) {
 }
 
 // A sticking throw strikes one part: the arm hangs across the torso, so a throw at the chest
-// meets both in one step, and only the first is hurt.
+// meets both in one step, and only the first is hurt; a green throw at a red fighter and a red
+// throw at a green one alike.
 TEST_F(FlightTest, AJavelinOrHatchetStrikesOnePartOnly) {
     GunShots::Register(world.templates());
-    for (const char* shot : {"Javelin_L", "ThrownHatchet_L"}) {
-        for (float height : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
-            SCOPED_TRACE(std::string(shot) + " at " + std::to_string(height));
-            CharacterController* red = Place(FighterKind::Ragdoll, false, 4.0f);
-            Frames(30);
-            std::vector<float> before;
-            for (Rigidbody2D* rb : red->Parts())
-                before.push_back(CharacterController::PartOf(rb)->healthy);
-            const Vector3 p = At(red->Body2);
-            Ref<GameObject> thrown = Projectile::Launch(
-                world.templates().Find(shot), {p.x - 2.5f, p.y + height, 0.0f}, {}, {25.0f, 0.0f});
-            thrown->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
-            Seconds(0.5f);
-            int hurt = 0;
-            for (std::size_t k = 0; k < before.size(); ++k)
-                hurt += CharacterController::PartOf(red->Parts()[k])->healthy < before[k] ? 1 : 0;
-            EXPECT_EQ(hurt, 1);
-            Destroy(red->gameObject());
-            if (thrown) Destroy(thrown.get());
-            Frame();
+    for (const char* stem : {"Javelin", "ThrownHatchet"}) {
+        for (bool left : {true, false}) {
+            const std::string shot = std::string(stem) + (left ? "_L" : "_R");
+            const float s = left ? 1.0f : -1.0f;
+            for (float height : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
+                SCOPED_TRACE(shot + " at " + std::to_string(height));
+                CharacterController* target = Place(FighterKind::Ragdoll, !left, 4.0f * s);
+                Frames(30);
+                std::vector<float> before;
+                for (Rigidbody2D* rb : target->Parts())
+                    before.push_back(CharacterController::PartOf(rb)->healthy);
+                const Vector3 p = At(target->Body2);
+                Ref<GameObject> thrown =
+                    Projectile::Launch(world.templates().Find(shot),
+                                       {p.x - 2.5f * s, p.y + height, 0.0f}, {}, {25.0f * s, 0.0f});
+                thrown->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+                Seconds(0.5f);
+                int hurt = 0;
+                for (std::size_t k = 0; k < before.size(); ++k)
+                    hurt += CharacterController::PartOf(target->Parts()[k])->healthy < before[k]
+                                ? 1
+                                : 0;
+                EXPECT_EQ(hurt, 1);
+                Destroy(target->gameObject());
+                if (thrown) Destroy(thrown.get());
+                Frame();
+            }
         }
     }
 }

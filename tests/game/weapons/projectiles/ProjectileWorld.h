@@ -29,13 +29,6 @@ class ProjectileWorld : public FighterWorld {
     GameObject* Fire(ProjectileKind kind, bool left, Vector3 at, Vector2 velocity) {
         return Projectile::Launch(Shot(kind, left), at, ProjectileHit::Facing(velocity), velocity);
     }
-    // Sum of the health of every part of a fighter.
-    static float Health(CharacterController* f) {
-        float sum = 0.0f;
-        for (Rigidbody2D* rb : f->Parts())
-            if (Blance* b = CharacterController::PartOf(rb)) sum += b->healthy;
-        return sum;
-    }
     static Vector3 At(Rigidbody2D* rb) { return rb->transform()->position(); }
     // Active objects of that name.
     static int Count(const std::string& name) {
