@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonWhole.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/DataAssets.h"
@@ -19,10 +20,6 @@ void Error(const std::string& file, const std::string& key, const std::string& m
 
 // Ids get offsets added; keeping them well inside 32 bits keeps the sums there too.
 constexpr long long kLargestId = 1'000'000'000;
-
-bool IsWhole(const json& v, long long low, long long high) {
-    return v.is_number_integer() && v.get<long long>() >= low && v.get<long long>() <= high;
-}
 
 // Only the named fields, each present.
 bool Fields(const std::string& file, const std::string& key, const json& v,
@@ -128,7 +125,7 @@ bool NotificationData::Parse(const std::string& file, const std::string& source,
         const std::string dayKey = "list_NotificationDays[" + std::to_string(d) + "]";
         const json& day = list[d];
         if (!Fields(file, dayKey, day, {"id", "list_Times"})) return false;
-        if (!IsWhole(day["id"], -kLargestId, kLargestId)) {
+        if (!IsWholeIn(day["id"], -kLargestId, kLargestId)) {
             Error(file, dayKey + ".id", "expected a whole number from -10^9 to 10^9");
             return false;
         }
@@ -148,7 +145,7 @@ bool NotificationData::Parse(const std::string& file, const std::string& source,
             // tail's pattern, whose hours are of the day.
             const bool hourOfDay = d > 0 || d + 1 == D;
             const json& push = slot["timePush"];
-            if (!IsWhole(push, 0, hourOfDay ? 23 : 24 * 365)) {
+            if (!IsWholeIn(push, 0, hourOfDay ? 23 : 24 * 365)) {
                 Error(file, key + ".timePush",
                       hourOfDay ? "expected an hour of the day, 0 to 23"
                                 : "expected a number of hours, 0 to a year's");

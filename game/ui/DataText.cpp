@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/JsonWhole.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/DataAssets.h"
@@ -69,10 +70,7 @@ bool DataText::Parse(const std::string& file, const std::string& source, TextMan
     readAll(TextManager::TextFields(), "expected a text",
             [](const json& v) { return v.is_string(); });
     readAll(TextManager::PriceFields(), "expected a whole number of coins, 0 or more",
-            [](const json& v) {
-                return v.is_number_integer() && v.get<long long>() >= 0 &&
-                       v.get<long long>() <= std::numeric_limits<int>::max();
-            });
+            [](const json& v) { return IsWholeIn(v, 0, std::numeric_limits<int>::max()); });
     for (const auto& item : data.items()) {
         if (!known.count(item.key())) {
             Error(file, "text." + item.key(), "unknown field");

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonWhole.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/DataAssets.h"
@@ -46,8 +47,7 @@ bool ReadAmounts(const std::string& file, const std::string& key, const json* va
     bool ok = true;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const json& v = (*value)[i];
-        if (!v.is_number_integer() || v.get<long long>() <= 0 ||
-            v.get<long long>() > std::numeric_limits<int>::max()) {
+        if (!IsWholeIn(v, 1, std::numeric_limits<int>::max())) {
             Error(file, key + "[" + std::to_string(i) + "]", "expected a whole number above 0");
             ok = false;
             continue;

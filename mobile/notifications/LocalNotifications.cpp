@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonWhole.h"
 #include "engine/core/Log.h"
 #include "engine/platform/StoredJson.h"
 
@@ -57,14 +58,8 @@ bool FromJson(const json& j, PendingNotification& out, std::string& badKey) {
     };
     auto isText = [](const json& v) { return v.is_string(); };
     auto isFlag = [](const json& v) { return v.is_boolean(); };
-    // A whole number in [lo, hi], read without any narrowing.
     auto within = [](std::int64_t lo, std::int64_t hi) {
-        return [lo, hi](const json& v) {
-            if (!v.is_number_integer()) return false;
-            if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(hi);
-            const std::int64_t x = v.get<std::int64_t>();
-            return x >= lo && x <= hi;
-        };
+        return [lo, hi](const json& v) { return IsWholeIn(v, lo, hi); };
     };
     const auto isId = within(INT32_MIN, INT32_MAX);
     const auto isTime = within(-kLatestStoredMs, kLatestStoredMs);

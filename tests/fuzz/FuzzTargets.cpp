@@ -66,36 +66,13 @@ void MarksTarget(const std::uint8_t* data, std::size_t size) {
     t.ParseMarks("fuzz.json", Text(data, size));
 }
 
-void TextTarget(const std::uint8_t* data, std::size_t size) {
-    TextManager out;
-    DataText::Parse("fuzz.json", Text(data, size), out);
-}
-
-void CampaignTarget(const std::uint8_t* data, std::size_t size) {
-    std::vector<CampaignLevelData> out;
-    CampaignLevels::Parse("fuzz.json", Text(data, size), out);
-}
-
-void ShopTarget(const std::uint8_t* data, std::size_t size) {
+// A data table read from the input by its loader, in a world of its own (the loaders that
+// resolve names look them up in the current world).
+template <class Out, bool (*Parse)(const std::string&, const std::string&, Out&)>
+void Table(const std::uint8_t* data, std::size_t size) {
     World world;
-    ShopTable out;
-    ShopTable::Parse("fuzz.json", Text(data, size), out);
-}
-
-void EndlessTarget(const std::uint8_t* data, std::size_t size) {
-    EndlessTable out;
-    EndlessData::Parse("fuzz.json", Text(data, size), out);
-}
-
-void RewardsTarget(const std::uint8_t* data, std::size_t size) {
-    World world;
-    RewardTables out;
-    RewardTables::Parse("fuzz.json", Text(data, size), out);
-}
-
-void NotificationTableTarget(const std::uint8_t* data, std::size_t size) {
-    std::vector<NotificationDay> out;
-    NotificationData::Parse("fuzz.json", Text(data, size), out);
+    Out out;
+    Parse("fuzz.json", Text(data, size), out);
 }
 
 // A file of the data folder as a start finds it: the input written under `name` in an empty
@@ -180,13 +157,13 @@ const std::vector<Target>& Targets() {
         {"magic", MagicTarget},
         {"wounds", WoundsTarget},
         {"marks", MarksTarget},
-        {"text", TextTarget},
+        {"text", Table<TextManager, DataText::Parse>},
         {"prefs", PrefsTarget},
-        {"campaign", CampaignTarget},
-        {"shop", ShopTarget},
-        {"endless", EndlessTarget},
-        {"rewards", RewardsTarget},
-        {"notification_days", NotificationTableTarget},
+        {"campaign", Table<std::vector<CampaignLevelData>, CampaignLevels::Parse>},
+        {"shop", Table<ShopTable, ShopTable::Parse>},
+        {"endless", Table<EndlessTable, EndlessData::Parse>},
+        {"rewards", Table<RewardTables, RewardTables::Parse>},
+        {"notification_days", Table<std::vector<NotificationDay>, NotificationData::Parse>},
         {"mobile_settings", MobileSettingsTarget},
         {"remote_config", RemoteConfigTarget},
         {"notification_store", NotificationStoreTarget},

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "game/ui/PanelHome.h"
 #include "support/SandboxFixture.h"
@@ -28,6 +30,11 @@ class FrontEndFixture : public SandboxFixture {
         return Time::time - start;
     }
     PanelHome& home() { return *PanelHome::Instance; }
+    // Gives the screen another shape (the fixture puts the usual one back at the end).
+    static void Resize(Vector2 size) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+    }
     // The colour of a mode tab's face.
     static Color FaceOf(const Ref<Button>& tab) { return tab->targetGraphic()->color; }
 };

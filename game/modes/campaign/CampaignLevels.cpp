@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonWhole.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/DataAssets.h"
@@ -29,10 +30,6 @@ const Template* Equids::*RedField(const std::string& name) {
     for (const auto& f : Equids::Fields())
         if (name == f.name) return f.member;
     return nullptr;
-}
-
-bool Whole(const json& v, long long low, long long high) {
-    return v.is_number_integer() && v.get<long long>() >= low && v.get<long long>() <= high;
 }
 
 bool ReadPoints(const std::string& file, const std::string& key, const json& list,
@@ -70,7 +67,7 @@ bool ReadSpawns(const std::string& file, const std::string& key, const json& lis
         const std::string at = key + "[" + std::to_string(i) + "]";
         const json& s = list[i];
         if (!s.is_array() || s.size() != 2 || !s[1].is_string() ||
-            !Whole(s[0], 0, std::numeric_limits<int>::max())) {
+            !IsWholeIn(s[0], 0, std::numeric_limits<int>::max())) {
             Error(file, at, "expected [point index, template field]");
             ok = false;
             continue;
@@ -104,11 +101,11 @@ bool ReadLevel(const std::string& file, const std::string& key, const json& entr
                                  {"level", "coin", "points", "equipment", "people"}))
         return false;
     bool ok = true;
-    if (!Whole(entry["level"], number, number)) {
+    if (!IsWholeIn(entry["level"], number, number)) {
         Error(file, key + ".level", "expected " + std::to_string(number) + " (levels in order)");
         ok = false;
     }
-    if (!Whole(entry["coin"], 0, std::numeric_limits<int>::max())) {
+    if (!IsWholeIn(entry["coin"], 0, std::numeric_limits<int>::max())) {
         Error(file, key + ".coin", "expected a whole number of coins, 0 or more");
         ok = false;
     } else {

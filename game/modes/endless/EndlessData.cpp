@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/core/JsonWhole.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/DataAssets.h"
@@ -43,7 +44,7 @@ class Reader {
     }
 
     bool Int(const json& v, const std::string& key, int low, int high, int& out) {
-        if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
+        if (!IsWholeIn(v, low, high))
             return Fail(key, "expected a whole number from " + std::to_string(low) + " to " +
                                  std::to_string(high));
         out = static_cast<int>(v.get<long long>());

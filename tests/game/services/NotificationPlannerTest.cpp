@@ -468,6 +468,9 @@ TEST_F(NotificationDataTest, APlanBreakingWhatThePlannerReliesOnIsRefusedNamingT
         {"ids that meet", file(day(100, ok + "," + ok + "," + ok) + "," + day(101, ok)), false},
         {"the test id", file(day(1, ok)), false},
         {"an empty day", file(day(100, "") + "," + day(200, ok)), true},
+        // Past the signed 64-bit range: read as -1000 once, an id inside the range.
+        {"an id of 2^64 - 1000",
+         file("{\"id\":18446744073709550616,\"list_Times\":[" + ok + "]}," + day(200, ok)), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,10 +34,6 @@ const Vector2 kScreens[] = {{1280, 720}, {800, 600}, {1350, 1080}, {2520, 1080}}
 
 class HudLayout : public FrontEndFixture {
   protected:
-    void Resize(Vector2 size) {
-        Screen::width = static_cast<int>(size.x);
-        Screen::height = static_cast<int>(size.y);
-    }
     // Names of the shown labels whose picture is wider or higher than their box, with both
     // sizes.
     static std::vector<std::string> Overflowing() {

@@ -26,10 +26,6 @@ const Vector2 kScreens[] = {{1350, 1080}, {1404, 1080}, {1920, 1080}, {2520, 108
 
 class ScreenLayout : public FrontEndFixture {
   protected:
-    void Resize(Vector2 size) {
-        Screen::width = static_cast<int>(size.x);
-        Screen::height = static_cast<int>(size.y);
-    }
     static bool InPackages(GameObject* go) {
         return go->transform()->root()->gameObject()->name == "PhonePackages";
     }
