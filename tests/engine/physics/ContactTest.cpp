@@ -486,7 +486,9 @@ TEST_F(ContactTest, AHeldBodyMovedThroughAFreeOneShovesItOnlyWhenItPushesItsLaye
             Step();
         }
         EXPECT_EQ(std::fabs(Pos(free).x) > 0.5f, pushes) << Pos(free).x;
-        if (pushes) EXPECT_GT(Pos(free).x, 0.5f) << "shoved the way the held body moved";
+        if (pushes) {
+            EXPECT_GT(Pos(free).x, 0.5f) << "shoved the way the held body moved";
+        }
         Destroy(free);
         Destroy(held);
         Step();
