@@ -11,6 +11,10 @@ GameObject* Collision2D::gameObject() const {
     return collider_ ? collider_->gameObject() : nullptr;
 }
 
+GameObject* Collision2D::colliderObject() const {
+    return collider_ ? collider_->gameObject() : nullptr;
+}
+
 Transform* Collision2D::transform() const {
     GameObject* go = gameObject();
     return go ? go->transform() : nullptr;

@@ -35,6 +35,9 @@ class Collision2D {
     // collider's own object when it has no body.
     GameObject* gameObject() const;
     Transform* transform() const;
+    // The other collider's own object, which may sit below the one carrying its body (a
+    // part's tag is read here, not off the body's root).
+    GameObject* colliderObject() const;
 
     int contactCount() const { return contactCount_; }
     const ContactPoint2D& GetContact(int index) const { return contacts_[index]; }

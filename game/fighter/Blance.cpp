@@ -294,9 +294,8 @@ void Blance::MarkIfTaken(GameObject* item) {
 void Blance::OnCollisionEnter2D(const Collision2D& collision) {
     CharacterController* fighter = player.get();
     GameObject* other = collision.gameObject();
-    Collider2D* otherCollider = collision.collider();
-    if (!fighter || !other || !otherCollider) return;
-    const GameObject* tagged = otherCollider->gameObject();
+    const GameObject* tagged = collision.colliderObject();
+    if (!fighter || !other || !tagged) return;
     bool left = fighter->isPlayer_Left;
     auto tagIs = [&](const std::string& l, const std::string& r) {
         return tagged->CompareTag(left ? l : r);

@@ -62,8 +62,7 @@ namespace {
 // The tag of what was touched is read off the other collider's object, as a body part reads
 // it: a mount's part sits under a root that bears the mount's own tag.
 bool Tagged(const Collision2D& collision, const std::string& tag) {
-    const Collider2D* c = collision.collider();
-    const GameObject* other = c ? c->gameObject() : collision.gameObject();
+    const GameObject* other = collision.colliderObject();
     return other && other->CompareTag(tag);
 }
 

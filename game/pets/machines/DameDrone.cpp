@@ -34,8 +34,7 @@ void DameDrone::Elictric() {
 
 void DameDrone::OnCollisionEnter2D(const Collision2D& collision) {
     // The object of the other collider: a mount's body part, a free pet's own object.
-    Collider2D* other = collision.collider();
-    GameObject* touched = other ? other->gameObject() : nullptr;
+    GameObject* touched = collision.colliderObject();
     if (!touched) return;
     const bool hasPoint = collision.contactCount() > 0;
     const Vector3 point = hasPoint ? Vector3(collision.GetContact(0).point) : Vector3{};
