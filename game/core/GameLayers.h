@@ -62,6 +62,9 @@ class GameLayers {
     static constexpr int kPortal = 22;
     static constexpr int kTower_L = 23;
     static constexpr int kTower_R = 24;
+    // The map's pieces (the ground, rocks, containers) lie on the engine's default layer: what
+    // looks down for the ground casts against this.
+    static constexpr std::uint32_t kGroundMask = 1u << 0;
 
     // The layer a fighter puts a held weapon, a hand copy of a blade or a worn shield on, by
     // its side and facing. Both facings share a layer, so the held-weapon gate of the blades

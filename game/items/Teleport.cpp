@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animation.h"
+#include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/items/Point2.h"
 #include "game/sandbox/GameManager.h"
@@ -18,7 +19,7 @@ void Teleport::Start() {
     if (standHeight > 0.0f) {
         Vector3 p = transform()->position();
         RaycastHit2D hit = Physics2D::Raycast({p.x, p.y + standHeight}, {0.0f, -1.0f}, 1000.0f,
-                                              LayerMask(1u << 0));
+                                              LayerMask(GameLayers::kGroundMask));
         if (hit && GameTags::IsGround(*hit.collider->gameObject()))
             transform()->SetPosition({p.x, hit.point.y + standHeight, p.z});
     }

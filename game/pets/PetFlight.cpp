@@ -10,6 +10,7 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 #include "game/content/MapLayout.h"
+#include "game/core/GameLayers.h"
 #include "game/core/GameTags.h"
 #include "game/pets/PetManager.h"
 
@@ -115,8 +116,8 @@ void PetManager::FlyTo(Vector3 to) {
     // The ground under where it goes, seen from no lower than where it is.
     const float top = std::max(from.y, to.y) + kClearance;
     const RaycastHit2D ground =
-        Physics2D::Raycast({to.x, top}, {0.0f, -1.0f}, top - ArenaExtent::kMinY, LayerMask(1u),
-                           QueryTriggers::Ignore);  // the default layer
+        Physics2D::Raycast({to.x, top}, {0.0f, -1.0f}, top - ArenaExtent::kMinY,
+                           LayerMask(GameLayers::kGroundMask), QueryTriggers::Ignore);
     if (ground && GameTags::IsGround(*ground.collider->gameObject())) {
         to.y = std::max(to.y, ground.point.y + kClearance);
     } else {

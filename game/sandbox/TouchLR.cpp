@@ -186,8 +186,7 @@ namespace {
 // height above it stands the fighter on the ground under it, so no leg starts inside the ground
 // (which tangles the joints and throws the body about) and a tap under a bridge stands it on the
 // bridge; higher taps drop it from where it was tapped.
-// The map's pieces lie on the default layer.
-constexpr LayerMask kGroundLayers = 1u << 0;
+constexpr LayerMask kGroundLayers = GameLayers::kGroundMask;
 
 // How far above a piece's top what is tapped inside it is put, and the steps of the search for
 // that top (no piece of any map is taller than the search).
