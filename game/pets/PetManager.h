@@ -167,10 +167,10 @@ class PetManager : public Behaviour, public IPetDamage {
     // How far ahead the drive's look-ahead meets something, or < 0 for nothing.
     float DriveAhead() const { return LookAhead(0); }
     // The distance a ridden mount's drive step judges by. A fighter on foot walks up to a
-    // halted mount; another ridden mount never does, so the stopping distance is not left
-    // between the two: one is counted from where it would halt at the other's side (the walking
-    // mounts with a hand's breadth to spare, the elephant and the car against its flank, where
-    // their contact rules act). < 0 for nothing ahead.
+    // halted mount; a mount of a riding kind never does, ridden or standing alone, so the
+    // stopping distance is not left between the two: it is counted from where this one would
+    // halt at the other's side (the walking mounts with a hand's breadth to spare, the elephant
+    // and the car against its flank, where their contact rules act). < 0 for nothing ahead.
     float DriveDistance() const;
 
   protected:
